@@ -1,0 +1,98 @@
+// What one calculation with its chart costs, against a baseline measured in the same run:
+// copying a record and formatting one number, the least any calculation does.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "chart/ChartGeometry.h"
+#include "core/NumberFormat.h"
+#include "core/TopSpeedCalculator.h"
+
+namespace {
+
+VehicleSpec SixGearBike() {
+    VehicleSpec s;
+    s.m_gear1 = 2.5;
+    s.m_gear2 = 2.0;
+    s.m_gear3 = 1.6;
+    s.m_gear4 = 1.25;
+    s.m_gear5 = 1.0;
+    s.m_gear6 = 0.8;
+    s.m_primaryRatio = 2.0;
+    s.m_driveTeeth = 15;
+    s.m_drivenTeeth = 45;
+    s.m_tireWidth = 180;
+    s.m_aspectRatio = 55;
+    s.m_rimDiameter = 17;
+    s.m_revLimit = 12000;
+    return s;
+}
+
+void CalculateAndBuildChart(VehicleSpec spec) {
+    const TopSpeedResult r = CalculateTopSpeed(spec);
+    ChartInputs in{{spec.m_gear1, spec.m_gear2, spec.m_gear3, spec.m_gear4, spec.m_gear5,
+                    spec.m_gear6},
+                   spec.m_primaryRatio,
+                   spec.m_secondaryRatio,
+                   spec.m_revLimit,
+                   r.circumferenceKm};
+    auto lines = BuildChartLines(in);
+    benchmark::DoNotOptimize(lines.data());
+    benchmark::DoNotOptimize(r.speedText.data());
+}
+
+void Baseline(VehicleSpec spec) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", spec.m_revLimit / 3.0);
+    benchmark::DoNotOptimize(buffer);
+    benchmark::DoNotOptimize(spec);
+}
+
+void BM_Baseline(benchmark::State& state) {
+    const VehicleSpec spec = SixGearBike();
+    for (auto _ : state) {
+        Baseline(spec);
+    }
+}
+BENCHMARK(BM_Baseline);
+
+void BM_CalculateAndBuildChart(benchmark::State& state) {
+    const VehicleSpec spec = SixGearBike();
+    for (auto _ : state) {
+        CalculateAndBuildChart(spec);
+    }
+}
+BENCHMARK(BM_CalculateAndBuildChart);
+
+// Times both in alternating rounds and prints the ratio, so that machine load hits both.
+template <typename F> double NanosPerCall(F f, int calls) {
+    const VehicleSpec spec = SixGearBike();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) {
+        f(spec);
+    }
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+               .count() /
+           calls;
+}
+
+void PrintRatio() {
+    double best = 1e300, baseline = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        baseline = std::min(baseline, NanosPerCall(Baseline, 20000));
+        best = std::min(best, NanosPerCall(CalculateAndBuildChart, 20000));
+    }
+    std::printf("calculate+chart: %.0f ns, baseline (copy+printf): %.0f ns, ratio %.2f\n", best,
+                baseline, best / baseline);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintRatio();
+    return 0;
+}
