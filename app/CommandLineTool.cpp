@@ -1,0 +1,5 @@
+#include "app/CommandLineTool.h"
+
+std::optional<int> RunCommandLineTool(int, char**) {
+    return std::nullopt;
+}

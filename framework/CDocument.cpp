@@ -1,0 +1,25 @@
+#include "framework/CDocument.h"
+
+#include "framework/DocumentFile.h"
+
+bool CDocument::OnNewDocument() {
+    DeleteContents();
+    m_pathName.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+std::optional<std::string> CDocument::OnOpenDocument(const std::string& path) {
+    DeleteContents();
+    return ReadDocumentFile(path, *this);
+}
+
+std::optional<std::string> CDocument::OnSaveDocument(const std::string& path) {
+    return WriteDocumentFile(path, *this);
+}
+
+void CDocument::SetPathName(const std::string& path) {
+    m_pathName = path;
+    const auto slash = path.find_last_of('/');
+    m_title = slash == std::string::npos ? path : path.substr(slash + 1);
+}
