@@ -1,0 +1,48 @@
+#include "framework/CFileException.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+bool ParentFolderExists(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return true; // relative to the working directory, which exists
+    const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+    struct stat st {};
+    return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+CFileException::Cause CFileException::CauseFromErrno(int error, const std::string& path) {
+    switch (error) {
+    case 0:
+        return none;
+    case ENOENT:
+        return ParentFolderExists(path) ? fileNotFound : badPath;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return badPath;
+    case EMFILE:
+    case ENFILE:
+        return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return accessDenied;
+    case EIO:
+        return hardIO;
+    case EBUSY:
+    case ETXTBSY:
+    case EWOULDBLOCK:
+        return sharingViolation;
+    case ENOSPC:
+    case EDQUOT:
+        return diskFull;
+    default:
+        return genericException;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// A failure of the operating system while a file is opened, read, written or replaced. The
+// cause is one of the platform's fixed causes; each has its own message for the user.
+class CFileException : public std::exception {
+public:
+    enum Cause {
+        none = 0,
+        genericException = 1,
+        fileNotFound = 2,
+        badPath = 3,
+        tooManyOpenFiles = 4,
+        accessDenied = 5,
+        invalidFile = 6,
+        removeCurrentDir = 7,
+        directoryFull = 8,
+        badSeek = 9,
+        hardIO = 10,
+        sharingViolation = 11,
+        lockViolation = 12,
+        diskFull = 13,
+        endOfFile = 14,
+    };
+
+    explicit CFileException(Cause cause) : m_cause(cause) {}
+
+    Cause GetCause() const { return m_cause; }
+    const char* what() const noexcept override { return "file error"; }
+
+    // The cause of an errno value. ENOENT means a missing file, except when the folder that
+    // should hold `path` is itself missing: then the path is bad, as it is for ENOTDIR.
+    static Cause CauseFromErrno(int error, const std::string& path);
+
+private:
+    Cause m_cause;
+};
