@@ -32,6 +32,7 @@ CFileException::Cause CFileException::CauseFromErrno(int error, const std::strin
     case EACCES:
     case EPERM:
     case EROFS:
+    case EISDIR: // the platform reports a folder opened as a file as denied
         return accessDenied;
     case EIO:
         return hardIO;

@@ -1,0 +1,57 @@
+#include "framework/DocumentFile.h"
+
+#include <filesystem>
+
+#include "document/FileErrorMessages.h"
+#include "framework/CArchive.h"
+#include "framework/CArchiveException.h"
+#include "framework/CDiskFile.h"
+#include "framework/CDocument.h"
+#include "framework/CFileException.h"
+#include "framework/CMemFile.h"
+#include "framework/SafeFileWriter.h"
+
+namespace {
+
+// The path as the user is shown it in a message: absolute, without "." and ".." steps.
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+} // namespace
+
+std::optional<std::string> ReadDocumentFile(const std::string& path, CDocument& doc) {
+    try {
+        CDiskFile file;
+        file.OpenForReading(path);
+        // An empty file is a document that was never written: it opens as it is.
+        if (file.GetLength() == 0)
+            return std::nullopt;
+        CArchive ar(file, CArchive::load);
+        doc.Serialize(ar);
+        return std::nullopt;
+    } catch (const CArchiveException&) {
+        return UnexpectedFileFormatMessage();
+    } catch (const CFileException& e) {
+        return FileErrorMessage(e.GetCause(), FullPath(path));
+    } catch (...) {
+        return OpenFailedMessage();
+    }
+}
+
+std::optional<std::string> WriteDocumentFile(const std::string& path, CDocument& doc) {
+    try {
+        // The whole file is built in memory first, so a failing Serialize touches no file.
+        CMemFile contents;
+        CArchive ar(contents, CArchive::store);
+        doc.Serialize(ar);
+        SafeFileWriter::Replace(path, contents.Bytes());
+        return std::nullopt;
+    } catch (const CFileException& e) {
+        return FileErrorMessage(e.GetCause(), FullPath(path));
+    } catch (...) {
+        return SaveFailedMessage();
+    }
+}
