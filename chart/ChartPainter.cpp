@@ -7,9 +7,13 @@ namespace {
 constexpr int kChartRight = kPlotClientLeft + kPlotWidth - 1;   // 864
 constexpr int kChartBottom = kPlotClientTop + kPlotHeight - 1;  // 354
 
+// Writes straight into the 32-bit scan lines: the image is detached once, not per pixel.
 void DrawLine(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb rgb) {
+    Q_ASSERT(image.depth() == 32);
+    QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     RasterizeLine(x0, y0, x1, y1, image.width(), image.height(),
-                  [&](int x, int y) { image.setPixel(x, y, rgb); });
+                  [&](int x, int y) { bits[y * stride + x] = rgb; });
 }
 
 } // namespace
