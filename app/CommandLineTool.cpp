@@ -1,5 +1,105 @@
 #include "app/CommandLineTool.h"
 
-std::optional<int> RunCommandLineTool(int, char**) {
-    return std::nullopt;
+#include <iostream>
+#include <span>
+
+#include "app/JsonLine.h"
+#include "core/TopSpeedCalculator.h"
+#include "document/CVexmorDoc.h"
+
+namespace {
+
+// Exit status of a command line that names no known switch or misses its arguments.
+constexpr int kUsageError = 2;
+
+using Arguments = std::span<const std::string>;
+
+// One line of JSON for one gearing file: what it holds and what the calculation makes of it,
+// or why it could not be read.
+std::string InfoLine(const std::string& file, bool& failed) {
+    CVexmorDoc doc;
+    JsonLine line;
+    line.Add("file", file);
+    if (const auto error = doc.OnOpenDocument(file)) {
+        failed = true;
+        return line.Add("error", *error).Text();
+    }
+    VehicleSpec& spec = doc.m_spec;
+    line.Add("name", spec.m_vehicleName);
+    for (const auto& field : kVehicleSpecNumberFields)
+        line.Add(field.name, spec.*field.member);
+    const TopSpeedResult result = CalculateTopSpeed(spec);
+    return line.Add("topSpeed", result.speedText)
+        .Add("calculatedSecondaryRatio", spec.m_secondaryRatio)
+        .Add("calculatedOuterDiameter", spec.m_outerDiameter)
+        .Add("circumferenceKm", result.circumferenceKm)
+        .Text();
+}
+
+int RunInfo(Arguments files, std::ostream& out, std::ostream& err) {
+    if (files.empty()) {
+        err << "vexmor: --info needs at least one file; see vexmor --help\n";
+        return kUsageError;
+    }
+    bool failed = false;
+    for (const std::string& file : files)
+        out << InfoLine(file, failed) << '\n' << std::flush;
+    return failed ? 1 : 0;
+}
+
+int RunHelp(Arguments, std::ostream& out, std::ostream&);
+
+// The switches, in the order the help lists them. A new switch is one more entry here.
+struct Switch {
+    const char* name;
+    const char* arguments;
+    const char* description;
+    int (*run)(Arguments, std::ostream&, std::ostream&);
+};
+
+constexpr Switch kSwitches[] = {
+    {"--info", "FILE...",
+     "print each gearing file as one line of JSON: its name,\n"
+     "its fifteen numbers and the calculated top speed, or\n"
+     "its error when it cannot be read; the exit status is 1\n"
+     "when any file failed, else 0",
+     RunInfo},
+    {"--help", "", "show this help", RunHelp},
+};
+
+int RunHelp(Arguments, std::ostream& out, std::ostream&) {
+    out << "Usage: vexmor [FILE]\n";
+    for (const Switch& s : kSwitches)
+        out << "       vexmor " << s.name << (*s.arguments ? " " : "") << s.arguments << '\n';
+    out << "\nVexmor works out a motorcycle's top speed from its gearing.\n\n"
+           "  FILE             open the gearing file FILE in the window; without\n"
+           "                   it the window starts with a new, empty document\n";
+    for (const Switch& s : kSwitches) {
+        const std::string head = std::string(s.name) + (*s.arguments ? " " : "") + s.arguments;
+        std::string description = s.description;
+        for (std::size_t at = 0; (at = description.find('\n', at)) != std::string::npos; at += 20)
+            description.replace(at, 1, "\n" + std::string(19, ' '));
+        out << "  " << head << std::string(head.size() < 17 ? 17 - head.size() : 1, ' ')
+            << description << '\n';
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std::ostream& out,
+                                      std::ostream& err) {
+    if (args.empty() || !args.front().starts_with("--"))
+        return std::nullopt; // the window, new or with the named file
+    for (const Switch& s : kSwitches) {
+        if (args.front() == s.name)
+            return s.run(Arguments(args).subspan(1), out, err);
+    }
+    err << "vexmor: unknown switch " << args.front() << "; see vexmor --help\n";
+    return kUsageError;
+}
+
+std::optional<int> RunCommandLineTool(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return RunCommandLineTool(args, std::cout, std::cerr);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// One JSON object on one line, built member by member in the order they are added. Text is
+// escaped and made valid UTF-8 (bytes that are not UTF-8 become U+FFFD, so a file name in any
+// encoding still gives a line that parsers accept). Numbers carry 17 significant digits so
+// they read back to the same double; infinities and NaNs, which JSON cannot hold as numbers,
+// become the strings "inf", "-inf" and "nan".
+class JsonLine {
+public:
+    JsonLine& Add(std::string_view key, std::string_view text);
+    JsonLine& Add(std::string_view key, double number);
+
+    // The object with its closing brace, without a line end.
+    std::string Text() const { return m_text + "}"; }
+
+private:
+    void AddKey(std::string_view key);
+    void AddString(std::string_view text);
+
+    std::string m_text = "{";
+};

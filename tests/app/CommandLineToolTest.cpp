@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+
+#include "app/CommandLineTool.h"
+#include "document/GearingFile.h"
+#include "framework/TempFolder.h"
+
+namespace {
+
+struct ToolRun {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const auto status = RunCommandLineTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string TestData(const std::string& name) {
+    const char* folder = std::getenv("VEXMOR_TEST_DATA");
+    return std::string(folder ? folder : "tests/data") + "/" + name;
+}
+
+TEST(CommandLineInfo, ReadsTheWorkedExampleAsOneLineOfJson) {
+    const std::string file = TestData("example.vxm");
+    const ToolRun run = RunTool({"--info", file});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "{\"file\": \"" + file +
+                  "\", \"name\": \"ABC\", \"gear1\": 1, \"gear2\": 0, \"gear3\": 0, \"gear4\": 0, "
+                  "\"gear5\": 0, \"gear6\": 0, \"primaryRatio\": 0, \"secondaryRatio\": 0, "
+                  "\"drivenTeeth\": 0, \"outerDiameter\": 0, \"aspectRatio\": 0, \"revLimit\": 0, "
+                  "\"rimDiameter\": 0, \"tireWidth\": 0, \"driveTeeth\": 0, \"topSpeed\": "
+                  "\"---Km/h\", \"calculatedSecondaryRatio\": 0, \"calculatedOuterDiameter\": 0, "
+                  "\"circumferenceKm\": 0}\n");
+    EXPECT_EQ(run.err, "");
+}
+
+class CommandLineInfoFiles : public testing::Test {
+protected:
+    std::string Write(const std::string& name, const VehicleSpec& spec) {
+        const std::string path = m_dir / name;
+        WriteBytes(path, WriteGearingFile(spec));
+        return path;
+    }
+    TempFolder m_dir;
+};
+
+TEST_F(CommandLineInfoFiles, GivesStoredNumbersThenWhatTheCalculationDerives) {
+    VehicleSpec spec; // 180/55-17, 15/45 sprockets, primary 2.0, 6th 1.0, 10000 rpm
+    spec.m_gear6 = 1.0;
+    spec.m_primaryRatio = 2.0;
+    spec.m_secondaryRatio = 2.5; // typed, and replaced by the sprockets' 3.0
+    spec.m_driveTeeth = 15;
+    spec.m_drivenTeeth = 45;
+    spec.m_tireWidth = 180;
+    spec.m_aspectRatio = 55;
+    spec.m_rimDiameter = 17;
+    spec.m_revLimit = 10000;
+    const ToolRun run = RunTool({"--info", Write("bike.vxm", spec)});
+    EXPECT_NE(run.out.find("\"secondaryRatio\": 2.5,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"outerDiameter\": 0,"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"topSpeed\": \"197.8Km/h\", \"calculatedSecondaryRatio\": 3, "
+                           "\"calculatedOuterDiameter\": 629.79999999999995, "
+                           "\"circumferenceKm\": 0.0019775719999999999}"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(CommandLineInfoFiles, WritesNumbersSoTheyReadBackAndNamesThatJsonCanHold) {
+    VehicleSpec spec;
+    spec.m_gear1 = 0.1;
+    spec.m_gear2 = -0.0;
+    spec.m_gear3 = std::numeric_limits<double>::infinity();
+    spec.m_gear4 = -std::numeric_limits<double>::infinity();
+    spec.m_gear5 = std::numeric_limits<double>::quiet_NaN();
+    spec.m_gear6 = 1e-300;
+    spec.m_vehicleName = "\"ｾﾛｰ\"\\\n\x01";
+    const ToolRun run = RunTool({"--info", Write("odd.vxm", spec)});
+    EXPECT_NE(run.out.find("\"name\": \"\\\"ｾﾛｰ\\\"\\\\\\n\\u0001\", \"gear1\": "
+                           "0.10000000000000001, \"gear2\": -0, \"gear3\": \"inf\", "
+                           "\"gear4\": \"-inf\", \"gear5\": \"nan\", \"gear6\": 1e-300,"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(CommandLineInfoFiles, ReportsEachFileInOrderAndFailsWhenAnyFailed) {
+    const std::string good = Write("good.vxm", VehicleSpec{});
+    const std::string missing = m_dir / "missing.vxm";
+    const std::string shortFile = m_dir / "short.vxm";
+    WriteBytes(shortFile, std::vector<std::uint8_t>(120, 0));
+
+    const ToolRun run = RunTool({"--info", missing, good, shortFile});
+    EXPECT_EQ(run.status, 1);
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "{\"file\": \"" + missing + "\", \"error\": \"" + missing +
+                        " が見つかりませんでした。\"}");
+    std::getline(lines, line);
+    EXPECT_TRUE(line.starts_with("{\"file\": \"" + good + "\", \"name\": \"\"")) << line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "{\"file\": \"" + shortFile + "\", \"error\": \"予期しないﾌｧｲﾙ形式です。\"}");
+    EXPECT_FALSE(std::getline(lines, line));
+
+    EXPECT_EQ(RunTool({"--info", good, good}).status, 0);
+}
+
+TEST_F(CommandLineInfoFiles, FileNameThatIsNotUtf8StillGivesValidJson) {
+    const std::string name = m_dir / "bad\xFF.vxm";
+    const ToolRun run = RunTool({"--info", name});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.find('\xFF'), std::string::npos);
+    EXPECT_NE(run.out.find("bad\uFFFD.vxm"), std::string::npos) << run.out;
+}
+
+struct CommandLineCase {
+    std::vector<std::string> args;
+    std::optional<int> status;
+    bool complains; // something on the error stream
+};
+
+class CommandLine : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, ChoosesBetweenTheWindowAndTheTool) {
+    const ToolRun run = RunTool(GetParam().args);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(!run.err.empty(), GetParam().complains) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLineTool, CommandLine,
+    testing::Values(CommandLineCase{{}, std::nullopt, false},              // a new document
+                    CommandLineCase{{"bike.vxm"}, std::nullopt, false},    // that file, in the window
+                    CommandLineCase{{"--info"}, 2, true},                  // no file to read
+                    CommandLineCase{{"--chart", "a", "b"}, 2, true},       // not a switch yet
+                    CommandLineCase{{"--help"}, 0, false}));
+
+TEST(CommandLineHelp, ListsEverySwitchAndTheFileArgument) {
+    const ToolRun run = RunTool({"--help"});
+    for (const char* expected : {"vexmor [FILE]", "vexmor --info FILE...", "vexmor --help",
+                                 "open the gearing file FILE in the window"})
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
+}
+
+} // namespace
