@@ -1,0 +1,30 @@
+#include "form/CVexmorView.h"
+
+#include <QFontMetrics>
+#include <QLayout>
+
+#include "form/FormGeometry.h"
+#include "form/MainFormTemplate.h"
+#include "framework/CSpinButtonCtrl.h"
+
+CVexmorView::CVexmorView(UserInterface& ui, QWidget* parent)
+    : CFormView(MainFormTemplate(), ui, parent) {
+    CreateControls();
+    m_spinDrive = qobject_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DRIVE));
+    m_spinDriven = qobject_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DRIVEN));
+    resize(FormSize());
+}
+
+CVexmorView::~CVexmorView() = default;
+
+QSize CVexmorView::FormSize() const {
+    return MainFormSize(Units(), QFontMetrics(font()));
+}
+
+void CVexmorView::OnInitialUpdate() {
+    UpdateData(false);
+    if (QLayout* frameLayout = window()->layout()) {
+        frameLayout->activate(); // the frame places its bars and the view first
+    }
+    ResizeParentToFit();
+}

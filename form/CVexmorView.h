@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QSize>
+#include <cstdint>
+#include <string>
+
+#include "core/VehicleSpec.h"
+#include "framework/CFormView.h"
+#include "framework/CToolTipCtrl.h"
+
+class CSpinButtonCtrl;
+class UserInterface;
+
+// The main form and the frame's client: the boxes of the vehicle's gearing with their spin
+// buttons, labels, buttons and result box, laid out from template 101, and the area to
+// their right where the speed chart is drawn on the view's surface. The view holds the
+// working copy of the vehicle record; the boxes exchange values only with it, through
+// UpdateData.
+//
+// Change notifications of the boxes arrive, outside any exchange, at OnChangeDriveTeeth,
+// OnChangeDrivenTeeth and OnChangeInput, from the moment the boxes exist: each spin button
+// writes its first position into its box while the view is being constructed, and that is
+// the first notification its sprocket handler sees.
+class CVexmorView : public CFormView {
+    Q_OBJECT
+
+public:
+    explicit CVexmorView(UserInterface& ui, QWidget* parent = nullptr);
+    ~CVexmorView() override;
+
+    // At least the template's size, and never less than shows the whole chart and its labels.
+    QSize FormSize() const override;
+
+    // Pushes the members into the boxes, then shrinks the frame to the form.
+    void OnInitialUpdate();
+
+    // The data-exchange members and the view's state, in the order the form keeps them.
+    CSpinButtonCtrl* m_spinDriven = nullptr;
+    CSpinButtonCtrl* m_spinDrive = nullptr;
+    VehicleSpec m_spec; // the working copy, exchanged with the boxes
+    std::string m_topSpeedText;
+    uint32_t m_dataColor = 0x0000FFFF; // 0x00BBGGRR: yellow
+    uint32_t m_lineColor = 0x00FF0000; // blue
+    uint32_t m_backColor = 0x00000000; // black
+    CToolTipCtrl m_toolTip;
+    bool m_topMost = false;
+    double m_circumferenceKm = 0.0; // km per wheel revolution, from the last calculation
+
+signals:
+    void driveTeethChanged();
+    void drivenTeethChanged();
+    void inputChanged();
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    void OnEditChange(int id) override;
+    void OnDraw() override;
+
+private:
+    void OnChangeDriveTeeth();
+    void OnChangeDrivenTeeth();
+    void OnChangeInput();
+    void SetUpOnFirstPaint();
+
+    bool m_firstPaint = true;
+};

@@ -1,0 +1,80 @@
+#include "framework/DialogControlFactory.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <limits>
+
+#include "framework/CSpinButtonCtrl.h"
+#include "framework/DialogFont.h"
+
+namespace {
+
+QLineEdit* CreateEdit(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(std::numeric_limits<int>::max()); // the template sets no limit
+    return edit;
+}
+
+QLineEdit* CreateResultBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+    QPalette palette = box->palette();
+    palette.setBrush(QPalette::Base, palette.window()); // a read-only box shows the form's face
+    box->setPalette(palette);
+    return box;
+}
+
+QPushButton* CreatePushButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QLabel* CreateLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* CreateWidget(const DialogControlTemplate& control, QWidget* parent, QWidget* previous) {
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case DialogControlKind::Edit:
+        return CreateEdit(parent);
+    case DialogControlKind::ResultBox:
+        return CreateResultBox(parent);
+    case DialogControlKind::SpinButton:
+        return new CSpinButtonCtrl(qobject_cast<QLineEdit*>(previous), parent);
+    case DialogControlKind::PushButton:
+        return CreatePushButton(text, parent);
+    case DialogControlKind::Label:
+        return CreateLabel(text, parent);
+    case DialogControlKind::GroupBox:
+        return new QGroupBox(text, parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget* CreateDialogControl(const DialogControlTemplate& control, const DialogUnits& units,
+                             QWidget* parent, QWidget* previous) {
+    QWidget* widget = CreateWidget(control, parent, previous);
+    QRect rect = units.rect(control.x, control.y, control.width, control.height);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        // The stand-in font is wider than the template's font for some texts ("2nd"): a
+        // label grows to the right to show its whole text rather than clip it.
+        rect.setWidth(std::max(rect.width(), label->fontMetrics().horizontalAdvance(label->text())));
+    }
+    widget->setGeometry(rect);
+    return widget;
+}
