@@ -1,0 +1,174 @@
+#include "app/CMainFrame.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <filesystem>
+
+#include "app/AppResources.h"
+#include "app/MainMenuResource.h"
+#include "app/Resource.h"
+#include "app/StringTable.h"
+#include "framework/CRecentFileList.h"
+
+namespace {
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string WorkingFolder() {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowIcon(ApplicationIcon());
+    setWindowTitle(Utf8(LoadResString(AFX_IDS_APP_TITLE)));
+    createMenus();
+    createAccelerators();
+    createBars();
+    // The frame is exactly as large as its menu bar and client, whatever the client is.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int CMainFrame::CommandId(const QAction* action) {
+    return action->data().toInt();
+}
+
+QAction* CMainFrame::addCommandAction(QWidget* owner, const QString& text, int id) {
+    auto* action = new QAction(text, owner);
+    action->setData(id);
+    owner->addAction(action);
+    connect(action, &QAction::triggered, this, [this, id] { m_commands.Execute(id); });
+    return action;
+}
+
+void CMainFrame::createMenus() {
+    for (const PopupResource& popup : MainMenuResource()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        for (const MenuItemResource& item : popup.items) {
+            if (item.kind == MenuItemResource::Separator) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = addCommandAction(menu, QString::fromUtf8(item.text), item.id);
+            action->setEnabled(!item.grayed);
+            action->setCheckable(item.checked);
+            action->setChecked(item.checked);
+            if (item.id == ID_FILE_MRU_FILE1) {
+                m_fileMenu = menu;
+                m_recentPlaceholder = action;
+            }
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
+    }
+}
+
+void CMainFrame::createAccelerators() {
+    for (const AcceleratorResource& accel : AcceleratorTable()) {
+        const QKeySequence keys(accel.ctrl ? QKeyCombination(Qt::ControlModifier, Qt::Key(accel.key))
+                                           : QKeyCombination(Qt::Key(accel.key)));
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int id = accel.id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { m_commands.Execute(id); });
+    }
+}
+
+void CMainFrame::createBars() {
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("AFX_IDW_TOOLBAR"));
+    toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    const int buttons[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+                           ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
+                           ID_FILE_PRINT, ID_SEPARATOR, ID_APP_ABOUT};
+    for (int id : buttons) {
+        if (id == ID_SEPARATOR) {
+            toolBar->addSeparator();
+        } else {
+            addCommandAction(toolBar, QString(), id);
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    toolBar->hide();
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("AFX_IDW_STATUS_BAR"));
+    status->addWidget(new QLabel(Utf8(LoadResString(AFX_IDS_IDLEMESSAGE)), status), 1);
+    for (int id : {ID_INDICATOR_KANA, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
+        status->addPermanentWidget(new QLabel(Utf8(LoadResString(id)), status));
+    }
+    setStatusBar(status);
+    status->hide();
+}
+
+void CMainFrame::SetView(QWidget* view) {
+    setCentralWidget(view);
+}
+
+void CMainFrame::SetFrameTitle(const std::string& title) {
+    QString text = Utf8(title);
+    text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(text);
+}
+
+void CMainFrame::updateMenu(QMenu* menu) {
+    if (menu == m_fileMenu) {
+        rebuildRecentFileItems();
+    }
+    for (QAction* action : menu->actions()) {
+        const int id = CommandId(action);
+        if (id == 0 || action == m_recentPlaceholder) {
+            continue;
+        }
+        const CommandState state = m_commands.Query(id);
+        action->setEnabled(state.enabled);
+        if (state.checked) {
+            action->setChecked(*state.checked);
+        }
+    }
+}
+
+void CMainFrame::rebuildRecentFileItems() {
+    for (QAction* action : m_recentActions) {
+        delete action;
+    }
+    m_recentActions.clear();
+    const bool empty = !m_recentFiles || m_recentFiles->IsEmpty();
+    m_recentPlaceholder->setVisible(empty);
+    m_recentPlaceholder->setEnabled(false);
+    if (empty) {
+        return;
+    }
+    const std::string folder = WorkingFolder();
+    for (int i = 0; i < m_recentFiles->GetSize(); ++i) {
+        if ((*m_recentFiles)[i].empty()) {
+            continue;
+        }
+        const QString text = QStringLiteral("&%1 ").arg(i + 1) +
+                             Utf8(m_recentFiles->GetDisplayName(i, folder));
+        QAction* action = addCommandAction(m_fileMenu, text, ID_FILE_MRU_FILE1 + i);
+        m_fileMenu->insertAction(m_recentPlaceholder, action);
+        m_recentActions.push_back(action);
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_canClose && !m_canClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

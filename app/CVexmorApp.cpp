@@ -1,0 +1,147 @@
+#include "app/CVexmorApp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+
+#include <filesystem>
+
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/Resource.h"
+#include "app/StringTable.h"
+#include "document/CVexmorDoc.h"
+#include "framework/CDocManager.h"
+#include "framework/FilePath.h"
+#include "framework/SettingsLocation.h"
+
+#ifndef VEXMOR_HOME_PAGE
+#define VEXMOR_HOME_PAGE "https://vexmor.example/"
+#endif
+
+namespace {
+
+constexpr const char* kSettingsSection = "Settings";
+constexpr const char* kPreviewPagesKey = "PreviewPages";
+
+// The view until the form takes its place: as large as the form with its chart.
+constexpr QSize kPlaceholderViewSize(880, 380);
+
+// The first argument that is no switch. Only "-" starts a switch: "/" starts a path here.
+const std::string* FileArgument(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (!arg.empty() && arg.front() != '-') {
+            return &arg;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CVexmorApp::CVexmorApp(UserInterface& ui)
+    : m_ui(ui), m_runModal([](QDialog& dialog) { return dialog.exec(); }) {
+    RegisterCommands();
+}
+
+CVexmorApp::~CVexmorApp() {
+    delete m_frame;
+}
+
+void CVexmorApp::RegisterCommands() {
+    m_commands.On(ID_FILE_NEW, [this] { m_docManager->OnFileNew(); });
+    m_commands.On(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    for (int i = 0; i < CRecentFileList::kSize; ++i) {
+        m_commands.On(ID_FILE_MRU_FILE1 + i, [this, i] { m_docManager->OnOpenRecentFile(i); });
+    }
+    m_commands.On(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    m_commands.On(ID_APP_EXIT, [this] { OnAppExit(); });
+}
+
+bool CVexmorApp::InitInstance(const StartupContext& context) {
+    // Relative names (the read-me file) are looked for beside the executable.
+    std::error_code ignored;
+    std::filesystem::current_path(context.exeFolder, ignored);
+    m_profile = std::make_unique<CProfile>(context.settingsPath.empty()
+                                               ? SettingsFilePath(context.exeFolder)
+                                               : context.settingsPath);
+    LoadStdProfileSettings();
+
+    m_doc = std::make_unique<CVexmorDoc>();
+    m_docManager = std::make_unique<CDocManager>(
+        *m_doc, m_ui, m_recentFiles, DocTemplateStrings::Parse(LoadResString(IDR_MAINFRAME)));
+
+    m_frame = new CMainFrame;
+    m_frame->SetRecentFileList(&m_recentFiles);
+    m_frame->Commands().AddTarget(&m_commands);
+    m_frame->SetView(CreateView());
+    CMainFrame* frame = m_frame;
+    m_docManager->SetTitleSink([frame](const std::string& title) { frame->SetFrameTitle(title); });
+
+    if (!ProcessShellCommand(context)) {
+        delete m_frame;
+        return false;
+    }
+    m_frame->show();
+    return true;
+}
+
+QWidget* CVexmorApp::CreateView() {
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("CVexmorView"));
+    view->setFixedSize(kPlaceholderViewSize);
+    return view;
+}
+
+bool CVexmorApp::ProcessShellCommand(const StartupContext& context) {
+    if (const std::string* file = FileArgument(context.args)) {
+        const std::string path = FullPath(*file, context.startFolder);
+        return m_docManager->OpenDocumentFile(path) == CDocManager::OpenResult::Loaded;
+    }
+    return m_docManager->OnFileNew();
+}
+
+void CVexmorApp::LoadStdProfileSettings() {
+    m_recentFiles.ReadList(*m_profile);
+    m_previewPages = m_profile->GetProfileInt(kSettingsSection, kPreviewPagesKey, 0);
+}
+
+void CVexmorApp::SaveStdProfileSettings() {
+    m_recentFiles.WriteList(*m_profile);
+    if (m_previewPages != 0) {
+        m_profile->WriteProfileInt(kSettingsSection, kPreviewPagesKey, m_previewPages);
+    }
+}
+
+void CVexmorApp::ExitInstance() {
+    delete m_frame;
+    if (m_profile) {
+        SaveStdProfileSettings();
+    }
+}
+
+int CVexmorApp::Run(const StartupContext& context) {
+    if (!InitInstance(context)) {
+        ExitInstance();
+        return 1;
+    }
+    const int status = QApplication::exec();
+    ExitInstance();
+    return status;
+}
+
+void CVexmorApp::OnFileOpen() {
+    if (m_docManager->OnFileOpen() == CDocManager::OpenResult::AlreadyOpen) {
+        m_frame->activateWindow();
+        m_frame->raise();
+    }
+}
+
+void CVexmorApp::OnAppAbout() {
+    CAboutDlg dialog(m_ui, VEXMOR_HOME_PAGE, m_frame);
+    m_runModal(dialog);
+}
+
+void CVexmorApp::OnAppExit() {
+    m_frame->close();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+// The main menu and the accelerator table of resource 128 as data, so that the frame builds
+// them in one loop and tests can walk them.
+
+struct MenuItemResource {
+    enum Kind { Command, Separator };
+    Kind kind;
+    const char* text; // UTF-8; "&" marks the mnemonic, a tab separates the shortcut text
+    int id;
+    bool grayed;
+    bool checked;
+};
+
+struct PopupResource {
+    const char* title;
+    std::span<const MenuItemResource> items;
+};
+
+std::span<const PopupResource> MainMenuResource();
+
+// A key with no modifier or with Ctrl, sending one command. Keys are Qt key codes.
+struct AcceleratorResource {
+    int key;
+    bool ctrl;
+    int id;
+};
+
+std::span<const AcceleratorResource> AcceleratorTable();

@@ -1,0 +1,43 @@
+#pragma once
+
+// Resource and command ids of the application shell. The numbers are those the menu, the
+// accelerator table and the string table have always used; the form's control ids stay
+// with the form.
+
+inline constexpr int IDR_MAINFRAME = 128; // menu, accelerators, toolbar, icon, document string
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDC_HAND_CURSOR = 131;
+inline constexpr int IDC_HOMEPAGE_LINK = 1024;
+
+// The form's calculate button, which the Enter accelerator sends.
+inline constexpr int ID_ACCEL_CALCULATE = 1017;
+
+inline constexpr int ID_VIEW_TOPMOST = 32771;
+inline constexpr int ID_OPTION_BACKCOLOR = 32772;
+inline constexpr int ID_OPTION_LINECOLOR = 32773;
+inline constexpr int ID_OPTION_DATACOLOR = 32774;
+inline constexpr int ID_MENU_SAVE_AS = 32775;
+inline constexpr int ID_MENU_SAVE = 32776;
+inline constexpr int ID_MENU_OPEN = 32777;
+inline constexpr int ID_HELP_README = 32778;
+
+inline constexpr int ID_FILE_NEW = 57600;
+inline constexpr int ID_FILE_OPEN = 57601;
+inline constexpr int ID_FILE_SAVE = 57603;
+inline constexpr int ID_FILE_SAVE_AS = 57604;
+inline constexpr int ID_FILE_PRINT = 57607;
+inline constexpr int ID_FILE_MRU_FILE1 = 57616; // the four entries are 57616 to 57619
+inline constexpr int ID_EDIT_COPY = 57634;
+inline constexpr int ID_EDIT_CUT = 57635;
+inline constexpr int ID_EDIT_PASTE = 57637;
+inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_APP_EXIT = 57665;
+
+inline constexpr int ID_SEPARATOR = 0;
+inline constexpr int ID_INDICATOR_CAPS = 59137;
+inline constexpr int ID_INDICATOR_NUM = 59138;
+inline constexpr int ID_INDICATOR_SCRL = 59139;
+inline constexpr int ID_INDICATOR_KANA = 59142;
+
+inline constexpr int AFX_IDS_APP_TITLE = 57344;
+inline constexpr int AFX_IDS_IDLEMESSAGE = 57345;

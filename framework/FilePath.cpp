@@ -1,0 +1,31 @@
+#include "framework/FilePath.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+std::string FullPath(const std::string& path, const std::string& baseFolder) {
+    if (path.empty()) {
+        return path;
+    }
+    fs::path full(path);
+    if (full.is_relative()) {
+        full = fs::path(baseFolder) / full;
+    }
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(full, ec);
+    return (ec ? full.lexically_normal() : canonical).string();
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return std::string();
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string FileNameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
