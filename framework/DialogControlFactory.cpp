@@ -42,7 +42,16 @@ QLabel* CreateLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks go to what lies below
     return label;
+}
+
+// The template puts the "最高速" group box above its result box: like the platform's group
+// box, ours lets clicks through to the controls inside it.
+QGroupBox* CreateGroupBox(const QString& text, QWidget* parent) {
+    auto* group = new QGroupBox(text, parent);
+    group->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return group;
 }
 
 QWidget* CreateWidget(const DialogControlTemplate& control, QWidget* parent, QWidget* previous) {
@@ -59,7 +68,7 @@ QWidget* CreateWidget(const DialogControlTemplate& control, QWidget* parent, QWi
     case DialogControlKind::Label:
         return CreateLabel(text, parent);
     case DialogControlKind::GroupBox:
-        return new QGroupBox(text, parent);
+        return CreateGroupBox(text, parent);
     }
     return nullptr;
 }
