@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-
 // Our up-down control: two arrow buttons in their own rectangle beside a buddy box. It keeps
 // a position within a range and writes it into the buddy as an integer; the Up and Down
 // arrow keys in the buddy act as its buttons. Like the platform's control, it writes its

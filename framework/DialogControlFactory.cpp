@@ -82,7 +82,8 @@ QWidget* CreateDialogControl(const DialogControlTemplate& control, const DialogU
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         // The stand-in font is wider than the template's font for some texts ("2nd"): a
         // label grows to the right to show its whole text rather than clip it.
-        rect.setWidth(std::max(rect.width(), label->fontMetrics().horizontalAdvance(label->text())));
+        rect.setWidth(
+            std::max(rect.width(), label->fontMetrics().horizontalAdvance(label->text())));
     }
     widget->setGeometry(rect);
     return widget;

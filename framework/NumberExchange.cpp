@@ -88,8 +88,8 @@ DecimalText ScanDecimal(std::string_view text) {
     if (number.integerDigits.empty() && number.fractionDigits.empty()) {
         return DecimalText{}; // no digits: nothing converted
     }
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E' || text[pos] == 'd' ||
-                              text[pos] == 'D')) {
+    if (pos < text.size() &&
+        (text[pos] == 'e' || text[pos] == 'E' || text[pos] == 'd' || text[pos] == 'D')) {
         number.exponent = ReadExponent(text, pos);
     }
     number.end = pos;

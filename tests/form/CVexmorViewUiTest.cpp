@@ -10,12 +10,12 @@
 #include <cmath>
 #include <set>
 
-#include "support/UiTestFixture.h"
 #include "form/CVexmorView.h"
 #include "form/FormGeometry.h"
 #include "form/MainFormTemplate.h"
 #include "framework/CDataExchange.h"
 #include "framework/CSpinButtonCtrl.h"
+#include "support/UiTestFixture.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ protected:
 
     // Fills every number box with a new, valid value and the texts with new texts.
     void TypeNewValuesEverywhere() {
-        for (int id : {IDC_GEAR1, IDC_GEAR2, IDC_GEAR3, IDC_GEAR4, IDC_GEAR5, IDC_GEAR6,
-                       IDC_PRIMARY_RATIO, IDC_SECONDARY_RATIO, IDC_DRIVEN_TEETH,
-                       IDC_OUTER_DIAMETER, IDC_ASPECT_RATIO, IDC_REV_LIMIT, IDC_RIM_DIAMETER,
-                       IDC_TIRE_WIDTH, IDC_DRIVE_TEETH}) {
+        for (int id :
+             {IDC_GEAR1, IDC_GEAR2, IDC_GEAR3, IDC_GEAR4, IDC_GEAR5, IDC_GEAR6, IDC_PRIMARY_RATIO,
+              IDC_SECONDARY_RATIO, IDC_DRIVEN_TEETH, IDC_OUTER_DIAMETER, IDC_ASPECT_RATIO,
+              IDC_REV_LIMIT, IDC_RIM_DIAMETER, IDC_TIRE_WIDTH, IDC_DRIVE_TEETH}) {
             Box(id)->setText(QString::number(id));
         }
         Box(IDC_TOP_SPEED)->setText(QStringLiteral("197.8Km/h"));
@@ -61,7 +61,8 @@ TEST_F(FormView, ControlsWithAnIdSitAtTheirTemplateRectangles) {
 TEST_F(FormView, EveryLabelAndGroupBoxShowsItsWholeText) {
     std::multiset<QString> expected;
     for (const DialogControlTemplate& control : MainFormTemplate().controls) {
-        if (control.kind == DialogControlKind::Label || control.kind == DialogControlKind::GroupBox) {
+        if (control.kind == DialogControlKind::Label ||
+            control.kind == DialogControlKind::GroupBox) {
             expected.insert(QString::fromUtf8(control.text));
         }
     }
@@ -78,11 +79,12 @@ TEST_F(FormView, EveryLabelAndGroupBoxShowsItsWholeText) {
 }
 
 TEST_F(FormView, TabOrderFollowsTheTemplateAndSkipsSpinsResultAndLabels) {
-    const std::vector<int> expected{
-        IDC_VEHICLE_NAME, IDC_GEAR1,          IDC_GEAR2,         IDC_GEAR3,      IDC_GEAR4,
-        IDC_GEAR5,        IDC_GEAR6,          IDC_PRIMARY_RATIO, IDC_DRIVE_TEETH, IDC_DRIVEN_TEETH,
-        IDC_SECONDARY_RATIO, IDC_REV_LIMIT,   IDC_TIRE_WIDTH,    IDC_INCH_TO_MM, IDC_ASPECT_RATIO,
-        IDC_RIM_DIAMETER, IDC_OUTER_DIAMETER, IDC_CALCULATE};
+    const std::vector<int> expected{IDC_VEHICLE_NAME, IDC_GEAR1,           IDC_GEAR2,
+                                    IDC_GEAR3,        IDC_GEAR4,           IDC_GEAR5,
+                                    IDC_GEAR6,        IDC_PRIMARY_RATIO,   IDC_DRIVE_TEETH,
+                                    IDC_DRIVEN_TEETH, IDC_SECONDARY_RATIO, IDC_REV_LIMIT,
+                                    IDC_TIRE_WIDTH,   IDC_INCH_TO_MM,      IDC_ASPECT_RATIO,
+                                    IDC_RIM_DIAMETER, IDC_OUTER_DIAMETER,  IDC_CALCULATE};
     std::vector<QWidget*> tabStops;
     QWidget* first = m_view.GetDlgItem(IDC_VEHICLE_NAME);
     QWidget* widget = first;
@@ -265,7 +267,8 @@ TEST_F(FormView, BoxIsJudgedOnItsFirst31Characters) {
 struct Spies {
     explicit Spies(CVexmorView& view)
         : drive(&view, &CVexmorView::driveTeethChanged),
-          driven(&view, &CVexmorView::drivenTeethChanged), input(&view, &CVexmorView::inputChanged) {}
+          driven(&view, &CVexmorView::drivenTeethChanged),
+          input(&view, &CVexmorView::inputChanged) {}
     int Total() const { return drive.count() + driven.count() + input.count(); }
     QSignalSpy drive;
     QSignalSpy driven;
@@ -301,9 +304,9 @@ TEST_F(FormView, TypingReachesTheHandlerOfItsBox) {
     EXPECT_EQ(spies.drive.count(), 1);
     QTest::keyClicks(Box(IDC_DRIVEN_TEETH), QStringLiteral("4"));
     EXPECT_EQ(spies.driven.count(), 1);
-    for (int id : {IDC_GEAR1, IDC_PRIMARY_RATIO, IDC_SECONDARY_RATIO, IDC_TIRE_WIDTH,
-                   IDC_ASPECT_RATIO, IDC_RIM_DIAMETER, IDC_OUTER_DIAMETER, IDC_REV_LIMIT,
-                   IDC_VEHICLE_NAME}) {
+    for (int id :
+         {IDC_GEAR1, IDC_PRIMARY_RATIO, IDC_SECONDARY_RATIO, IDC_TIRE_WIDTH, IDC_ASPECT_RATIO,
+          IDC_RIM_DIAMETER, IDC_OUTER_DIAMETER, IDC_REV_LIMIT, IDC_VEHICLE_NAME}) {
         QTest::keyClicks(Box(id), QStringLiteral("7"));
     }
     EXPECT_EQ(spies.input.count(), 9);
@@ -434,11 +437,11 @@ TEST_P(ToolTips, AppearOnTheFirstPaintAsOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ToolTips,
-    testing::Values(
-        TipCase{IDC_ASPECT_RATIO, "インチ表示の場合は100を入力してください。"},
-        TipCase{IDC_TIRE_WIDTH, "インチ表示の場合はinch→mmボタンを押してください。"},
-        TipCase{IDC_OUTER_DIAMETER, "タイヤ銘柄で異なるため、カタログなどから正確な数値がわかって"
-                                    "いる場合は直接入力してください。"}));
+    testing::Values(TipCase{IDC_ASPECT_RATIO, "インチ表示の場合は100を入力してください。"},
+                    TipCase{IDC_TIRE_WIDTH, "インチ表示の場合はinch→mmボタンを押してください。"},
+                    TipCase{IDC_OUTER_DIAMETER,
+                            "タイヤ銘柄で異なるため、カタログなどから正確な数値がわかって"
+                            "いる場合は直接入力してください。"}));
 
 TEST_F(FormView, OtherBoxesHaveNoTip) {
     ShowAndPaint();

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <array>
 
-#include "support/UiTestFixture.h"
 #include "framework/CDataExchange.h"
 #include "framework/CFormView.h"
+#include "support/UiTestFixture.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ TEST_F(Surface, InvalidatingTheWindowErasesAndRunsThePaintStepAgain) {
     const int before = m_view.paintSteps;
     m_view.repaint();
     EXPECT_EQ(m_view.paintSteps, before + 1);
-    EXPECT_EQ(m_view.Surface().Image().pixelColor(102, 62), m_view.palette().color(QPalette::Window));
+    EXPECT_EQ(m_view.Surface().Image().pixelColor(102, 62),
+              m_view.palette().color(QPalette::Window));
     EXPECT_EQ(m_view.Surface().Image().pixelColor(155, 25), QColor(Qt::red));
 }
 
