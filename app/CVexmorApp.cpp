@@ -11,6 +11,7 @@
 #include "app/Resource.h"
 #include "app/StringTable.h"
 #include "document/CVexmorDoc.h"
+#include "form/CVexmorView.h"
 #include "framework/CDocManager.h"
 #include "framework/FilePath.h"
 #include "framework/SettingsLocation.h"
@@ -23,9 +24,6 @@ namespace {
 
 constexpr const char* kSettingsSection = "Settings";
 constexpr const char* kPreviewPagesKey = "PreviewPages";
-
-// The view until the form takes its place: as large as the form with its chart.
-constexpr QSize kPlaceholderViewSize(880, 380);
 
 // The first argument that is no switch. Only "-" starts a switch: "/" starts a path here.
 const std::string* FileArgument(const std::vector<std::string>& args) {
@@ -87,9 +85,8 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
 }
 
 QWidget* CVexmorApp::CreateView() {
-    auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("CVexmorView"));
-    view->setFixedSize(kPlaceholderViewSize);
+    auto* view = new CVexmorView(m_ui);
+    m_docManager->SetInitialUpdate([view] { view->OnInitialUpdate(); });
     return view;
 }
 

@@ -3,6 +3,7 @@
 #include <Qt>
 
 #include "app/Resource.h"
+#include "form/MainFormTemplate.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ constexpr AcceleratorResource kAccelerators[] = {
     {Qt::Key_N, true, ID_FILE_NEW},
     {Qt::Key_O, true, ID_FILE_OPEN},
     {Qt::Key_S, true, ID_FILE_SAVE},
-    {Qt::Key_Return, false, ID_ACCEL_CALCULATE},
-    {Qt::Key_Enter, false, ID_ACCEL_CALCULATE}, // the keypad's Enter is the same key
+    {Qt::Key_Return, false, IDC_CALCULATE},
+    {Qt::Key_Enter, false, IDC_CALCULATE}, // the keypad's Enter is the same key
 };
 
 } // namespace

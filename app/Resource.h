@@ -9,9 +9,6 @@ inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDC_HAND_CURSOR = 131;
 inline constexpr int IDC_HOMEPAGE_LINK = 1024;
 
-// The form's calculate button, which the Enter accelerator sends.
-inline constexpr int ID_ACCEL_CALCULATE = 1017;
-
 inline constexpr int ID_VIEW_TOPMOST = 32771;
 inline constexpr int ID_OPTION_BACKCOLOR = 32772;
 inline constexpr int ID_OPTION_LINECOLOR = 32773;
