@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The built program on a real X server: starts a copy of the executable from a temporary
+# folder under Xvfb, finds its window by its title, checks that the window cannot be
+# resized or maximized, closes it through the File menu's keyboard path, and checks the
+# settings file it left beside the executable. Leaves a screenshot, window-smoke.png, in
+# the folder it was run from. Exit status 77 (skipped) when a tool is missing.
+set -euo pipefail
+
+exe=${1:?usage: window-smoke.sh path/to/vexmor}
+for tool in Xvfb xdotool xprop import; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cp "$exe" "$work/vexmor"
+cat >"$work/Vexmor.ini" <<'INI'
+; kept: a comment outside the recent-file section
+[Recent File List]
+File1=/nowhere/a.vxm
+File7=/nowhere/g.vxm
+[Settings]
+PreviewPages=2
+INI
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+(cd / && QT_QPA_PLATFORM=xcb exec "$work/vexmor") >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Untitle - Vexmor$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "vexmor ended at start-up: $(cat "$work/app.log")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled 'Untitle - Vexmor'"
+echo "window $window: $(xdotool getwindowname "$window")"
+
+# A window manager keeps a window at its size when its minimum and maximum sizes are equal.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 by \2/p')
+grep -q "program specified minimum size: $geometry\$" <<<"$hints" || fail "minimum size is not $geometry: $hints"
+grep -q "program specified maximum size: $geometry\$" <<<"$hints" || fail "maximum size is not $geometry: $hints"
+# No maximize function (0x10) among the Motif functions the window allows.
+motif=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.*= *\(0x[0-9a-f]*\), *\(0x[0-9a-f]*\).*/\1 \2/p')
+read -r flags functions <<<"$motif"
+(( (flags & 1) && !(functions & 0x11) )) || fail "the window may be maximized: _MOTIF_WM_HINTS $motif"
+
+sleep 0.5
+import -window root -crop "$(tr ' ' x <<<"${geometry/ by /x}")+0+0" "$PWD/window-smoke.png" 2>/dev/null || true
+
+# Alt+F opens the File menu, X is its exit item.
+xdotool windowfocus --sync "$window"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the window did not close through ﾌｧｲﾙ > ｱﾌﾟﾘｹｰｼｮﾝの終了"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/app.log")"
+
+settings="$work/Vexmor.ini"
+grep -qx 'File1=/nowhere/a.vxm' "$settings" || fail "File1 was not written back: $(cat "$settings")"
+grep -q '^File7=' "$settings" && fail "File7 should have gone with the rewritten section"
+grep -qx 'PreviewPages=2' "$settings" || fail "PreviewPages was not kept"
+grep -qx '; kept: a comment outside the recent-file section' "$settings" || fail "a comment was lost"
+echo "settings file left:"
+cat "$settings"
+echo PASS
