@@ -37,6 +37,18 @@ const std::string* FileArgument(const std::vector<std::string>& args) {
 
 } // namespace
 
+StartupContext StartupContext::FromProcess() {
+    StartupContext context;
+    std::error_code ec;
+    context.startFolder = std::filesystem::current_path(ec).string();
+    context.exeFolder = QCoreApplication::applicationDirPath().toStdString();
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        context.args.push_back(args[i].toStdString());
+    }
+    return context;
+}
+
 CVexmorApp::CVexmorApp(UserInterface& ui)
     : m_ui(ui), m_runModal([](QDialog& dialog) { return dialog.exec(); }) {
     RegisterCommands();

@@ -26,6 +26,9 @@ struct StartupContext {
     std::string startFolder;        // the working folder the process was started in
     std::vector<std::string> args;  // the arguments after the program's name
     std::string settingsPath;       // empty: beside the executable, else the user's config
+
+    // This process's: its folders and the arguments Qt left (needs the QApplication).
+    static StartupContext FromProcess();
 };
 
 // The application: starts the program from its folder with its settings file, keeps the
