@@ -74,8 +74,8 @@ std::string AnsiToUtf8(std::string_view ansi) {
     while (converter.Convert(in, utf8) != 0) {
         // Skip the bad character: a lead byte with its trail byte, else the one byte.
         const auto lead = static_cast<unsigned char>(in[0]);
-        const bool pair = in.size() >= 2 && IsLeadByte(lead) &&
-                          IsTrailByte(static_cast<unsigned char>(in[1]));
+        const bool pair =
+            in.size() >= 2 && IsLeadByte(lead) && IsTrailByte(static_cast<unsigned char>(in[1]));
         in.remove_prefix(pair ? 2 : 1);
         utf8 += kReplacementUtf8;
     }

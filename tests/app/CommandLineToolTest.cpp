@@ -136,10 +136,10 @@ TEST_P(CommandLine, ChoosesBetweenTheWindowAndTheTool) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLineTool, CommandLine,
-    testing::Values(CommandLineCase{{}, std::nullopt, false},              // a new document
-                    CommandLineCase{{"bike.vxm"}, std::nullopt, false},    // that file, in the window
-                    CommandLineCase{{"--info"}, 2, true},                  // no file to read
-                    CommandLineCase{{"--chart", "a", "b"}, 2, true},       // not a switch yet
+    testing::Values(CommandLineCase{{}, std::nullopt, false},           // a new document
+                    CommandLineCase{{"bike.vxm"}, std::nullopt, false}, // that file, in the window
+                    CommandLineCase{{"--info"}, 2, true},               // no file to read
+                    CommandLineCase{{"--chart", "a", "b"}, 2, true},    // not a switch yet
                     CommandLineCase{{"--help"}, 0, false}));
 
 TEST(CommandLineHelp, ListsEverySwitchAndTheFileArgument) {

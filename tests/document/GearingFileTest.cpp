@@ -159,11 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
         NameBytesCase{"half-width katakana counts one", "ｾﾛｰ", {0x03, 0xBE, 0xDB, 0xB0}},
         NameBytesCase{"mixed", "Z900 車", {0x07, 'Z', '9', '0', '0', ' ', 0x8E, 0xD4}},
         NameBytesCase{"backslash is the single byte 5C", "A\\B", {0x03, 'A', 0x5C, 'B'}},
-        NameBytesCase{"an emoji takes the wide form", "A😀",
+        NameBytesCase{"an emoji takes the wide form",
+                      "A😀",
                       {0xFF, 0xFE, 0xFF, 0x03, 'A', 0x00, 0x3D, 0xD8, 0x00, 0xDE}},
-        NameBytesCase{"a Hangul syllable takes the wide form", "한", {0xFF, 0xFE, 0xFF, 0x01, 0x5C, 0xD5}},
+        NameBytesCase{
+            "a Hangul syllable takes the wide form", "한", {0xFF, 0xFE, 0xFF, 0x01, 0x5C, 0xD5}},
         // CP932 stores the yen sign as 5C, which reads back as a backslash.
-        NameBytesCase{"a character CP932 reads back as another", "¥", {0xFF, 0xFE, 0xFF, 0x01, 0xA5, 0x00}}),
+        NameBytesCase{
+            "a character CP932 reads back as another", "¥", {0xFF, 0xFE, 0xFF, 0x01, 0xA5, 0x00}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(GearingFile, WideNameOfMoreThan254UnitsUsesTheLongerCount) {
@@ -198,11 +201,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"wide ends at its first zero unit",
                  {0xFF, 0xFE, 0xFF, 0x03, 'A', 0x00, 0x00, 0x00, 'B', 0x00},
                  "A"},
-        ReadCase{"wide with a 16-bit count", {0xFF, 0xFE, 0xFF, 0xFF, 0x01, 0x00, 0xCA, 0x8E}, "車"},
+        ReadCase{
+            "wide with a 16-bit count", {0xFF, 0xFE, 0xFF, 0xFF, 0x01, 0x00, 0xCA, 0x8E}, "車"},
         ReadCase{"wide of length zero", {0xFF, 0xFE, 0xFF, 0x00}, ""},
-        ReadCase{"wide with an unpaired surrogate", {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 'A', 0x00},
+        ReadCase{"wide with an unpaired surrogate",
+                 {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 'A', 0x00},
                  "\uFFFDA"},
-        ReadCase{"bytes after the name are ignored", {0x03, 'A', 'B', 'C', 0xFF, 0xFE, 0x00}, "ABC"},
+        ReadCase{
+            "bytes after the name are ignored", {0x03, 'A', 'B', 'C', 0xFF, 0xFE, 0x00}, "ABC"},
         ReadCase{"bytes that are no CP932 character become U+FFFD",
                  {0x04, 'A', 0x80, 0x85, 0x40},
                  "A\uFFFD\uFFFD"},

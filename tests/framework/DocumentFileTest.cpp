@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <grp.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <optional>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,7 +103,7 @@ TEST_P(ReadFailure, GivesTheMessageOfItsCause) {
     std::optional<HeldLock> lock;
     const std::string path = GetParam().setup(dir, lock);
     const auto before = fs::exists(path) && fs::is_regular_file(path) ? ReadBytes(path)
-                                                                     : std::vector<std::uint8_t>{};
+                                                                      : std::vector<std::uint8_t>{};
     const auto read = [&] {
         CVexmorDoc doc;
         return ReadDocumentFile(path, doc);
@@ -186,35 +186,35 @@ TEST_P(SaveFailure, GivesTheMessageOfItsCauseAndLeavesTheFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     DocumentFile, SaveFailure,
-    testing::Values(
-        FileCase{"missing folder", [](TempFolder& d, auto&) { return d / "none/a.vxm"; }, kBadPath},
-        FileCase{"read-only folder",
-                 [](TempFolder& d, auto&) {
-                     fs::create_directory(d / "ro");
-                     fs::permissions(d / "ro", fs::perms(0555));
-                     return d / "ro/a.vxm";
-                 },
-                 kDenied, true},
-        FileCase{"read-only file",
-                 [](TempFolder& d, auto&) {
-                     const auto p = Existing(d, "a.vxm");
-                     fs::permissions(p, fs::perms(0444));
-                     return p;
-                 },
-                 kDenied, true},
-        FileCase{"another program is reading it",
-                 [](TempFolder& d, auto& lock) {
-                     const auto p = Existing(d, "a.vxm");
-                     lock.emplace(p, LOCK_SH);
-                     return p;
-                 },
-                 kSharing},
-        FileCase{"a folder",
-                 [](TempFolder& d, auto&) {
-                     fs::create_directory(d / "sub.vxm");
-                     return d / "sub.vxm";
-                 },
-                 kDenied}),
+    testing::Values(FileCase{"missing folder",
+                             [](TempFolder& d, auto&) { return d / "none/a.vxm"; }, kBadPath},
+                    FileCase{"read-only folder",
+                             [](TempFolder& d, auto&) {
+                                 fs::create_directory(d / "ro");
+                                 fs::permissions(d / "ro", fs::perms(0555));
+                                 return d / "ro/a.vxm";
+                             },
+                             kDenied, true},
+                    FileCase{"read-only file",
+                             [](TempFolder& d, auto&) {
+                                 const auto p = Existing(d, "a.vxm");
+                                 fs::permissions(p, fs::perms(0444));
+                                 return p;
+                             },
+                             kDenied, true},
+                    FileCase{"another program is reading it",
+                             [](TempFolder& d, auto& lock) {
+                                 const auto p = Existing(d, "a.vxm");
+                                 lock.emplace(p, LOCK_SH);
+                                 return p;
+                             },
+                             kSharing},
+                    FileCase{"a folder",
+                             [](TempFolder& d, auto&) {
+                                 fs::create_directory(d / "sub.vxm");
+                                 return d / "sub.vxm";
+                             },
+                             kDenied}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 class DocumentFileTest : public testing::Test {

@@ -16,7 +16,8 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexmor-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vexmor-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
@@ -41,7 +42,8 @@ public:
     // The names in `folder` (this one by default), sorted.
     std::vector<std::string> Names(const std::string& folder = {}) const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? m_path : std::filesystem::path(folder)))
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 folder.empty() ? m_path : std::filesystem::path(folder)))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -58,5 +60,6 @@ inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
 
 inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
