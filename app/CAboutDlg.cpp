@@ -7,7 +7,6 @@
 #include <QUrl>
 
 #include "app/AppResources.h"
-#include "app/Resource.h"
 #include "framework/DialogFont.h"
 #include "framework/UserInterface.h"
 

@@ -114,7 +114,14 @@ void CMainFrame::createBars() {
     status->hide();
 }
 
-void CMainFrame::SetView(QWidget* view) {
+void CMainFrame::SetView(QWidget* view, const CommandTable* viewCommands) {
+    if (m_viewCommands) {
+        m_commands.RemoveTarget(m_viewCommands);
+    }
+    m_viewCommands = viewCommands;
+    if (m_viewCommands) {
+        m_commands.AddFirstTarget(m_viewCommands);
+    }
     setCentralWidget(view);
 }
 

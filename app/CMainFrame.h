@@ -24,8 +24,10 @@ public:
     explicit CMainFrame(QWidget* parent = nullptr);
 
     // Makes `view` the client (the frame takes ownership; an earlier view is deleted) and
-    // fits the frame to it: the view's fixed size, or else its size hint.
-    void SetView(QWidget* view);
+    // fits the frame to it: the view's fixed size, or else its size hint. The view's command
+    // table, when it has one, is asked before every other target; an earlier view's table
+    // leaves the chain. The table must live as long as the view.
+    void SetView(QWidget* view, const CommandTable* viewCommands = nullptr);
     QWidget* GetView() const { return centralWidget(); }
 
     CommandRouter& Commands() { return m_commands; }
@@ -54,6 +56,7 @@ private:
     void rebuildRecentFileItems();
 
     CommandRouter m_commands;
+    const CommandTable* m_viewCommands = nullptr;
     const CRecentFileList* m_recentFiles = nullptr;
     std::function<bool()> m_canClose;
     QMenu* m_fileMenu = nullptr;

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRawFont>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -10,6 +11,7 @@
 #include "app/Resource.h"
 #include "form/MainFormTemplate.h"
 #include "framework/CRecentFileList.h"
+#include "framework/DialogFont.h"
 #include "support/UiTestFixture.h"
 
 namespace {
@@ -172,6 +174,35 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ShiftEnterIsNoAccelerator", Qt::Key_Return, Qt::ShiftModifier, 0},
                     KeyCase{"PlainNIsTyping", Qt::Key_N, Qt::NoModifier, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainFrameTest, TheViewsCommandsComeFirstAndLeaveWithTheView) {
+    Serve(IDC_CALCULATE);
+    CommandTable viewCommands;
+    viewCommands.On(IDC_CALCULATE, [this] { m_sent.push_back(-1); });
+    auto* view = new QWidget;
+    m_frame.SetView(view, &viewCommands);
+    m_frame.Commands().Execute(IDC_CALCULATE);
+    m_frame.SetView(new QWidget);
+    m_frame.Commands().Execute(IDC_CALCULATE);
+    EXPECT_EQ(m_sent, (std::vector<int>{-1, IDC_CALCULATE}));
+}
+
+TEST_F(MainFrameTest, EveryMenuTextHasGlyphsInTheDialogFont) {
+    const QRawFont font = QRawFont::fromFont(DialogFont());
+    for (QAction* popup : m_frame.menuBar()->actions()) {
+        QStringList texts{popup->text()};
+        for (QAction* item : popup->menu()->actions()) {
+            texts << item->text();
+        }
+        for (const QString& text : texts) {
+            for (const QChar c : text) {
+                if (c != u'\t' && c != u'&') {
+                    EXPECT_TRUE(font.supportsCharacter(c)) << text.toStdString();
+                }
+            }
+        }
+    }
+}
 
 TEST_F(MainFrameTest, AnAcceleratorNobodyServesDoesNothing) {
     ShowActive();
