@@ -89,7 +89,9 @@ int RunHelp(Arguments, std::ostream& out, std::ostream&) {
 
 std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err) {
-    if (args.empty() || !args.front().starts_with("--"))
+    // Anything that starts with a dash is meant as a switch; a file of such a name is
+    // reached as ./-name.
+    if (args.empty() || !args.front().starts_with("-") || args.front() == "-")
         return std::nullopt; // the window, new or with the named file
     for (const Switch& s : kSwitches) {
         if (args.front() == s.name)

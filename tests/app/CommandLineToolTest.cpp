@@ -140,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{{"bike.vxm"}, std::nullopt, false}, // that file, in the window
                     CommandLineCase{{"--info"}, 2, true},               // no file to read
                     CommandLineCase{{"--chart", "a", "b"}, 2, true},    // not a switch yet
+                    CommandLineCase{{"-h"}, 2, true},                   // unknown, not a file
                     CommandLineCase{{"--help"}, 0, false}));
 
 TEST(CommandLineHelp, ListsEverySwitchAndTheFileArgument) {
