@@ -7,15 +7,19 @@
 #include "form/MainFormTemplate.h"
 #include "framework/CSpinButtonCtrl.h"
 
-CVexmorView::CVexmorView(UserInterface& ui, QWidget* parent)
-    : CFormView(MainFormTemplate(), ui, parent) {
+CVexmorView::CVexmorView(UserInterface& ui, CProfile* profile, QWidget* parent)
+    : CFormView(MainFormTemplate(), ui, parent), m_ui(ui), m_profile(profile) {
+    ReadColors();
+    setMouseTracking(true); // the crosshair follows the pointer with no button held
     CreateControls();
     m_spinDrive = qobject_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DRIVE));
     m_spinDriven = qobject_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DRIVEN));
     resize(FormSize());
 }
 
-CVexmorView::~CVexmorView() = default;
+CVexmorView::~CVexmorView() {
+    OnDestroy();
+}
 
 QSize CVexmorView::FormSize() const {
     return MainFormSize(Units(), QFontMetrics(font()));

@@ -8,7 +8,9 @@
 #include "framework/CFormView.h"
 #include "framework/CToolTipCtrl.h"
 
+class CProfile;
 class CSpinButtonCtrl;
+class QMouseEvent;
 class UserInterface;
 
 // The main form and the frame's client: the boxes of the vehicle's gearing with their spin
@@ -25,7 +27,9 @@ class CVexmorView : public CFormView {
     Q_OBJECT
 
 public:
-    explicit CVexmorView(UserInterface& ui, QWidget* parent = nullptr);
+    // Reads the chart colours from `profile` and writes them back when the view ends; without
+    // a profile the colours start at their defaults and are not stored.
+    explicit CVexmorView(UserInterface& ui, CProfile* profile = nullptr, QWidget* parent = nullptr);
     ~CVexmorView() override;
 
     // At least the template's size, and never less than shows the whole chart and its labels.
@@ -46,6 +50,20 @@ public:
     bool m_topMost = false;
     double m_circumferenceKm = 0.0; // km per wheel revolution, from the last calculation
 
+    // The speed chart, composed off screen from the members and copied beside the form.
+    void DrawChart();
+    // The axis labels, written on the window in black with the form showing between glyphs.
+    void DrawChartLabels();
+    // A crosshair at the pointer when it is over the chart; elsewhere nothing happens.
+    void OnMouseMove(QPoint point);
+
+    void OnOptionBackColor();
+    void OnOptionLineColor();
+    void OnOptionDataColor();
+
+    // Stores the three chart colours in the settings file.
+    void OnDestroy();
+
 signals:
     void driveTeethChanged();
     void drivenTeethChanged();
@@ -55,12 +73,18 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     void OnEditChange(int id) override;
     void OnDraw() override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void OnChangeDriveTeeth();
     void OnChangeDrivenTeeth();
     void OnChangeInput();
     void SetUpOnFirstPaint();
+    void ReadColors();
+    void ChooseColor(uint32_t& color);
+
+    UserInterface& m_ui;
+    CProfile* m_profile;
 
     bool m_firstPaint = true;
 };

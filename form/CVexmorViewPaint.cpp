@@ -27,6 +27,8 @@ void CVexmorView::OnDraw() {
         m_firstPaint = false;
         SetUpOnFirstPaint();
     }
+    DrawChartLabels();
+    DrawChart();
 }
 
 // Until this runs the form has no tips and "up" on a spin button counts down.
