@@ -97,7 +97,7 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
 }
 
 QWidget* CVexmorApp::CreateView() {
-    auto* view = new CVexmorView(m_ui);
+    auto* view = new CVexmorView(m_ui, m_profile.get());
     m_docManager->SetInitialUpdate([view] { view->OnInitialUpdate(); });
     return view;
 }

@@ -123,6 +123,19 @@ TEST_F(VexmorAppTest, OpenedFilesJoinTheRecentListThatExitWrites) {
     EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("Recent File List", "File1"), bike);
 }
 
+TEST_F(VexmorAppTest, ExitStoresTheViewsColoursBeforeTheRecentList) {
+    const std::string bike = WriteBike(m_startFolder + "/bike.vxm");
+    ASSERT_TRUE(m_app.InitInstance(Context({bike})));
+    m_app.ExitInstance();
+    std::ifstream in(SettingsFile());
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto colours = text.find("[Vexmor]");
+    const auto recent = text.find("[Recent File List]");
+    ASSERT_NE(colours, std::string::npos) << text;
+    ASSERT_NE(recent, std::string::npos) << text;
+    EXPECT_LT(colours, recent) << text;
+}
+
 TEST_F(VexmorAppTest, TheApplicationServesNewOpenRecentFilesAboutAndExit) {
     ASSERT_TRUE(m_app.InitInstance(Context()));
     const CommandRouter& commands = m_app.GetMainFrame()->Commands();

@@ -81,6 +81,7 @@ grep -qx 'File1=/nowhere/a.vxm' "$settings" || fail "File1 was not written back:
 grep -q '^File7=' "$settings" && fail "File7 should have gone with the rewritten section"
 grep -qx 'PreviewPages=2' "$settings" || fail "PreviewPages was not kept"
 grep -qx '; kept: a comment outside the recent-file section' "$settings" || fail "a comment was lost"
+grep -qx '\[Vexmor\]' "$settings" || fail "the view did not store its chart colours"
 echo "settings file left:"
 cat "$settings"
 echo PASS
