@@ -84,7 +84,8 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
     m_frame = new CMainFrame;
     m_frame->SetRecentFileList(&m_recentFiles);
     m_frame->Commands().AddTarget(&m_commands);
-    m_frame->SetView(CreateView());
+    CVexmorView* view = CreateView();
+    m_frame->SetView(view, &view->Commands());
     CMainFrame* frame = m_frame;
     m_docManager->SetTitleSink([frame](const std::string& title) { frame->SetFrameTitle(title); });
 
@@ -96,8 +97,9 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
     return true;
 }
 
-QWidget* CVexmorApp::CreateView() {
+CVexmorView* CVexmorApp::CreateView() {
     auto* view = new CVexmorView(m_ui, m_profile.get());
+    view->AttachDocument(*m_doc, *m_docManager);
     m_docManager->SetInitialUpdate([view] { view->OnInitialUpdate(); });
     return view;
 }

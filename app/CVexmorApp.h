@@ -16,6 +16,7 @@
 class CAboutDlg;
 class CDocManager;
 class CVexmorDoc;
+class CVexmorView;
 class QDialog;
 class QWidget;
 class UserInterface;
@@ -67,7 +68,7 @@ private:
     void RegisterCommands();
     void LoadStdProfileSettings();
     void SaveStdProfileSettings();
-    QWidget* CreateView();
+    CVexmorView* CreateView();
     bool ProcessShellCommand(const StartupContext& context);
 
     void OnFileOpen();

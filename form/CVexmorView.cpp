@@ -15,6 +15,12 @@ CVexmorView::CVexmorView(UserInterface& ui, CProfile* profile, QWidget* parent)
     m_spinDrive = qobject_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DRIVE));
     m_spinDriven = qobject_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DRIVEN));
     resize(FormSize());
+    BuildDispatchTable();
+}
+
+void CVexmorView::AttachDocument(CVexmorDoc& doc, CDocManager& docManager) {
+    m_document = &doc;
+    m_docManager = &docManager;
 }
 
 CVexmorView::~CVexmorView() {

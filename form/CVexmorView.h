@@ -7,8 +7,11 @@
 #include "core/VehicleSpec.h"
 #include "framework/CFormView.h"
 #include "framework/CToolTipCtrl.h"
+#include "framework/CommandTable.h"
 
+class CDocManager;
 class CProfile;
+class CVexmorDoc;
 class CSpinButtonCtrl;
 class QMouseEvent;
 class UserInterface;
@@ -38,6 +41,15 @@ public:
     // Pushes the members into the boxes, then shrinks the frame to the form.
     void OnInitialUpdate();
 
+    // The document this view shows and the manager of its file commands; set once by the
+    // application before the first update.
+    void AttachDocument(CVexmorDoc& doc, CDocManager& docManager);
+    CVexmorDoc* GetDocument() const { return m_document; }
+
+    // The view's dispatch table: the commands of the menu, the accelerators and the form's
+    // buttons that the view serves. The frame asks it before any other target.
+    const CommandTable& Commands() const { return m_commands; }
+
     // The data-exchange members and the view's state, in the order the form keeps them.
     CSpinButtonCtrl* m_spinDriven = nullptr;
     CSpinButtonCtrl* m_spinDrive = nullptr;
@@ -64,6 +76,24 @@ public:
     // Stores the three chart colours in the settings file.
     void OnDestroy();
 
+    // Form commands.
+    void OnCalculate();
+    void OnInchToMm();
+    void OnViewTopMost();
+    void OnUpdateViewTopMost(CommandState& state);
+    void OnHelpReadme();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Copies the document's record into the view, shows it and calculates.
+    void OnUpdate();
+
+    // The form's own file commands and the modified marker.
+    void CopyFormToDocument();
+    void MarkModified();
+    void OnMenuOpen();
+    void OnMenuSave();
+    void OnMenuSaveAs();
+
 signals:
     void driveTeethChanged();
     void drivenTeethChanged();
@@ -80,11 +110,16 @@ private:
     void OnChangeDrivenTeeth();
     void OnChangeInput();
     void SetUpOnFirstPaint();
+    void BuildDispatchTable();
+    void Recalculate();
     void ReadColors();
     void ChooseColor(uint32_t& color);
 
     UserInterface& m_ui;
     CProfile* m_profile;
+    CVexmorDoc* m_document = nullptr;
+    CDocManager* m_docManager = nullptr;
+    CommandTable m_commands;
 
     bool m_firstPaint = true;
 };
