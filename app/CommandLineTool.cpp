@@ -50,14 +50,7 @@ int RunInfo(Arguments files, std::ostream& out, std::ostream& err) {
 int RunHelp(Arguments, std::ostream& out, std::ostream&);
 
 // The switches, in the order the help lists them. A new switch is one more entry here.
-struct Switch {
-    const char* name;
-    const char* arguments;
-    const char* description;
-    int (*run)(Arguments, std::ostream&, std::ostream&);
-};
-
-constexpr Switch kSwitches[] = {
+constexpr CommandLineSwitch kSwitches[] = {
     {"--info", "FILE...",
      "print each gearing file as one line of JSON: its name,\n"
      "its fifteen numbers and the calculated top speed, or\n"
@@ -67,19 +60,22 @@ constexpr Switch kSwitches[] = {
     {"--help", "", "show this help", RunHelp},
 };
 
+// The switches of this run: the built-in ones, then those the executable adds.
+std::vector<CommandLineSwitch> g_switches;
+
 int RunHelp(Arguments, std::ostream& out, std::ostream&) {
     out << "Usage: vexmor [FILE]\n";
-    for (const Switch& s : kSwitches)
+    for (const CommandLineSwitch& s : g_switches)
         out << "       vexmor " << s.name << (*s.arguments ? " " : "") << s.arguments << '\n';
     out << "\nVexmor works out a motorcycle's top speed from its gearing.\n\n"
-           "  FILE             open the gearing file FILE in the window; without\n"
-           "                   it the window starts with a new, empty document\n";
-    for (const Switch& s : kSwitches) {
+           "  FILE                  open the gearing file FILE in the window; without\n"
+           "                        it the window starts with a new, empty document\n";
+    for (const CommandLineSwitch& s : g_switches) {
         const std::string head = std::string(s.name) + (*s.arguments ? " " : "") + s.arguments;
         std::string description = s.description;
-        for (std::size_t at = 0; (at = description.find('\n', at)) != std::string::npos; at += 20)
-            description.replace(at, 1, "\n" + std::string(19, ' '));
-        out << "  " << head << std::string(head.size() < 17 ? 17 - head.size() : 1, ' ')
+        for (std::size_t at = 0; (at = description.find('\n', at)) != std::string::npos; at += 25)
+            description.replace(at, 1, "\n" + std::string(24, ' '));
+        out << "  " << head << std::string(head.size() < 22 ? 22 - head.size() : 1, ' ')
             << description << '\n';
     }
     return 0;
@@ -88,12 +84,15 @@ int RunHelp(Arguments, std::ostream& out, std::ostream&) {
 } // namespace
 
 std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std::ostream& out,
-                                      std::ostream& err) {
+                                      std::ostream& err,
+                                      std::span<const CommandLineSwitch> extra) {
+    g_switches.assign(std::begin(kSwitches), std::end(kSwitches));
+    g_switches.insert(g_switches.end() - 1, extra.begin(), extra.end()); // --help stays last
     // Anything that starts with a dash is meant as a switch; a file of such a name is
     // reached as ./-name.
     if (args.empty() || !args.front().starts_with("-") || args.front() == "-")
         return std::nullopt; // the window, new or with the named file
-    for (const Switch& s : kSwitches) {
+    for (const CommandLineSwitch& s : g_switches) {
         if (args.front() == s.name)
             return s.run(Arguments(args).subspan(1), out, err);
     }
@@ -101,7 +100,8 @@ std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std:
     return kUsageError;
 }
 
-std::optional<int> RunCommandLineTool(int argc, char** argv) {
+std::optional<int> RunCommandLineTool(int argc, char** argv,
+                                      std::span<const CommandLineSwitch> extra) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return RunCommandLineTool(args, std::cout, std::cerr);
+    return RunCommandLineTool(args, std::cout, std::cerr, extra);
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/CVexmorApp.h"
+#include "app/ChartCommand.h"
 #include "app/CommandLineTool.h"
 #include "app/Resource.h"
 #include "app/StringTable.h"
@@ -9,7 +10,8 @@
 #include "framework/QtUserInterface.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = RunCommandLineTool(argc, argv)) {
+    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch};
+    if (const auto status = RunCommandLineTool(argc, argv, toolkitSwitches)) {
         return *status;
     }
     QApplication qtApp(argc, argv);

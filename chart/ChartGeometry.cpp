@@ -31,6 +31,14 @@ std::string Digits(int value) {
 
 } // namespace
 
+ChartInputs ChartInputsOf(const VehicleSpec& s, double circumferenceKm) {
+    return ChartInputs{{s.m_gear1, s.m_gear2, s.m_gear3, s.m_gear4, s.m_gear5, s.m_gear6},
+                       s.m_primaryRatio,
+                       s.m_secondaryRatio,
+                       s.m_revLimit,
+                       circumferenceKm};
+}
+
 int32_t ToPixel(double value) {
     constexpr double kTwo63 = 9223372036854775808.0;
     int64_t wide = std::numeric_limits<int64_t>::min();

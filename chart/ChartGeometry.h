@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/VehicleSpec.h"
+
 // The speed chart as plain primitives: engine speed (rpm, downward y) against road speed
 // (km/h, rightward x), one straight line per gear over a horizontal grid.
 //
@@ -48,6 +50,9 @@ struct ChartInputs {
     double revLimit = 0.0;
     double circumferenceKm = 0.0;
 };
+
+// The chart's inputs from a record after its calculation.
+ChartInputs ChartInputsOf(const VehicleSpec& spec, double circumferenceKm);
 
 // Truncates toward zero into a 64-bit integer (NaN, infinities and values beyond its range
 // become INT64_MIN, as the x87 conversion does) and keeps the low 32 bits. A coordinate

@@ -3,15 +3,8 @@
 #include <QImage>
 #include <QPoint>
 
+#include "chart/ChartColors.h"
 #include "chart/ChartGeometry.h"
-#include "framework/ColorRef.h"
-
-// The three colours of the chart, as the view keeps them.
-struct ChartColors {
-    COLORREF back = 0;          // black
-    COLORREF line = 0xFF0000;   // blue grid
-    COLORREF data = 0x00FFFF;   // yellow gear lines
-};
 
 // The chart composed off screen: a 480 × 340 image filled with the background, the grid lines
 // and then the gear lines drawn over it in list order, each without its end pixel and

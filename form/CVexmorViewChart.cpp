@@ -4,60 +4,23 @@
 #include "chart/ChartPainter.h"
 #include "form/CVexmorView.h"
 #include "form/FormGeometry.h"
-#include "framework/CProfile.h"
 #include "framework/UserInterface.h"
 
-namespace {
-
-constexpr const char* kColorSection = "Vexmor";
-constexpr const char* kBackColorKey = "BackColor";
-constexpr const char* kLineColorKey = "LineColor";
-constexpr const char* kDataColorKey = "DataColor";
-
-constexpr COLORREF kDefaultBackColor = 0;        // black
-constexpr COLORREF kDefaultLineColor = 16711680; // blue
-constexpr COLORREF kDefaultDataColor = 65535;    // yellow
-
-ChartInputs InputsOf(const VehicleSpec& s, double circumferenceKm) {
-    return ChartInputs{{s.m_gear1, s.m_gear2, s.m_gear3, s.m_gear4, s.m_gear5, s.m_gear6},
-                       s.m_primaryRatio,
-                       s.m_secondaryRatio,
-                       s.m_revLimit,
-                       circumferenceKm};
-}
-
-// The settings file keeps colours as signed decimals; the bits are the COLORREF's.
-COLORREF ReadColor(const CProfile& profile, const char* key, COLORREF fallback) {
-    return static_cast<COLORREF>(
-        profile.GetProfileInt(kColorSection, key, static_cast<int>(fallback)));
-}
-
-} // namespace
-
 void CVexmorView::ReadColors() {
-    m_backColor = kDefaultBackColor;
-    m_lineColor = kDefaultLineColor;
-    m_dataColor = kDefaultDataColor;
-    if (m_profile == nullptr) {
-        return;
-    }
-    m_backColor = ReadColor(*m_profile, kBackColorKey, kDefaultBackColor);
-    m_lineColor = ReadColor(*m_profile, kLineColorKey, kDefaultLineColor);
-    m_dataColor = ReadColor(*m_profile, kDataColorKey, kDefaultDataColor);
+    const ChartColors colors = m_profile != nullptr ? ReadChartColors(*m_profile) : ChartColors{};
+    m_backColor = colors.back;
+    m_lineColor = colors.line;
+    m_dataColor = colors.data;
 }
 
 void CVexmorView::OnDestroy() {
-    if (m_profile == nullptr) {
-        return;
+    if (m_profile != nullptr) {
+        WriteChartColors(*m_profile, ChartColors{m_backColor, m_lineColor, m_dataColor});
     }
-    // A settings file that cannot be written loses this run's colours, silently.
-    m_profile->WriteProfileInt(kColorSection, kBackColorKey, static_cast<int>(m_backColor));
-    m_profile->WriteProfileInt(kColorSection, kLineColorKey, static_cast<int>(m_lineColor));
-    m_profile->WriteProfileInt(kColorSection, kDataColorKey, static_cast<int>(m_dataColor));
 }
 
 void CVexmorView::DrawChart() {
-    const QImage chart = ComposeChart(BuildChartLines(InputsOf(m_spec, m_circumferenceKm)),
+    const QImage chart = ComposeChart(BuildChartLines(ChartInputsOf(m_spec, m_circumferenceKm)),
                                       ChartColors{m_backColor, m_lineColor, m_dataColor});
     QPainter painter(&Surface().Image());
     painter.setCompositionMode(QPainter::CompositionMode_Source);

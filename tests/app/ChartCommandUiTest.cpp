@@ -1,0 +1,68 @@
+#include <QImage>
+
+#include <sstream>
+
+#include "app/ChartCommand.h"
+#include "chart/ChartPainter.h"
+#include "core/TopSpeedCalculator.h"
+#include "document/CVexmorDoc.h"
+#include "support/UiTestFixture.h"
+
+namespace {
+
+class ChartCommand : public UiTest {
+protected:
+    std::string SaveSixGearFile() {
+        CVexmorDoc doc;
+        VehicleSpec& s = doc.m_spec;
+        s.m_gear1 = 2.5;
+        s.m_gear2 = 2.0;
+        s.m_gear3 = 1.6;
+        s.m_gear4 = 1.25;
+        s.m_gear5 = 1.0;
+        s.m_gear6 = 0.8;
+        s.m_primaryRatio = 2.0;
+        s.m_driveTeeth = 16;
+        s.m_drivenTeeth = 40; // 2.5
+        s.m_outerDiameter = 600;
+        s.m_revLimit = 10000;
+        const std::string file = path(QStringLiteral("six.vxm")).toStdString();
+        EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
+        return file;
+    }
+};
+
+TEST_F(ChartCommand, WritesTheChartTheWindowComposes) {
+    const std::string file = SaveSixGearFile();
+    const QString png = path(QStringLiteral("six.png"));
+    const ChartColors colors{0xFFFFFF, 0x808080, 0x0000FF};
+    std::ostringstream err;
+    ASSERT_EQ(WriteChartPng(file, png.toStdString(), colors, err), 0) << err.str();
+
+    CVexmorDoc doc;
+    ASSERT_FALSE(doc.OnOpenDocument(file).has_value());
+    const TopSpeedResult result = CalculateTopSpeed(doc.m_spec);
+    const QImage expected =
+        ComposeChart(BuildChartLines(ChartInputsOf(doc.m_spec, result.circumferenceKm)), colors);
+    const QImage written(png);
+    ASSERT_EQ(written.size(), QSize(480, 340));
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(written.pixel(127, 280), 0xFFFF0000); // 6th gear starts here, in red
+}
+
+TEST_F(ChartCommand, UnreadableFileGivesItsMessageAndStatusOne) {
+    std::ostringstream err;
+    const std::string missing = path(QStringLiteral("missing.vxm")).toStdString();
+    EXPECT_EQ(WriteChartPng(missing, path(QStringLiteral("x.png")).toStdString(), {}, err), 1);
+    EXPECT_EQ(err.str(), missing + " が見つかりませんでした。\n");
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.png"))));
+}
+
+TEST_F(ChartCommand, UnwritableOutputGivesStatusOne) {
+    const std::string file = SaveSixGearFile();
+    std::ostringstream err;
+    EXPECT_EQ(WriteChartPng(file, path(QStringLiteral("no/such/folder.png")).toStdString(), {}, err), 1);
+    EXPECT_NE(err.str().find("cannot write"), std::string::npos);
+}
+
+} // namespace
