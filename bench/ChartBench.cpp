@@ -1,8 +1,10 @@
-// One mouse move over the chart — rebuild the chart off screen, copy it into the client
-// surface, draw the crosshair — against the least such a move could cost: filling a
-// 480 × 340 image and copying it. Both are timed in the same run and printed as a ratio.
+// One mouse move over the chart — the form view rebuilds the chart off screen, copies it onto
+// its client surface and draws the crosshair — against the least such a move could cost:
+// filling a 480 × 340 image and copying it. Both are timed in the same run and printed as a
+// ratio. Runs on the offscreen platform, so it needs no display.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -10,6 +12,8 @@
 #include <cstdio>
 
 #include "chart/ChartPainter.h"
+#include "form/CVexmorView.h"
+#include "framework/UserInterface.h"
 
 namespace {
 
@@ -30,10 +34,40 @@ void Blit(QImage& client, const QImage& chart) {
     painter.drawImage(kPlotClientLeft, kPlotClientTop, chart);
 }
 
-void MouseMove(QImage& client, const ChartInputs& in, QPoint pointer) {
-    const ChartColors colors;
-    Blit(client, ComposeChart(BuildChartLines(in), colors));
-    DrawCrosshair(client, pointer, colors.back);
+// The view asks nothing of the user while the mouse moves.
+class SilentUserInterface : public UserInterface {
+public:
+    void ShowMessage(const std::string&) override {}
+    MessageAnswer AskYesNoCancel(const std::string&) override { return MessageAnswer::Cancel; }
+    std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
+    std::optional<uint32_t> ChooseColor(uint32_t) override { return {}; }
+    void OpenWithDesktop(const std::string&) override {}
+};
+
+// The form view the moves go to; it lives in main, inside the application's lifetime.
+CVexmorView* g_view = nullptr;
+
+// Shows the six-gear example on the view.
+void PrepareView(CVexmorView& view) {
+    const ChartInputs in = SixGears();
+    VehicleSpec& s = view.m_spec;
+    s.m_gear1 = in.gears[0];
+    s.m_gear2 = in.gears[1];
+    s.m_gear3 = in.gears[2];
+    s.m_gear4 = in.gears[3];
+    s.m_gear5 = in.gears[4];
+    s.m_gear6 = in.gears[5];
+    s.m_primaryRatio = in.primaryRatio;
+    s.m_secondaryRatio = in.secondaryRatio;
+    s.m_revLimit = in.revLimit;
+    view.m_circumferenceKm = in.circumferenceKm;
+    view.show(); // gives the view its client surface
+    QApplication::processEvents();
+}
+
+void MouseMove(QImage&, const ChartInputs&, QPoint pointer) {
+    g_view->OnMouseMove(pointer);
 }
 
 void FillAndCopy(QImage& client) {
@@ -93,6 +127,12 @@ void PrintRatio() {
 } // namespace
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SilentUserInterface ui;
+    CVexmorView view(ui);
+    PrepareView(view);
+    g_view = &view;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
