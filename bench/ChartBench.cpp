@@ -14,18 +14,12 @@
 #include "chart/ChartPainter.h"
 #include "form/CVexmorView.h"
 #include "framework/UserInterface.h"
+#include "support/ExampleVehicles.h"
 
 namespace {
 
 ChartInputs SixGears() {
-    ChartInputs in;
-    const double gears[6] = {2.5, 2.0, 1.6, 1.25, 1.0, 0.8};
-    std::copy(std::begin(gears), std::end(gears), std::begin(in.gears));
-    in.primaryRatio = 2.0;
-    in.secondaryRatio = 2.5;
-    in.circumferenceKm = 600 * 3.14e-6;
-    in.revLimit = 10000;
-    return in;
+    return SixGearChartInputs();
 }
 
 void Blit(QImage& client, const QImage& chart) {
@@ -50,18 +44,8 @@ CVexmorView* g_view = nullptr;
 
 // Shows the six-gear example on the view.
 void PrepareView(CVexmorView& view) {
-    const ChartInputs in = SixGears();
-    VehicleSpec& s = view.m_spec;
-    s.m_gear1 = in.gears[0];
-    s.m_gear2 = in.gears[1];
-    s.m_gear3 = in.gears[2];
-    s.m_gear4 = in.gears[3];
-    s.m_gear5 = in.gears[4];
-    s.m_gear6 = in.gears[5];
-    s.m_primaryRatio = in.primaryRatio;
-    s.m_secondaryRatio = in.secondaryRatio;
-    s.m_revLimit = in.revLimit;
-    view.m_circumferenceKm = in.circumferenceKm;
+    SetSixGears(view.m_spec);
+    view.m_circumferenceKm = kSixGearCircumferenceKm;
     view.show(); // gives the view its client surface
     QApplication::processEvents();
 }

@@ -6,6 +6,7 @@
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
+#include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
 
 namespace {
@@ -14,18 +15,7 @@ class ChartCommand : public UiTest {
 protected:
     std::string SaveSixGearFile() {
         CVexmorDoc doc;
-        VehicleSpec& s = doc.m_spec;
-        s.m_gear1 = 2.5;
-        s.m_gear2 = 2.0;
-        s.m_gear3 = 1.6;
-        s.m_gear4 = 1.25;
-        s.m_gear5 = 1.0;
-        s.m_gear6 = 0.8;
-        s.m_primaryRatio = 2.0;
-        s.m_driveTeeth = 16;
-        s.m_drivenTeeth = 40; // 2.5
-        s.m_outerDiameter = 600;
-        s.m_revLimit = 10000;
+        SetSixGears(doc.m_spec);
         const std::string file = path(QStringLiteral("six.vxm")).toStdString();
         EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
         return file;

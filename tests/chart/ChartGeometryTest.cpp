@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "chart/ChartGeometry.h"
+#include "support/ExampleVehicles.h"
 
 namespace {
 
@@ -34,14 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PixelCase{9223372036854774784.0, static_cast<int32_t>(0xFFFFFC00u)}));
 
 ChartInputs SixGears() {
-    ChartInputs in;
-    const double gears[6] = {2.5, 2.0, 1.6, 1.25, 1.0, 0.8};
-    std::copy(std::begin(gears), std::end(gears), std::begin(in.gears));
-    in.primaryRatio = 2.0;
-    in.secondaryRatio = 2.5;
-    in.circumferenceKm = 600 * 3.14e-6;
-    in.revLimit = 10000;
-    return in;
+    return SixGearChartInputs();
 }
 
 std::vector<ChartLine> DataLines(const std::vector<ChartLine>& lines) {

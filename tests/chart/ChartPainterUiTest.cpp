@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "chart/ChartPainter.h"
+#include "support/ExampleVehicles.h"
 
 namespace {
 
@@ -12,14 +13,7 @@ constexpr QRgb kYellow = 0xFFFFFF00;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
 ChartInputs SixGears() {
-    ChartInputs in;
-    const double gears[6] = {2.5, 2.0, 1.6, 1.25, 1.0, 0.8};
-    std::copy(std::begin(gears), std::end(gears), std::begin(in.gears));
-    in.primaryRatio = 2.0;
-    in.secondaryRatio = 2.5;
-    in.circumferenceKm = 600 * 3.14e-6;
-    in.revLimit = 10000;
-    return in;
+    return SixGearChartInputs();
 }
 
 TEST(ComposeChart, DefaultColoursFillGridAndGearLines) {

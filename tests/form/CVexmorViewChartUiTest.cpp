@@ -4,6 +4,7 @@
 
 #include "form/CVexmorView.h"
 #include "framework/CProfile.h"
+#include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
 
 namespace {
@@ -20,17 +21,8 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        VehicleSpec& s = m_view.m_spec;
-        s.m_gear1 = 2.5;
-        s.m_gear2 = 2.0;
-        s.m_gear3 = 1.6;
-        s.m_gear4 = 1.25;
-        s.m_gear5 = 1.0;
-        s.m_gear6 = 0.8;
-        s.m_primaryRatio = 2.0;
-        s.m_secondaryRatio = 2.5;
-        s.m_revLimit = 10000;
-        m_view.m_circumferenceKm = 600 * 3.14e-6;
+        SetSixGears(m_view.m_spec);
+        m_view.m_circumferenceKm = kSixGearCircumferenceKm;
         m_view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
         m_view.repaint();

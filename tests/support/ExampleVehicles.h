@@ -1,0 +1,28 @@
+#pragma once
+
+#include "chart/ChartGeometry.h"
+#include "core/VehicleSpec.h"
+
+// The six-gear example the chart's figures are worked out from: ratios 2.5, 2.0, 1.6, 1.25,
+// 1.0 and 0.8, primary 2.0, secondary 2.5, a 600 mm tyre (0.001884 km per turn) and
+// 10000 rpm. Its lines end on row 140; 6th gear runs from (127, 280) to (423, 140).
+inline void SetSixGears(VehicleSpec& s) {
+    s.m_gear1 = 2.5;
+    s.m_gear2 = 2.0;
+    s.m_gear3 = 1.6;
+    s.m_gear4 = 1.25;
+    s.m_gear5 = 1.0;
+    s.m_gear6 = 0.8;
+    s.m_primaryRatio = 2.0;
+    s.m_secondaryRatio = 2.5;
+    s.m_outerDiameter = 600;
+    s.m_revLimit = 10000;
+}
+
+inline constexpr double kSixGearCircumferenceKm = 600 * 3.14e-6;
+
+inline ChartInputs SixGearChartInputs() {
+    VehicleSpec s;
+    SetSixGears(s);
+    return ChartInputsOf(s, kSixGearCircumferenceKm);
+}
