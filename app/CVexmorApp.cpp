@@ -61,6 +61,9 @@ CVexmorApp::~CVexmorApp() {
 void CVexmorApp::RegisterCommands() {
     m_commands.On(ID_FILE_NEW, [this] { m_docManager->OnFileNew(); });
     m_commands.On(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    // The document's own commands: Ctrl+S and the commands the form's menu hands over.
+    m_commands.On(ID_FILE_SAVE, [this] { m_docManager->OnFileSave(); });
+    m_commands.On(ID_FILE_SAVE_AS, [this] { m_docManager->OnFileSaveAs(); });
     for (int i = 0; i < CRecentFileList::kSize; ++i) {
         m_commands.On(ID_FILE_MRU_FILE1 + i, [this, i] { m_docManager->OnOpenRecentFile(i); });
     }
@@ -88,6 +91,8 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
     m_frame->SetView(view, &view->Commands());
     CMainFrame* frame = m_frame;
     m_docManager->SetTitleSink([frame](const std::string& title) { frame->SetFrameTitle(title); });
+    CDocManager* docManager = m_docManager.get();
+    m_frame->SetCloseQuery([docManager] { return docManager->SaveModified(); });
 
     if (!ProcessShellCommand(context)) {
         delete m_frame;
@@ -101,6 +106,7 @@ CVexmorView* CVexmorApp::CreateView() {
     auto* view = new CVexmorView(m_ui, m_profile.get());
     view->AttachDocument(*m_doc, *m_docManager);
     m_docManager->SetInitialUpdate([view] { view->OnInitialUpdate(); });
+    m_docManager->SetFormToDocument([view] { return view->CopyFormToDocument(); });
     return view;
 }
 

@@ -35,7 +35,8 @@ struct StartupContext {
 // The application: starts the program from its folder with its settings file, keeps the
 // recent-file list, creates the document, the frame and its view, acts on the command line
 // and, at exit, writes the recent-file list back. It serves the application's commands:
-// new, open, the recent files, the about box and exit.
+// new, open, the recent files, the about box and exit, and the document's save and save as;
+// the window closes only after the document manager's save-changes question allows it.
 class CVexmorApp : public QObject {
     Q_OBJECT
 

@@ -88,7 +88,10 @@ public:
     void OnUpdate();
 
     // The form's own file commands and the modified marker.
-    void CopyFormToDocument();
+    // Pulls the boxes and copies the record into the document; false, with the document
+    // untouched, when a box holds no number (the user has been told).
+    bool CopyFormToDocument();
+    // Sets the document's modified flag and appends " *" to the window title, once.
     void MarkModified();
     void OnMenuOpen();
     void OnMenuSave();

@@ -1,6 +1,8 @@
 #include "framework/CDocManager.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/CDocument.h"
 #include "framework/CRecentFileList.h"
@@ -22,6 +24,25 @@ std::string Unquoted(const std::string& name) {
     return name;
 }
 
+// Whether a save may write to `path` in place: the file exists and is not read-only. A file
+// with no write permission bit at all counts as read-only even for a user whom the bits do
+// not stop (root), as a read-only attribute would.
+bool IsWritableFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return false;
+    }
+    return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+std::string ReplaceFirst(std::string text, const std::string& placeholder,
+                         const std::string& value) {
+    if (const auto at = text.find(placeholder); at != std::string::npos) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
 } // namespace
 
 CDocManager::CDocManager(CDocument& doc, UserInterface& ui, CRecentFileList& recentFiles,
@@ -34,6 +55,10 @@ void CDocManager::SetInitialUpdate(std::function<void()> initialUpdate) {
 
 void CDocManager::SetTitleSink(std::function<void(const std::string&)> setTitle) {
     m_setTitle = std::move(setTitle);
+}
+
+void CDocManager::SetFormToDocument(std::function<bool()> copyForm) {
+    m_copyForm = std::move(copyForm);
 }
 
 bool CDocManager::OnFileNew() {
@@ -53,11 +78,7 @@ bool CDocManager::OnFileNew() {
 }
 
 CDocManager::OpenResult CDocManager::OnFileOpen() {
-    FileDialogRequest request;
-    request.caption = FrameworkStrings::kOpenFileCaption;
-    request.filterName = m_strings.filterName;
-    request.filterExtension = m_strings.filterExtension;
-    const auto chosen = m_ui.ChooseFileToOpen(request);
+    const auto chosen = m_ui.ChooseFileToOpen(DialogRequest(FrameworkStrings::kOpenFileCaption));
     if (!chosen) {
         return OpenResult::Cancelled;
     }
@@ -72,10 +93,16 @@ CDocManager::OpenResult CDocManager::OpenDocumentFile(const std::string& path) {
     if (!SaveModified()) {
         return OpenResult::Cancelled;
     }
+    const bool wasModified = m_doc.IsModified();
     m_doc.SetModifiedFlag(false);
-    if (const auto message = m_doc.OnOpenDocument(fullPath)) {
+    ReadFailure failure = ReadFailure::CouldNotOpen;
+    if (const auto message = m_doc.OnOpenDocument(fullPath, &failure)) {
         m_ui.ShowMessage(*message);
-        ResetAsNew();
+        if (failure == ReadFailure::CouldNotOpen) {
+            m_doc.SetModifiedFlag(wasModified);
+        } else {
+            ResetAsNew();
+        }
         return OpenResult::Failed;
     }
     m_doc.SetModifiedFlag(false);
@@ -95,6 +122,90 @@ CDocManager::OpenResult CDocManager::OnOpenRecentFile(int index) {
         m_recentFiles.Remove(index);
     }
     return result;
+}
+
+bool CDocManager::OnFileSave() {
+    if (!CopyFormToDocument()) {
+        return false;
+    }
+    const std::string& path = m_doc.GetPathName();
+    return DoSave(IsWritableFile(path) ? path : std::string());
+}
+
+bool CDocManager::OnFileSaveAs() {
+    return CopyFormToDocument() && DoSave(std::string());
+}
+
+bool CDocManager::SaveModified() {
+    if (!m_doc.IsModified()) {
+        return true;
+    }
+    std::string name = m_doc.GetPathName().empty() ? m_doc.GetTitle()
+                                                    : FileNameOf(m_doc.GetPathName());
+    if (name.empty()) {
+        name = FrameworkStrings::kUntitled;
+    }
+    switch (m_ui.AskYesNoCancel(ReplaceFirst(FrameworkStrings::kSaveChangesQuestion, "%1", name))) {
+    case MessageAnswer::Yes:
+        return OnFileSave();
+    case MessageAnswer::No:
+        return true;
+    case MessageAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CDocManager::CopyFormToDocument() const {
+    return !m_copyForm || m_copyForm();
+}
+
+bool CDocManager::DoSave(const std::string& path) {
+    if (!path.empty()) {
+        return WriteTo(path);
+    }
+    FileDialogRequest request = DialogRequest(FrameworkStrings::kSaveAsCaption);
+    request.proposedPath = ProposedSaveName();
+    const auto chosen = m_ui.ChooseFileToSave(request);
+    if (!chosen) {
+        return false;
+    }
+    return WriteTo(FullPath(Unquoted(*chosen), WorkingFolder()));
+}
+
+bool CDocManager::WriteTo(const std::string& path) {
+    if (const auto message = m_doc.OnSaveDocument(path)) {
+        m_ui.ShowMessage(*message);
+        return false;
+    }
+    m_doc.SetModifiedFlag(false);
+    m_doc.SetPathName(path);
+    m_recentFiles.Add(path);
+    UpdateFrameTitle();
+    return true;
+}
+
+// The document's own path, else its title cut at the first character that cannot stand in a
+// file name there, with the filter's extension unless the title already ends in it.
+std::string CDocManager::ProposedSaveName() const {
+    if (!m_doc.GetPathName().empty()) {
+        return m_doc.GetPathName();
+    }
+    std::string name = m_doc.GetTitle();
+    name = name.substr(0, name.find_first_of(" #%;/\\"));
+    const std::string& extension = m_strings.filterExtension;
+    if (!name.ends_with(extension)) {
+        name += extension;
+    }
+    return name;
+}
+
+FileDialogRequest CDocManager::DialogRequest(const char* caption) const {
+    FileDialogRequest request;
+    request.caption = caption;
+    request.filterName = m_strings.filterName;
+    request.filterExtension = m_strings.filterExtension;
+    return request;
 }
 
 void CDocManager::ResetAsNew() {

@@ -8,12 +8,18 @@
 class CDocument;
 class CRecentFileList;
 class UserInterface;
+struct FileDialogRequest;
 
 // The document side of the single-document template: it replaces the one document by a new
-// one or by a file's contents, keeps the recent-file list and builds the title-bar text, and
-// tells the window side through two hooks: the view's initial update after every New and
-// every successful open, and the title text whenever the title is rebuilt. It knows no
-// widget; every question and message goes through UserInterface.
+// one or by a file's contents, saves it, asks whether to save changes before they would be
+// lost, keeps the recent-file list and builds the title-bar text. It tells the window side
+// through three hooks: the view's initial update after every New and every successful open,
+// the title text whenever the title is rebuilt, and the copy of the form into the document
+// before every save, so that a save always writes what the user sees. It knows no widget;
+// every question and message goes through UserInterface.
+//
+// A save that did not happen (cancelled, failed, or the form held no number) leaves the
+// document modified, and whatever asked for it (New, Open, a recent file, the close) stops.
 class CDocManager {
 public:
     enum class OpenResult {
@@ -28,6 +34,9 @@ public:
 
     void SetInitialUpdate(std::function<void()> initialUpdate);
     void SetTitleSink(std::function<void(const std::string&)> setTitle);
+    // Brings the user's edits into the document before a save; false when they cannot be
+    // taken (the user has been told why), which stops the save.
+    void SetFormToDocument(std::function<bool()> copyForm);
 
     CDocument& GetDocument() const { return m_doc; }
     const DocTemplateStrings& GetStrings() const { return m_strings; }
@@ -39,22 +48,36 @@ public:
     OpenResult OnFileOpen();
 
     // Reads `path` (resolved against the working folder) into the document. On failure the
-    // message is shown and the document is reset as a new one, since a read that stopped
-    // part-way leaves it half overwritten.
+    // message is shown. A file that could not be opened leaves the document as it was, its
+    // modified flag included; a read that stopped part-way resets it as a new one, since it
+    // may be half overwritten.
     OpenResult OpenDocumentFile(const std::string& path);
 
     // Opens a recent-file entry; an entry whose open does not end with the file loaded (or
     // already open) leaves the list.
     OpenResult OnOpenRecentFile(int index);
 
+    // Writes the document to its own file; a document without one, or whose file is missing
+    // or read-only, goes through the save dialog instead. True when the file was written.
+    bool OnFileSave();
+    // The save dialog, then the chosen file. True when the file was written.
+    bool OnFileSaveAs();
+
+    // The question whether to save a modified document before it is replaced or closed.
+    // True when the caller may go on: not modified, No, or Yes and the save succeeded.
+    bool SaveModified();
+
     // "<document title> - <window title>", or the window title alone for an empty title.
     std::string GetFrameTitle() const;
     void UpdateFrameTitle() const;
 
 private:
-    // The question whether to save a changed document before it is replaced. It arrives
-    // with the save commands; until then nothing stops a replacement.
-    bool SaveModified() { return true; }
+    bool CopyFormToDocument() const;
+    // Writes to `path`, or to a file chosen in the save dialog when `path` is empty.
+    bool DoSave(const std::string& path);
+    bool WriteTo(const std::string& path);
+    std::string ProposedSaveName() const;
+    FileDialogRequest DialogRequest(const char* caption) const;
     void ResetAsNew();
 
     CDocument& m_doc;
@@ -63,4 +86,5 @@ private:
     DocTemplateStrings m_strings;
     std::function<void()> m_initialUpdate;
     std::function<void(const std::string&)> m_setTitle;
+    std::function<bool()> m_copyForm;
 };

@@ -9,9 +9,9 @@ bool CDocument::OnNewDocument() {
     return true;
 }
 
-std::optional<std::string> CDocument::OnOpenDocument(const std::string& path) {
-    DeleteContents();
-    return ReadDocumentFile(path, *this);
+std::optional<std::string> CDocument::OnOpenDocument(const std::string& path,
+                                                     ReadFailure* failure) {
+    return ReadDocumentFile(path, *this, failure);
 }
 
 std::optional<std::string> CDocument::OnSaveDocument(const std::string& path) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/DocumentFile.h"
+
 class CArchive;
 
 // The document side of our document/view stand-in: a title, a path, a modified flag, and
@@ -19,10 +21,13 @@ public:
     // path cleared. The title is set by the caller (the template's document name).
     virtual bool OnNewDocument();
 
-    // Reads `path` through Serialize. On failure returns the message to show (a file error
-    // with the full path, or the format message); the caller resets the document then.
-    // A file of length 0 reads nothing and succeeds.
-    virtual std::optional<std::string> OnOpenDocument(const std::string& path);
+    // Reads `path` through Serialize, after DeleteContents once the file is open. On failure
+    // returns the message to show (a file error with the full path, or the format message)
+    // and, through `failure`, whether the document was left untouched (the file could not be
+    // opened) or may hold part of the file (the caller resets it then). A file of length 0
+    // reads nothing and succeeds.
+    virtual std::optional<std::string> OnOpenDocument(const std::string& path,
+                                                      ReadFailure* failure = nullptr);
 
     // Writes the document to `path` through Serialize, replacing the file only once the whole
     // new file is written. On failure returns the message to show and leaves the old file.

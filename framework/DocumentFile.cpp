@@ -20,24 +20,39 @@ std::string FullPath(const std::string& path) {
     return error ? path : absolute.lexically_normal().string();
 }
 
-} // namespace
-
-std::optional<std::string> ReadDocumentFile(const std::string& path, CDocument& doc) {
+// The message for the exception being handled by a failed read.
+std::string MessageOfReadError(const std::string& path) {
     try {
-        CDiskFile file;
-        file.OpenForReading(path);
-        // An empty file is a document that was never written: it opens as it is.
-        if (file.GetLength() == 0)
-            return std::nullopt;
-        CArchive ar(file, CArchive::load);
-        doc.Serialize(ar);
-        return std::nullopt;
+        throw;
     } catch (const CArchiveException&) {
         return UnexpectedFileFormatMessage();
     } catch (const CFileException& e) {
         return FileErrorMessage(e.GetCause(), FullPath(path));
     } catch (...) {
         return OpenFailedMessage();
+    }
+}
+
+} // namespace
+
+std::optional<std::string> ReadDocumentFile(const std::string& path, CDocument& doc,
+                                            ReadFailure* failure) {
+    ReadFailure stage = ReadFailure::CouldNotOpen;
+    try {
+        CDiskFile file;
+        file.OpenForReading(path);
+        stage = ReadFailure::FailedWhileReading;
+        doc.DeleteContents();
+        // An empty file is a document that was never written: it opens as it is.
+        if (file.GetLength() == 0)
+            return std::nullopt;
+        CArchive ar(file, CArchive::load);
+        doc.Serialize(ar);
+        return std::nullopt;
+    } catch (...) {
+        if (failure)
+            *failure = stage;
+        return MessageOfReadError(path);
     }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <grp.h>
+#include <unistd.h>
 
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
 #include "framework/CDocManager.h"
+#include "framework/ChildProcess.h"
 #include "framework/CRecentFileList.h"
 #include "framework/TempFolder.h"
 #include "support/ScriptedUserInterface.h"
@@ -40,6 +43,13 @@ protected:
     }
     void TearDown() override { fs::current_path(m_oldWorkingFolder); }
 
+    // The rev limit a gearing file holds, or -1 when it holds no record.
+    static double RevLimitIn(const std::string& path) {
+        const auto read = ReadGearingFile(ReadBytes(path));
+        return std::holds_alternative<VehicleSpec>(read) ? std::get<VehicleSpec>(read).m_revLimit
+                                                         : -1;
+    }
+
     std::string WriteBike(const std::string& name, double revLimit) {
         VehicleSpec spec;
         spec.m_revLimit = revLimit;
@@ -63,6 +73,7 @@ TEST_F(DocManagerTest, NewGivesAnEmptyUntitledDocument) {
 TEST_F(DocManagerTest, OpeningAFileLoadsItNamesTheWindowAndHeadsTheRecentList) {
     const std::string path = WriteBike("bike.vxm", 12000);
     m_doc.SetModifiedFlag(true);
+    m_ui.answers.push_back(MessageAnswer::No);
     EXPECT_EQ(m_manager.OpenDocumentFile(path), Result::Loaded);
     EXPECT_EQ(m_doc.m_spec.m_revLimit, 12000.0);
     EXPECT_EQ(m_doc.m_spec.m_vehicleName, "CB");
@@ -71,7 +82,7 @@ TEST_F(DocManagerTest, OpeningAFileLoadsItNamesTheWindowAndHeadsTheRecentList) {
     EXPECT_EQ(m_titles, std::vector<std::string>{"bike.vxm - Vexmor"});
     EXPECT_EQ(m_recent[0], path);
     EXPECT_EQ(m_initialUpdates, 1);
-    EXPECT_TRUE(m_ui.messages.empty());
+    EXPECT_EQ(m_ui.messages, std::vector<std::string>{"無題 への変更を保存しますか?"});
 }
 
 struct NameCase {
@@ -114,13 +125,18 @@ struct FailureCase {
     const char* name;
     std::vector<std::uint8_t> bytes; // empty: no file at all
     const char* message;             // "%1" stands for the full path
+    bool resets;                     // the file was opened, so the document may be half read
 };
 
 class DocManagerFailureTest : public DocManagerTest,
                               public testing::WithParamInterface<FailureCase> {};
 
-TEST_P(DocManagerFailureTest, ShowsWhyAndLeavesANewUntitledDocument) {
+// An open that cannot even open its file leaves the document as it was, edits included; one
+// that fails while reading resets it as a new document. Either way the view is not told.
+TEST_P(DocManagerFailureTest, ShowsWhyAndKeepsOrResetsTheDocument) {
     ASSERT_EQ(m_manager.OpenDocumentFile(WriteBike("old.vxm", 9000)), Result::Loaded);
+    m_doc.SetModifiedFlag(true);
+    m_ui.answers.push_back(MessageAnswer::No);
     const std::string path = m_folder / "bad.vxm";
     if (!GetParam().bytes.empty()) {
         WriteBytes(path, GetParam().bytes);
@@ -130,19 +146,26 @@ TEST_P(DocManagerFailureTest, ShowsWhyAndLeavesANewUntitledDocument) {
     if (const auto at = expected.find("%1"); at != std::string::npos) {
         expected.replace(at, 2, path);
     }
-    EXPECT_EQ(m_ui.messages, std::vector<std::string>{expected});
-    EXPECT_EQ(m_doc.GetPathName(), "");
-    EXPECT_EQ(m_doc.m_spec.m_revLimit, 0.0);
-    EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(m_titles.back(), "Untitle - Vexmor");
+    EXPECT_EQ(m_ui.messages.back(), expected);
+    if (GetParam().resets) {
+        EXPECT_EQ(m_doc.GetPathName(), "");
+        EXPECT_EQ(m_doc.m_spec.m_revLimit, 0.0);
+        EXPECT_FALSE(m_doc.IsModified());
+        EXPECT_EQ(m_titles.back(), "Untitle - Vexmor");
+    } else {
+        EXPECT_EQ(m_doc.GetPathName(), m_folder / "old.vxm");
+        EXPECT_EQ(m_doc.m_spec.m_revLimit, 9000.0);
+        EXPECT_TRUE(m_doc.IsModified());
+        EXPECT_EQ(m_titles, std::vector<std::string>{"old.vxm - Vexmor"});
+    }
     EXPECT_EQ(m_initialUpdates, 1); // the view keeps showing what it showed
     EXPECT_NE(m_recent[0], path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DocManagerFailureTest,
-    testing::Values(FailureCase{"Missing", {}, "%1 が見つかりませんでした。"},
-                    FailureCase{"Truncated", {0, 0, 0, 0}, "予期しないﾌｧｲﾙ形式です。"}),
+    testing::Values(FailureCase{"Missing", {}, "%1 が見つかりませんでした。", false},
+                    FailureCase{"Truncated", {0, 0, 0, 0}, "予期しないﾌｧｲﾙ形式です。", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocManagerTest, ARecentEntryThatFailsLeavesTheList) {
@@ -180,6 +203,233 @@ TEST_F(DocManagerTest, TheOpenDialogOffersGearingFilesAndItsCancelChangesNothing
     m_ui.chosenPaths.push_back(WriteBike("bike.vxm", 5));
     EXPECT_EQ(m_manager.OnFileOpen(), Result::Loaded);
     EXPECT_EQ(m_doc.m_spec.m_revLimit, 5.0);
+}
+
+// --- saving -------------------------------------------------------------------------------
+
+TEST_F(DocManagerTest, SavingAnUntitledDocumentAsksForANameAndNamesTheWindowAfterIt) {
+    ASSERT_TRUE(m_manager.OnFileNew());
+    m_doc.m_spec.m_revLimit = 7000;
+    m_doc.SetModifiedFlag(true);
+    const std::string path = m_folder / "a.vxm";
+    m_ui.chosenPaths.push_back(path);
+    EXPECT_TRUE(m_manager.OnFileSave());
+    ASSERT_EQ(m_ui.fileDialogs.size(), 1u);
+    EXPECT_EQ(m_ui.fileDialogs[0].caption, "名前を付けて保存");
+    EXPECT_EQ(m_ui.fileDialogs[0].proposedPath, "Untitle.vxm");
+    EXPECT_EQ(m_ui.fileDialogs[0].filterName, "Vexmorファイル (*.vxm)");
+    EXPECT_EQ(m_ui.fileDialogs[0].filterExtension, ".vxm");
+    EXPECT_EQ(RevLimitIn(path), 7000.0);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.GetPathName(), path);
+    EXPECT_EQ(m_titles.back(), "a.vxm - Vexmor");
+    EXPECT_EQ(m_recent[0], path);
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
+struct InPlaceCase {
+    const char* name;
+    void (*spoil)(const std::string& path); // what happens to the file after it was opened
+    bool asksForAName;
+};
+
+class DocManagerSaveTest : public DocManagerTest, public testing::WithParamInterface<InPlaceCase> {};
+
+// Save writes the document's own file in place; a file that is gone or read-only sends it to
+// the save dialog, which proposes the old path.
+TEST_P(DocManagerSaveTest, WritesInPlaceOrAsksForANameProposingTheOldPath) {
+    const std::string path = WriteBike("bike.vxm", 9000);
+    ASSERT_EQ(m_manager.OpenDocumentFile(path), Result::Loaded);
+    GetParam().spoil(path);
+    m_doc.m_spec.m_revLimit = 9500;
+    m_doc.SetModifiedFlag(true);
+    const std::string other = m_folder / "other.vxm";
+    if (GetParam().asksForAName) {
+        m_ui.chosenPaths.push_back(other);
+    }
+    EXPECT_TRUE(m_manager.OnFileSave());
+    const std::string written = GetParam().asksForAName ? other : path;
+    if (GetParam().asksForAName) {
+        ASSERT_EQ(m_ui.fileDialogs.size(), 1u);
+        EXPECT_EQ(m_ui.fileDialogs[0].proposedPath, path);
+    }
+    EXPECT_EQ(RevLimitIn(written), 9500.0);
+    EXPECT_EQ(m_doc.GetPathName(), written);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(m_recent[0], written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocManagerSaveTest,
+    testing::Values(InPlaceCase{"Writable", [](const std::string&) {}, false},
+                    InPlaceCase{"ReadOnly",
+                                [](const std::string& p) { fs::permissions(p, fs::perms(0444)); },
+                                true},
+                    InPlaceCase{"Deleted", [](const std::string& p) { fs::remove(p); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ProposalCase {
+    const char* name;
+    const char* title;
+    const char* proposed;
+};
+
+class DocManagerProposalTest : public DocManagerTest,
+                               public testing::WithParamInterface<ProposalCase> {};
+
+TEST_P(DocManagerProposalTest, SaveAsProposesTheTitleCutAtTheFirstOddCharacterWithTheExtension) {
+    m_doc.SetTitle(GetParam().title);
+    m_ui.chosenPaths.push_back(std::nullopt);
+    EXPECT_FALSE(m_manager.OnFileSaveAs());
+    ASSERT_EQ(m_ui.fileDialogs.size(), 1u);
+    EXPECT_EQ(m_ui.fileDialogs[0].proposedPath, GetParam().proposed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocManagerProposalTest,
+    testing::Values(ProposalCase{"New", "Untitle", "Untitle.vxm"},
+                    ProposalCase{"AlreadyWithExtension", "bike.vxm", "bike.vxm"},
+                    ProposalCase{"Blank", "my bike", "my.vxm"},
+                    ProposalCase{"Hash", "a#b", "a.vxm"},
+                    ProposalCase{"Percent", "a%b", "a.vxm"},
+                    ProposalCase{"Semicolon", "a;b", "a.vxm"},
+                    ProposalCase{"Backslash", "a\\b", "a.vxm"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocManagerTest, ACancelledSaveDialogChangesNothing) {
+    ASSERT_TRUE(m_manager.OnFileNew());
+    m_doc.SetModifiedFlag(true);
+    m_ui.chosenPaths.push_back(std::nullopt);
+    EXPECT_FALSE(m_manager.OnFileSave());
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.GetPathName(), "");
+    EXPECT_EQ(m_titles, std::vector<std::string>{"Untitle - Vexmor"});
+    EXPECT_TRUE(m_folder.Names().empty());
+}
+
+// --- the save-changes question ------------------------------------------------------------
+
+struct QuestionCase {
+    const char* name;
+    MessageAnswer answer;
+    std::optional<std::string> chosen; // the save dialog's answer after a Yes
+    bool goesOn;
+    bool written;
+};
+
+class DocManagerQuestionTest : public DocManagerTest,
+                               public testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(DocManagerQuestionTest, GoesOnOnlyAfterNoOrASaveThatHappened) {
+    ASSERT_TRUE(m_manager.OnFileNew());
+    m_doc.m_spec.m_revLimit = 4000;
+    m_doc.SetModifiedFlag(true);
+    m_ui.answers.push_back(GetParam().answer);
+    if (GetParam().answer == MessageAnswer::Yes) {
+        m_ui.chosenPaths.push_back(GetParam().chosen ? std::optional(m_folder / *GetParam().chosen)
+                                                     : std::nullopt);
+    }
+    EXPECT_EQ(m_manager.SaveModified(), GetParam().goesOn);
+    EXPECT_EQ(m_ui.messages.front(), "Untitle への変更を保存しますか?");
+    EXPECT_EQ(fs::exists(m_folder / "a.vxm"), GetParam().written);
+    EXPECT_EQ(m_doc.IsModified(), !GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocManagerQuestionTest,
+    testing::Values(QuestionCase{"YesSaved", MessageAnswer::Yes, "a.vxm", true, true},
+                    QuestionCase{"YesDialogCancelled", MessageAnswer::Yes, std::nullopt, false, false},
+                    QuestionCase{"No", MessageAnswer::No, std::nullopt, true, false},
+                    QuestionCase{"Cancel", MessageAnswer::Cancel, std::nullopt, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocManagerTest, TheQuestionNamesTheFileOrTheTitleAndIsNotAskedWithoutChanges) {
+    EXPECT_TRUE(m_manager.SaveModified());
+    EXPECT_TRUE(m_ui.messages.empty());
+
+    m_doc.SetModifiedFlag(true);
+    m_ui.answers = {MessageAnswer::Cancel, MessageAnswer::Cancel};
+    EXPECT_FALSE(m_manager.SaveModified());
+    ASSERT_EQ(m_manager.OpenDocumentFile(WriteBike("bike.vxm", 1)), Result::Cancelled);
+    m_doc.SetModifiedFlag(false);
+    ASSERT_EQ(m_manager.OpenDocumentFile(m_folder / "bike.vxm"), Result::Loaded);
+    m_doc.SetModifiedFlag(true);
+    m_ui.answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(m_manager.OnFileNew());
+    EXPECT_EQ(m_ui.messages, (std::vector<std::string>{"無題 への変更を保存しますか?",
+                                                       "無題 への変更を保存しますか?",
+                                                       "bike.vxm への変更を保存しますか?"}));
+    EXPECT_EQ(m_doc.GetPathName(), m_folder / "bike.vxm"); // the New stopped
+    EXPECT_EQ(m_initialUpdates, 1);
+}
+
+// The form is copied into the document before every save; when it holds no number the user
+// has been told so, and nothing is written and nothing that asked for the save goes on.
+TEST_F(DocManagerTest, AFormThatHoldsNoNumberStopsEverySave) {
+    const std::string path = WriteBike("bike.vxm", 9000);
+    ASSERT_EQ(m_manager.OpenDocumentFile(path), Result::Loaded);
+    const auto before = ReadBytes(path);
+    int copies = 0;
+    m_manager.SetFormToDocument([&] {
+        ++copies;
+        return false;
+    });
+    m_doc.SetModifiedFlag(true);
+    m_ui.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes};
+    EXPECT_FALSE(m_manager.OnFileSave());
+    EXPECT_FALSE(m_manager.OnFileSaveAs());
+    EXPECT_FALSE(m_manager.SaveModified());
+    EXPECT_FALSE(m_manager.OnFileNew());
+    EXPECT_EQ(m_manager.OpenDocumentFile(WriteBike("other.vxm", 1)), Result::Cancelled);
+    EXPECT_EQ(copies, 5);
+    EXPECT_TRUE(m_ui.fileDialogs.empty());
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.GetPathName(), path);
+}
+
+TEST_F(DocManagerTest, EverySaveWritesWhatTheFormHolds) {
+    ASSERT_TRUE(m_manager.OnFileNew());
+    m_manager.SetFormToDocument([&] {
+        m_doc.m_spec.m_revLimit = 8800;
+        return true;
+    });
+    m_doc.SetModifiedFlag(true);
+    m_ui.answers.push_back(MessageAnswer::Yes);
+    m_ui.chosenPaths.push_back(m_folder / "a.vxm");
+    EXPECT_TRUE(m_manager.OnFileNew());
+    EXPECT_EQ(RevLimitIn(m_folder / "a.vxm"), 8800.0);
+}
+
+// A folder that may not be written fails the save: the user is told, the document stays
+// modified under its old name, and a close that asked for the save stops. Root ignores the
+// permission, so as root this runs as "nobody" in a child process.
+TEST_F(DocManagerTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheDocumentModified) {
+    fs::create_directory(m_folder / "ro");
+    const std::string path = m_folder / "ro/bike.vxm";
+    WriteBytes(path, WriteGearingFile(VehicleSpec{}));
+    fs::permissions(path, fs::perms(0666));
+    ASSERT_EQ(m_manager.OpenDocumentFile(path), Result::Loaded);
+    fs::permissions(m_folder / "ro", fs::perms(0555));
+    const auto before = ReadBytes(path);
+    const auto attempt = [&] {
+        m_doc.m_spec.m_revLimit = 1;
+        m_doc.SetModifiedFlag(true);
+        m_ui.answers.push_back(MessageAnswer::Yes);
+        const bool saved = m_manager.OnFileSave();
+        const bool closes = m_manager.SaveModified();
+        return std::string(saved ? "saved" : "not saved") + (closes ? ", closes" : ", stays") +
+               (m_doc.IsModified() ? ", modified " : ", clean ") + m_doc.GetPathName() + "\n" +
+               (m_ui.messages.empty() ? std::string() : m_ui.messages.front());
+    };
+    const std::string outcome = ::geteuid() != 0 ? attempt() : RunInChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return std::string("cannot drop root");
+        return attempt();
+    });
+    EXPECT_EQ(outcome, "not saved, stays, modified " + path + "\n" + path +
+                           " へのｱｸｾｽは拒否されました。");
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 } // namespace
