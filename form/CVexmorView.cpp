@@ -15,6 +15,9 @@ CVexmorView::CVexmorView(UserInterface& ui, CProfile* profile, QWidget* parent)
     m_spinDrive = qobject_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DRIVE));
     m_spinDriven = qobject_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DRIVEN));
     resize(FormSize());
+    // A hidden widget gets its resize event only when first shown, but the initial update
+    // calculates and draws the chart before that: the surface takes the form's size now.
+    Surface().Resize(size(), palette().color(QPalette::Window));
     BuildDispatchTable();
 }
 
@@ -33,6 +36,7 @@ QSize CVexmorView::FormSize() const {
 
 void CVexmorView::OnInitialUpdate() {
     UpdateData(false);
+    OnUpdate();
     if (QLayout* frameLayout = window()->layout()) {
         frameLayout->activate(); // the frame places its bars and the view first
     }

@@ -38,7 +38,8 @@ public:
     // At least the template's size, and never less than shows the whole chart and its labels.
     QSize FormSize() const override;
 
-    // Pushes the members into the boxes, then shrinks the frame to the form.
+    // Pushes the members into the boxes, takes the document's record (OnUpdate), then
+    // shrinks the frame to the form. Run after every New and every successful open.
     void OnInitialUpdate();
 
     // The document this view shows and the manager of its file commands; set once by the
@@ -112,6 +113,9 @@ private:
     void OnChangeDriveTeeth();
     void OnChangeDrivenTeeth();
     void OnChangeInput();
+    // Recalculates and marks the document after a sprocket box changed, unless `skipFlag`
+    // asks to swallow this one notification or the box is empty.
+    void OnChangeSprocket(bool& skipFlag, int boxId);
     void SetUpOnFirstPaint();
     void BuildDispatchTable();
     void Recalculate();
@@ -125,4 +129,9 @@ private:
     CommandTable m_commands;
 
     bool m_firstPaint = true;
+    // Each swallows the first change notification of its sprocket box: the spin button's
+    // write of its first position while the view is being built. Cleared once, never set
+    // again. Held per view (the program has one) so that every view starts alike.
+    bool m_skipDriveTeethChange = true;
+    bool m_skipDrivenTeethChange = true;
 };

@@ -1,16 +1,95 @@
-#include "form/CVexmorView.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 
-// Placeholders for the form commands, filled in with the commands themselves.
+#include "core/TopSpeedCalculator.h"
+#include "document/CVexmorDoc.h"
+#include "form/CVexmorView.h"
+#include "form/MainFormTemplate.h"
+#include "framework/UserInterface.h"
+
+namespace {
+
+constexpr const char* kReadmeFileName = "Readme.txt";
+
+} // namespace
+
+// The chart is redrawn even when the pull failed: it then shows the members as the partial
+// pull left them. A calculation never marks the document: only the user's edits do.
 void CVexmorView::OnCalculate() {
+    Recalculate();
     DrawChart();
 }
-void CVexmorView::Recalculate() {}
-void CVexmorView::OnInchToMm() {}
-void CVexmorView::OnViewTopMost() {}
+
+// A pull that fails has already told the user and put the focus in the box; the derived
+// values, the result text and m_circumferenceKm then keep what the last calculation gave.
+void CVexmorView::Recalculate() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    const TopSpeedResult result = CalculateTopSpeed(m_spec);
+    m_circumferenceKm = result.circumferenceKm;
+    m_topSpeedText = result.speedText;
+    UpdateData(false);
+}
+
+// Only the width box changes; the outer diameter, the result and the chart follow at the next
+// calculation. The width is set outside an exchange on purpose: its change notification
+// marks the document. A form that does not parse changes nothing here, since the width
+// member could then be stale and would overwrite what the user typed.
+void CVexmorView::OnInchToMm() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    const InchToMmResult converted = ConvertInchToMm(m_spec.m_tireWidth);
+    m_spec.m_tireWidth = converted.widthMm;
+    if (QLineEdit* width = GetEdit(IDC_TIRE_WIDTH)) {
+        width->setText(QString::fromStdString(converted.text));
+    }
+}
+
+// Changing the stay-on-top hint makes Qt recreate the window, which hides it; it is shown
+// again where it was. The flag follows each choice whether or not the window system obeys.
+void CVexmorView::OnViewTopMost() {
+    QWidget* frame = window();
+    const bool shown = frame->isVisible();
+    const QPoint position = frame->pos();
+    frame->setWindowFlag(Qt::WindowStaysOnTopHint, !m_topMost);
+    if (shown) {
+        frame->move(position);
+        frame->show();
+    }
+    m_topMost = !m_topMost;
+}
+
 void CVexmorView::OnUpdateViewTopMost(CommandState& state) {
     state.checked = m_topMost;
 }
-void CVexmorView::OnHelpReadme() {}
+
+// By absolute path in the executable's folder, so the working folder does not matter. A
+// missing file is passed to no handler, so nothing is shown at all.
+void CVexmorView::OnHelpReadme() {
+    const QString path = QDir(QCoreApplication::applicationDirPath())
+                             .absoluteFilePath(QString::fromUtf8(kReadmeFileName));
+    if (!QFileInfo(path).isFile()) {
+        return;
+    }
+    m_ui.OpenWithDesktop(path.toStdString());
+}
+
+// The print commands are served so that they can be routed, but the view prints nothing: a
+// job through them would have only blank pages, and nothing in the menu or the keys sends
+// them (the toolbar that holds a print button stays hidden).
 void CVexmorView::OnFilePrint() {}
 void CVexmorView::OnFilePrintPreview() {}
-void CVexmorView::OnUpdate() {}
+
+// The document's record becomes the view's, shown in the boxes and calculated. The push
+// before the calculation matters: the calculation pulls the boxes back.
+void CVexmorView::OnUpdate() {
+    if (m_document != nullptr) {
+        m_spec = m_document->m_spec;
+    }
+    UpdateData(false);
+    OnCalculate();
+}

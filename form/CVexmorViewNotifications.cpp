@@ -1,9 +1,11 @@
-#include "form/CVexmorView.h"
+#include <QLineEdit>
 
+#include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
 
 // The result box has no handler; the two sprocket boxes have their own; every other box
-// shares one.
+// shares one. None of them runs for the changes an exchange makes (CFormView drops those),
+// so a calculation's push neither marks the document nor starts another calculation.
 void CVexmorView::OnEditChange(int id) {
     switch (id) {
     case IDC_DRIVE_TEETH:
@@ -22,12 +24,31 @@ void CVexmorView::OnEditChange(int id) {
 
 void CVexmorView::OnChangeDriveTeeth() {
     emit driveTeethChanged();
+    OnChangeSprocket(m_skipDriveTeethChange, IDC_DRIVE_TEETH);
 }
 
 void CVexmorView::OnChangeDrivenTeeth() {
     emit drivenTeethChanged();
+    OnChangeSprocket(m_skipDrivenTeethChange, IDC_DRIVEN_TEETH);
+}
+
+// The text is only checked for being empty, not parsed: a box of blanks still calculates,
+// and the calculation's pull reports it. The document is marked whatever the calculation
+// made of the form.
+void CVexmorView::OnChangeSprocket(bool& skipFlag, int boxId) {
+    if (skipFlag) {
+        skipFlag = false;
+        return;
+    }
+    const QLineEdit* box = GetEdit(boxId);
+    if (box == nullptr || box->text().isEmpty()) {
+        return;
+    }
+    OnCalculate();
+    MarkModified();
 }
 
 void CVexmorView::OnChangeInput() {
     emit inputChanged();
+    MarkModified();
 }

@@ -32,16 +32,22 @@ protected:
         m_view.repaint();
     }
 
-    // Fills every number box with a new, valid value and the texts with new texts.
+    // Fills every number box with a new, valid value and the texts with new texts. The
+    // boxes send no change notification, so the sprocket boxes start no calculation and the
+    // members stay as they were until a pull.
     void TypeNewValuesEverywhere() {
+        const auto fill = [this](int id, const QString& text) {
+            const QSignalBlocker quiet(Box(id));
+            Box(id)->setText(text);
+        };
         for (int id :
              {IDC_GEAR1, IDC_GEAR2, IDC_GEAR3, IDC_GEAR4, IDC_GEAR5, IDC_GEAR6, IDC_PRIMARY_RATIO,
               IDC_SECONDARY_RATIO, IDC_DRIVEN_TEETH, IDC_OUTER_DIAMETER, IDC_ASPECT_RATIO,
               IDC_REV_LIMIT, IDC_RIM_DIAMETER, IDC_TIRE_WIDTH, IDC_DRIVE_TEETH}) {
-            Box(id)->setText(QString::number(id));
+            fill(id, QString::number(id));
         }
-        Box(IDC_TOP_SPEED)->setText(QStringLiteral("197.8Km/h"));
-        Box(IDC_VEHICLE_NAME)->setText(QStringLiteral("テスト号"));
+        fill(IDC_TOP_SPEED, QStringLiteral("197.8Km/h"));
+        fill(IDC_VEHICLE_NAME, QStringLiteral("テスト号"));
     }
 };
 
