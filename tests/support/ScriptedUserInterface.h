@@ -17,15 +17,22 @@ public:
     std::vector<FileDialogRequest> fileDialogs;   // every open or save dialog, in order
     std::vector<uint32_t> colorDialogs;           // the initial colour of each colour dialog
     std::vector<std::string> opened;              // what went to the desktop
+    // Messages, questions and file dialogs together, in the order they came, as
+    // "message: <text>", "question: <text>" or "dialog: <caption>".
+    std::vector<std::string> transcript;
 
     std::deque<MessageAnswer> answers;
     std::deque<std::optional<std::string>> chosenPaths; // nullopt: the dialog is cancelled
     std::deque<std::optional<uint32_t>> chosenColors;   // nullopt: the dialog is cancelled
 
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowMessage(const std::string& text) override {
+        messages.push_back(text);
+        transcript.push_back("message: " + text);
+    }
 
     MessageAnswer AskYesNoCancel(const std::string& text) override {
         messages.push_back(text);
+        transcript.push_back("question: " + text);
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << text;
             return MessageAnswer::Cancel;
@@ -54,6 +61,7 @@ public:
 private:
     std::optional<std::string> ChoosePath(const FileDialogRequest& request) {
         fileDialogs.push_back(request);
+        transcript.push_back("dialog: " + request.caption);
         if (chosenPaths.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << request.caption;
             return std::nullopt;
