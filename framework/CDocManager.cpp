@@ -140,8 +140,8 @@ bool CDocManager::SaveModified() {
     if (!m_doc.IsModified()) {
         return true;
     }
-    std::string name = m_doc.GetPathName().empty() ? m_doc.GetTitle()
-                                                    : FileNameOf(m_doc.GetPathName());
+    std::string name =
+        m_doc.GetPathName().empty() ? m_doc.GetTitle() : FileNameOf(m_doc.GetPathName());
     if (name.empty()) {
         name = FrameworkStrings::kUntitled;
     }

@@ -121,8 +121,8 @@ TEST_F(FileCommands, ASuccessfulOpenShowsTheFileUnderItsName) {
     m_ui.answers.push_back(MessageAnswer::No);
     Command(ID_FILE_OPEN);
     // The question comes only once a file has been chosen.
-    EXPECT_EQ(m_ui.transcript, (std::vector<std::string>{"dialog: 開く",
-                                                         "question: Untitle への変更を保存しますか?"}));
+    EXPECT_EQ(m_ui.transcript, (std::vector<std::string>{
+                                   "dialog: 開く", "question: Untitle への変更を保存しますか?"}));
     EXPECT_EQ(Doc().m_spec.m_revLimit, 12000.0);
     EXPECT_EQ(Doc().GetPathName(), path);
     EXPECT_EQ(Title(), "bike.vxm - Vexmor");
@@ -157,29 +157,28 @@ TEST_P(FileCommandsUnchanged, LeavesDocumentTitleAndFormAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FileCommandsUnchanged,
-    testing::Values(
-        UnchangedCase{"OpenDialogCancelled",
-                      [](FileCommands& t, const std::string&) {
-                          t.m_ui.chosenPaths.push_back(std::nullopt);
-                          t.Command(ID_FILE_OPEN);
-                      }},
-        UnchangedCase{"QuestionCancelled",
-                      [](FileCommands& t, const std::string&) {
-                          t.m_ui.chosenPaths.push_back(t.WriteBike("other.vxm", 1));
-                          t.m_ui.answers.push_back(MessageAnswer::Cancel);
-                          t.Command(ID_FILE_OPEN);
-                      }},
-        UnchangedCase{"TheOpenFileThroughCtrlO",
-                      [](FileCommands& t, const std::string& path) {
-                          t.m_ui.chosenPaths.push_back(path);
-                          t.Command(ID_FILE_OPEN);
-                          EXPECT_TRUE(t.m_ui.messages.empty());
-                      }},
-        UnchangedCase{"NewCancelled",
-                      [](FileCommands& t, const std::string&) {
-                          t.m_ui.answers.push_back(MessageAnswer::Cancel);
-                          t.Command(ID_FILE_NEW);
-                      }}),
+    testing::Values(UnchangedCase{"OpenDialogCancelled",
+                                  [](FileCommands& t, const std::string&) {
+                                      t.m_ui.chosenPaths.push_back(std::nullopt);
+                                      t.Command(ID_FILE_OPEN);
+                                  }},
+                    UnchangedCase{"QuestionCancelled",
+                                  [](FileCommands& t, const std::string&) {
+                                      t.m_ui.chosenPaths.push_back(t.WriteBike("other.vxm", 1));
+                                      t.m_ui.answers.push_back(MessageAnswer::Cancel);
+                                      t.Command(ID_FILE_OPEN);
+                                  }},
+                    UnchangedCase{"TheOpenFileThroughCtrlO",
+                                  [](FileCommands& t, const std::string& path) {
+                                      t.m_ui.chosenPaths.push_back(path);
+                                      t.Command(ID_FILE_OPEN);
+                                      EXPECT_TRUE(t.m_ui.messages.empty());
+                                  }},
+                    UnchangedCase{"NewCancelled",
+                                  [](FileCommands& t, const std::string&) {
+                                      t.m_ui.answers.push_back(MessageAnswer::Cancel);
+                                      t.Command(ID_FILE_NEW);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, ARecentFileThatIsGoneIsReportedByFullPathAndLeavesTheList) {
@@ -220,8 +219,8 @@ TEST_F(FileCommands, TheMenusOpenClearsTheDocumentBeforeItsDialog) {
     m_ui.answers.push_back(MessageAnswer::No);
     m_ui.chosenPaths.push_back(std::nullopt);
     Command(ID_MENU_OPEN);
-    EXPECT_EQ(m_ui.transcript, (std::vector<std::string>{"question: bike.vxm への変更を保存しますか?",
-                                                         "dialog: 開く"}));
+    EXPECT_EQ(m_ui.transcript, (std::vector<std::string>{
+                                   "question: bike.vxm への変更を保存しますか?", "dialog: 開く"}));
     EXPECT_EQ(Doc().m_spec.m_revLimit, 0.0);
     EXPECT_EQ(Doc().GetPathName(), "");
     EXPECT_FALSE(Doc().IsModified());
@@ -316,10 +315,8 @@ TEST_P(FileCommandsStop, ABoxWithoutANumberWritesNothingAndStops) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileCommandsStop,
     testing::Values(StopCase{"CtrlS", [](FileCommands& t) { t.Command(ID_FILE_SAVE); }},
-                    StopCase{"MenuSave",
-                             [](FileCommands& t) { t.Command(ID_MENU_SAVE); }},
-                    StopCase{"MenuSaveAs",
-                             [](FileCommands& t) { t.Command(ID_MENU_SAVE_AS); }},
+                    StopCase{"MenuSave", [](FileCommands& t) { t.Command(ID_MENU_SAVE); }},
+                    StopCase{"MenuSaveAs", [](FileCommands& t) { t.Command(ID_MENU_SAVE_AS); }},
                     StopCase{"CloseYes",
                              [](FileCommands& t) {
                                  t.m_ui.answers.push_back(MessageAnswer::Yes);
@@ -357,8 +354,9 @@ TEST_F(FileCommands, TheMenusOpenStopsWhenTheSaveItAskedForIsCancelled) {
     m_ui.answers.push_back(MessageAnswer::Yes);
     m_ui.chosenPaths.push_back(std::nullopt);
     Command(ID_MENU_OPEN);
-    EXPECT_EQ(m_ui.transcript, (std::vector<std::string>{"question: Untitle への変更を保存しますか?",
-                                                         "dialog: 名前を付けて保存"}));
+    EXPECT_EQ(m_ui.transcript,
+              (std::vector<std::string>{"question: Untitle への変更を保存しますか?",
+                                        "dialog: 名前を付けて保存"}));
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Doc().m_spec.m_revLimit, 9100.0); // the form was copied for the save
     EXPECT_EQ(Title(), "Untitle - Vexmor *");

@@ -7,8 +7,8 @@
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
 #include "framework/CDocManager.h"
-#include "framework/ChildProcess.h"
 #include "framework/CRecentFileList.h"
+#include "framework/ChildProcess.h"
 #include "framework/TempFolder.h"
 #include "support/ScriptedUserInterface.h"
 
@@ -105,12 +105,12 @@ TEST_P(DocManagerNameTest, ANameBecomesTheFilesOneFullPath) {
     EXPECT_EQ(m_recent[0], path);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DocManagerNameTest,
-    testing::Values(NameCase{"Relative", "bike.vxm"}, NameCase{"DotSteps", "./sub/../bike.vxm"},
-                    NameCase{"Quoted", "\"FOLDER/bike.vxm\""},
-                    NameCase{"ThroughALink", "link.vxm"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DocManagerNameTest,
+                         testing::Values(NameCase{"Relative", "bike.vxm"},
+                                         NameCase{"DotSteps", "./sub/../bike.vxm"},
+                                         NameCase{"Quoted", "\"FOLDER/bike.vxm\""},
+                                         NameCase{"ThroughALink", "link.vxm"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DocManagerTest, OpeningTheOpenFileAgainReadsNothing) {
     const std::string path = WriteBike("bike.vxm", 12000);
@@ -233,7 +233,8 @@ struct InPlaceCase {
     bool asksForAName;
 };
 
-class DocManagerSaveTest : public DocManagerTest, public testing::WithParamInterface<InPlaceCase> {};
+class DocManagerSaveTest : public DocManagerTest,
+                           public testing::WithParamInterface<InPlaceCase> {};
 
 // Save writes the document's own file in place; a file that is gone or read-only sends it to
 // the save dialog, which proposes the old path.
@@ -290,8 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ProposalCase{"New", "Untitle", "Untitle.vxm"},
                     ProposalCase{"AlreadyWithExtension", "bike.vxm", "bike.vxm"},
                     ProposalCase{"Blank", "my bike", "my.vxm"},
-                    ProposalCase{"Hash", "a#b", "a.vxm"},
-                    ProposalCase{"Percent", "a%b", "a.vxm"},
+                    ProposalCase{"Hash", "a#b", "a.vxm"}, ProposalCase{"Percent", "a%b", "a.vxm"},
                     ProposalCase{"Semicolon", "a;b", "a.vxm"},
                     ProposalCase{"Backslash", "a\\b", "a.vxm"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -338,7 +338,8 @@ TEST_P(DocManagerQuestionTest, GoesOnOnlyAfterNoOrASaveThatHappened) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DocManagerQuestionTest,
     testing::Values(QuestionCase{"YesSaved", MessageAnswer::Yes, "a.vxm", true, true},
-                    QuestionCase{"YesDialogCancelled", MessageAnswer::Yes, std::nullopt, false, false},
+                    QuestionCase{"YesDialogCancelled", MessageAnswer::Yes, std::nullopt, false,
+                                 false},
                     QuestionCase{"No", MessageAnswer::No, std::nullopt, true, false},
                     QuestionCase{"Cancel", MessageAnswer::Cancel, std::nullopt, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -427,8 +428,8 @@ TEST_F(DocManagerTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheDocumentModified)
             return std::string("cannot drop root");
         return attempt();
     });
-    EXPECT_EQ(outcome, "not saved, stays, modified " + path + "\n" + path +
-                           " へのｱｸｾｽは拒否されました。");
+    EXPECT_EQ(outcome,
+              "not saved, stays, modified " + path + "\n" + path + " へのｱｸｾｽは拒否されました。");
     EXPECT_EQ(ReadBytes(path), before);
 }
 

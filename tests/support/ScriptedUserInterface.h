@@ -13,10 +13,10 @@
 // with no scripted answer fails the test, so a test never waits on a dialog.
 class ScriptedUserInterface : public UserInterface {
 public:
-    std::vector<std::string> messages;            // every message and question, in order
-    std::vector<FileDialogRequest> fileDialogs;   // every open or save dialog, in order
-    std::vector<uint32_t> colorDialogs;           // the initial colour of each colour dialog
-    std::vector<std::string> opened;              // what went to the desktop
+    std::vector<std::string> messages;          // every message and question, in order
+    std::vector<FileDialogRequest> fileDialogs; // every open or save dialog, in order
+    std::vector<uint32_t> colorDialogs;         // the initial colour of each colour dialog
+    std::vector<std::string> opened;            // what went to the desktop
     // Messages, questions and file dialogs together, in the order they came, as
     // "message: <text>", "question: <text>" or "dialog: <caption>".
     std::vector<std::string> transcript;
