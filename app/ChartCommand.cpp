@@ -66,9 +66,9 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
         err << *error << '\n';
         return 1;
     }
-    VehicleSpec& spec = doc.m_spec;
-    const TopSpeedResult result = CalculateTopSpeed(spec);
-    const QImage chart = ComposeChart(BuildChartLines(ChartInputsOf(spec, result.circumferenceKm)), colors);
+    VehicleSpec& record = doc.m_spec;
+    const TopSpeedResult result = CalculateTopSpeed(record);
+    const QImage chart = ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);
     std::string why;
     if (!SavePng(chart, QString::fromStdString(pngFile), why)) {
         err << "vexmor: cannot write " << pngFile << ": " << why << '\n';

@@ -24,14 +24,14 @@ std::string InfoLine(const std::string& file, bool& failed) {
         failed = true;
         return line.Add("error", *error).Text();
     }
-    VehicleSpec& spec = doc.m_spec;
-    line.Add("name", spec.m_vehicleName);
+    VehicleSpec& record = doc.m_spec;
+    line.Add("name", record.m_vehicleName);
     for (const auto& field : kVehicleSpecNumberFields)
-        line.Add(field.name, spec.*field.member);
-    const TopSpeedResult result = CalculateTopSpeed(spec);
+        line.Add(field.name, record.*field.member);
+    const TopSpeedResult result = CalculateTopSpeed(record);
     return line.Add("topSpeed", result.speedText)
-        .Add("calculatedSecondaryRatio", spec.m_secondaryRatio)
-        .Add("calculatedOuterDiameter", spec.m_outerDiameter)
+        .Add("calculatedSecondaryRatio", record.m_secondaryRatio)
+        .Add("calculatedOuterDiameter", record.m_outerDiameter)
         .Add("circumferenceKm", result.circumferenceKm)
         .Text();
 }

@@ -29,48 +29,48 @@ VehicleSpec SixGearBike() {
     return s;
 }
 
-void CalculateAndBuildChart(VehicleSpec spec) {
-    const TopSpeedResult r = CalculateTopSpeed(spec);
-    ChartInputs in{{spec.m_gear1, spec.m_gear2, spec.m_gear3, spec.m_gear4, spec.m_gear5,
-                    spec.m_gear6},
-                   spec.m_primaryRatio,
-                   spec.m_secondaryRatio,
-                   spec.m_revLimit,
+void CalculateAndBuildChart(VehicleSpec record) {
+    const TopSpeedResult r = CalculateTopSpeed(record);
+    ChartInputs in{{record.m_gear1, record.m_gear2, record.m_gear3, record.m_gear4, record.m_gear5,
+                    record.m_gear6},
+                   record.m_primaryRatio,
+                   record.m_secondaryRatio,
+                   record.m_revLimit,
                    r.circumferenceKm};
     auto lines = BuildChartLines(in);
     benchmark::DoNotOptimize(lines.data());
     benchmark::DoNotOptimize(r.speedText.data());
 }
 
-void Baseline(VehicleSpec spec) {
+void Baseline(VehicleSpec record) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1f", spec.m_revLimit / 3.0);
+    std::snprintf(buffer, sizeof buffer, "%.1f", record.m_revLimit / 3.0);
     benchmark::DoNotOptimize(buffer);
-    benchmark::DoNotOptimize(spec);
+    benchmark::DoNotOptimize(record);
 }
 
 void BM_Baseline(benchmark::State& state) {
-    const VehicleSpec spec = SixGearBike();
+    const VehicleSpec record = SixGearBike();
     for (auto _ : state) {
-        Baseline(spec);
+        Baseline(record);
     }
 }
 BENCHMARK(BM_Baseline);
 
 void BM_CalculateAndBuildChart(benchmark::State& state) {
-    const VehicleSpec spec = SixGearBike();
+    const VehicleSpec record = SixGearBike();
     for (auto _ : state) {
-        CalculateAndBuildChart(spec);
+        CalculateAndBuildChart(record);
     }
 }
 BENCHMARK(BM_CalculateAndBuildChart);
 
 // Times both in alternating rounds and prints the ratio, so that machine load hits both.
 template <typename F> double NanosPerCall(F f, int calls) {
-    const VehicleSpec spec = SixGearBike();
+    const VehicleSpec record = SixGearBike();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < calls; ++i) {
-        f(spec);
+        f(record);
     }
     return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
                .count() /

@@ -52,7 +52,7 @@ struct ChartInputs {
 };
 
 // The chart's inputs from a record after its calculation.
-ChartInputs ChartInputsOf(const VehicleSpec& spec, double circumferenceKm);
+ChartInputs ChartInputsOf(const VehicleSpec& record, double circumferenceKm);
 
 // Truncates toward zero into a 64-bit integer (NaN, infinities and values beyond its range
 // become INT64_MIN, as the x87 conversion does) and keeps the low 32 bits. A coordinate

@@ -22,7 +22,7 @@ inline constexpr const char* kUnknownSpeedText = "---";
 // when their inputs are present (otherwise the typed values stand), then computes the road
 // speed at the rev limit in the highest gear that has a ratio. Rewrites m_secondaryRatio
 // and m_outerDiameter; never fails.
-TopSpeedResult CalculateTopSpeed(VehicleSpec& spec);
+TopSpeedResult CalculateTopSpeed(VehicleSpec& record);
 
 // A tyre width given in inches, in millimetres.
 InchToMmResult ConvertInchToMm(double widthInch);

@@ -4,22 +4,22 @@
 #include "framework/CArchiveException.h"
 #include "framework/CMemFile.h"
 
-void SerializeVehicleSpec(CArchive& ar, VehicleSpec& spec) {
+void SerializeVehicleSpec(CArchive& ar, VehicleSpec& record) {
     if (ar.IsStoring()) {
         for (const auto& field : kVehicleSpecNumberFields)
-            ar << spec.*field.member;
-        ar << spec.m_vehicleName;
+            ar << record.*field.member;
+        ar << record.m_vehicleName;
     } else {
         for (const auto& field : kVehicleSpecNumberFields)
-            ar >> spec.*field.member;
-        ar >> spec.m_vehicleName;
+            ar >> record.*field.member;
+        ar >> record.m_vehicleName;
     }
 }
 
-std::vector<std::uint8_t> WriteGearingFile(const VehicleSpec& spec) {
+std::vector<std::uint8_t> WriteGearingFile(const VehicleSpec& record) {
     CMemFile file;
     CArchive ar(file, CArchive::store);
-    VehicleSpec copy = spec;
+    VehicleSpec copy = record;
     SerializeVehicleSpec(ar, copy);
     const auto bytes = file.Bytes();
     return {bytes.begin(), bytes.end()};
@@ -28,12 +28,12 @@ std::vector<std::uint8_t> WriteGearingFile(const VehicleSpec& spec) {
 std::variant<VehicleSpec, GearingFileError> ReadGearingFile(std::span<const std::uint8_t> bytes) {
     CMemFile file(bytes);
     CArchive ar(file, CArchive::load);
-    VehicleSpec spec;
+    VehicleSpec record;
     try {
-        SerializeVehicleSpec(ar, spec);
+        SerializeVehicleSpec(ar, record);
     } catch (const CArchiveException& e) {
         return e.GetCause() == CArchiveException::endOfFile ? GearingFileError::unexpectedEnd
                                                             : GearingFileError::badFormat;
     }
-    return spec;
+    return record;
 }

@@ -17,10 +17,10 @@ class CArchive;
 // Writes or reads one record through the archive, in the archive's direction. Reading sets
 // each field as soon as its bytes are read, so a failure part-way leaves the earlier fields
 // changed. Throws what the archive throws.
-void SerializeVehicleSpec(CArchive& ar, VehicleSpec& spec);
+void SerializeVehicleSpec(CArchive& ar, VehicleSpec& record);
 
-// The file's bytes for `spec`.
-std::vector<std::uint8_t> WriteGearingFile(const VehicleSpec& spec);
+// The file's bytes for `record`.
+std::vector<std::uint8_t> WriteGearingFile(const VehicleSpec& record);
 
 // Why plain bytes could not be read as a gearing file.
 enum class GearingFileError {

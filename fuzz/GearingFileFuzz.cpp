@@ -24,19 +24,19 @@ bool SameRecord(const VehicleSpec& a, const VehicleSpec& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto read = ReadGearingFile({data, size});
-    const auto* spec = std::get_if<VehicleSpec>(&read);
-    if (spec == nullptr)
+    const auto* record = std::get_if<VehicleSpec>(&read);
+    if (record == nullptr)
         return 0;
-    const auto written = WriteGearingFile(*spec);
+    const auto written = WriteGearingFile(*record);
     const auto again = ReadGearingFile(written);
     const auto* respec = std::get_if<VehicleSpec>(&again);
     if (respec == nullptr)
         std::abort(); // what we wrote, we could not read
     const bool wide = written.size() > 122 && written[120] == 0xFF && written[121] == 0xFE &&
                       written[122] == 0xFF;
-    if (wide && spec->m_vehicleName.find('\0') != std::string::npos)
+    if (wide && record->m_vehicleName.find('\0') != std::string::npos)
         return 0;
-    if (!SameRecord(*spec, *respec))
+    if (!SameRecord(*record, *respec))
         std::abort();
     return 0;
 }

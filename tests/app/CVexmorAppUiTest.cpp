@@ -45,9 +45,9 @@ protected:
     void WriteSettings(const std::string& text) const { std::ofstream(SettingsFile()) << text; }
 
     std::string WriteBike(const std::string& path) const {
-        VehicleSpec spec;
-        spec.m_revLimit = 11000;
-        const auto bytes = WriteGearingFile(spec);
+        VehicleSpec record;
+        record.m_revLimit = 11000;
+        const auto bytes = WriteGearingFile(record);
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return path;

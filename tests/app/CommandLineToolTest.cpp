@@ -44,26 +44,26 @@ TEST(CommandLineInfo, ReadsTheWorkedExampleAsOneLineOfJson) {
 
 class CommandLineInfoFiles : public testing::Test {
 protected:
-    std::string Write(const std::string& name, const VehicleSpec& spec) {
+    std::string Write(const std::string& name, const VehicleSpec& record) {
         const std::string path = m_dir / name;
-        WriteBytes(path, WriteGearingFile(spec));
+        WriteBytes(path, WriteGearingFile(record));
         return path;
     }
     TempFolder m_dir;
 };
 
 TEST_F(CommandLineInfoFiles, GivesStoredNumbersThenWhatTheCalculationDerives) {
-    VehicleSpec spec; // 180/55-17, 15/45 sprockets, primary 2.0, 6th 1.0, 10000 rpm
-    spec.m_gear6 = 1.0;
-    spec.m_primaryRatio = 2.0;
-    spec.m_secondaryRatio = 2.5; // typed, and replaced by the sprockets' 3.0
-    spec.m_driveTeeth = 15;
-    spec.m_drivenTeeth = 45;
-    spec.m_tireWidth = 180;
-    spec.m_aspectRatio = 55;
-    spec.m_rimDiameter = 17;
-    spec.m_revLimit = 10000;
-    const ToolRun run = RunTool({"--info", Write("bike.vxm", spec)});
+    VehicleSpec record; // 180/55-17, 15/45 sprockets, primary 2.0, 6th 1.0, 10000 rpm
+    record.m_gear6 = 1.0;
+    record.m_primaryRatio = 2.0;
+    record.m_secondaryRatio = 2.5; // typed, and replaced by the sprockets' 3.0
+    record.m_driveTeeth = 15;
+    record.m_drivenTeeth = 45;
+    record.m_tireWidth = 180;
+    record.m_aspectRatio = 55;
+    record.m_rimDiameter = 17;
+    record.m_revLimit = 10000;
+    const ToolRun run = RunTool({"--info", Write("bike.vxm", record)});
     EXPECT_NE(run.out.find("\"secondaryRatio\": 2.5,"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"outerDiameter\": 0,"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"topSpeed\": \"197.8Km/h\", \"calculatedSecondaryRatio\": 3, "
@@ -74,15 +74,15 @@ TEST_F(CommandLineInfoFiles, GivesStoredNumbersThenWhatTheCalculationDerives) {
 }
 
 TEST_F(CommandLineInfoFiles, WritesNumbersSoTheyReadBackAndNamesThatJsonCanHold) {
-    VehicleSpec spec;
-    spec.m_gear1 = 0.1;
-    spec.m_gear2 = -0.0;
-    spec.m_gear3 = std::numeric_limits<double>::infinity();
-    spec.m_gear4 = -std::numeric_limits<double>::infinity();
-    spec.m_gear5 = std::numeric_limits<double>::quiet_NaN();
-    spec.m_gear6 = 1e-300;
-    spec.m_vehicleName = "\"ｾﾛｰ\"\\\n\x01";
-    const ToolRun run = RunTool({"--info", Write("odd.vxm", spec)});
+    VehicleSpec record;
+    record.m_gear1 = 0.1;
+    record.m_gear2 = -0.0;
+    record.m_gear3 = std::numeric_limits<double>::infinity();
+    record.m_gear4 = -std::numeric_limits<double>::infinity();
+    record.m_gear5 = std::numeric_limits<double>::quiet_NaN();
+    record.m_gear6 = 1e-300;
+    record.m_vehicleName = "\"ｾﾛｰ\"\\\n\x01";
+    const ToolRun run = RunTool({"--info", Write("odd.vxm", record)});
     EXPECT_NE(run.out.find("\"name\": \"\\\"ｾﾛｰ\\\"\\\\\\n\\u0001\", \"gear1\": "
                            "0.10000000000000001, \"gear2\": -0, \"gear3\": \"inf\", "
                            "\"gear4\": \"-inf\", \"gear5\": \"nan\", \"gear6\": 1e-300,"),

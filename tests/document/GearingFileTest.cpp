@@ -25,15 +25,15 @@ Bytes Concat(Bytes head, const Bytes& tail) {
     return head;
 }
 
-Bytes NameTail(const VehicleSpec& spec) {
-    const Bytes file = WriteGearingFile(spec);
+Bytes NameTail(const VehicleSpec& record) {
+    const Bytes file = WriteGearingFile(record);
     return Bytes(file.begin() + 120, file.end());
 }
 
 VehicleSpec Named(std::string name) {
-    VehicleSpec spec;
-    spec.m_vehicleName = std::move(name);
-    return spec;
+    VehicleSpec record;
+    record.m_vehicleName = std::move(name);
+    return record;
 }
 
 VehicleSpec ReadOk(const Bytes& bytes) {
@@ -46,16 +46,16 @@ VehicleSpec ReadOk(const Bytes& bytes) {
 }
 
 TEST(GearingFile, WorkedExampleIsExactly124Bytes) {
-    VehicleSpec spec;
-    spec.m_gear1 = 1.0;
-    spec.m_vehicleName = "ABC";
+    VehicleSpec record;
+    record.m_gear1 = 1.0;
+    record.m_vehicleName = "ABC";
 
     Bytes expected = ZeroNumbers();
     const std::uint8_t one[8] = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
     std::memcpy(expected.data(), one, 8);
     expected.insert(expected.end(), {0x03, 0x41, 0x42, 0x43});
 
-    EXPECT_EQ(WriteGearingFile(spec), expected);
+    EXPECT_EQ(WriteGearingFile(record), expected);
 
     const VehicleSpec read = ReadOk(expected);
     EXPECT_EQ(read.m_gear1, 1.0);
@@ -68,16 +68,16 @@ TEST(GearingFile, WorkedExampleIsExactly124Bytes) {
 }
 
 TEST(GearingFile, NumbersStandInRecordOrderLeastSignificantByteFirst) {
-    VehicleSpec spec;
-    spec.m_revLimit = 12000.0;
-    const Bytes file = WriteGearingFile(spec);
+    VehicleSpec record;
+    record.m_revLimit = 12000.0;
+    const Bytes file = WriteGearingFile(record);
     const Bytes at88(file.begin() + 88, file.begin() + 96);
     EXPECT_EQ(at88, (Bytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x70, 0xC7, 0x40}));
 
     // Each field has its own slot: a distinct value per field lands at 8 * index.
     for (std::size_t i = 0; i < kVehicleSpecNumberFields.size(); ++i)
-        spec.*kVehicleSpecNumberFields[i].member = static_cast<double>(i + 1);
-    const Bytes all = WriteGearingFile(spec);
+        record.*kVehicleSpecNumberFields[i].member = static_cast<double>(i + 1);
+    const Bytes all = WriteGearingFile(record);
     for (std::size_t i = 0; i < kVehicleSpecNumberFields.size(); ++i) {
         double value;
         std::memcpy(&value, all.data() + 8 * i, 8);
@@ -92,9 +92,9 @@ class NumberBitPattern : public testing::TestWithParam<std::uint64_t> {};
 TEST_P(NumberBitPattern, PassesUnchangedInEveryField) {
     const std::uint64_t bits = GetParam();
     for (const auto& field : kVehicleSpecNumberFields) {
-        VehicleSpec spec;
-        spec.*field.member = std::bit_cast<double>(bits);
-        const Bytes file = WriteGearingFile(spec);
+        VehicleSpec record;
+        record.*field.member = std::bit_cast<double>(bits);
+        const Bytes file = WriteGearingFile(record);
         const auto offset = static_cast<std::size_t>(&field - kVehicleSpecNumberFields.data()) * 8;
         std::uint64_t stored = 0;
         for (int i = 0; i < 8; ++i)

@@ -32,16 +32,16 @@ constexpr QPoint kPlotTopLeft(385, 15);
 // The bike every case starts from: 6th gear 1.0, primary 2.0, sprockets 15 and 45, a
 // 180/55-17 tyre and 10000 rpm, which gives 197.8Km/h.
 VehicleSpec ExampleBike() {
-    VehicleSpec spec;
-    spec.m_gear6 = 1.0;
-    spec.m_primaryRatio = 2.0;
-    spec.m_driveTeeth = 15;
-    spec.m_drivenTeeth = 45;
-    spec.m_tireWidth = 180;
-    spec.m_aspectRatio = 55;
-    spec.m_rimDiameter = 17;
-    spec.m_revLimit = 10000;
-    return spec;
+    VehicleSpec record;
+    record.m_gear6 = 1.0;
+    record.m_primaryRatio = 2.0;
+    record.m_driveTeeth = 15;
+    record.m_drivenTeeth = 45;
+    record.m_tireWidth = 180;
+    record.m_aspectRatio = 55;
+    record.m_rimDiameter = 17;
+    record.m_revLimit = 10000;
+    return record;
 }
 
 // The window as start-up builds it: a frame whose client is the view, a document and its
@@ -66,8 +66,8 @@ protected:
     }
 
     // What an open does: the file's record becomes the document's, then the initial update.
-    void Load(const VehicleSpec& spec) {
-        m_doc.m_spec = spec;
+    void Load(const VehicleSpec& record) {
+        m_doc.m_spec = record;
         m_view->OnInitialUpdate();
     }
 
@@ -143,9 +143,9 @@ TEST_F(FormCommands, NewDocumentShowsTheZeroResultWithoutAMessageOrTheMarker) {
 }
 
 TEST_F(FormCommands, OpenedRecordIsShownAndCalculatedWithoutTheMarker) {
-    VehicleSpec spec = ExampleBike();
-    spec.m_vehicleName = "テスト号";
-    Load(spec);
+    VehicleSpec record = ExampleBike();
+    record.m_vehicleName = "テスト号";
+    Load(record);
     EXPECT_EQ(Text(IDC_VEHICLE_NAME), QStringLiteral("テスト号"));
     EXPECT_EQ(Text(IDC_RIM_DIAMETER), QStringLiteral("17"));
     EXPECT_EQ(Text(IDC_SECONDARY_RATIO), QStringLiteral("3"));
@@ -220,9 +220,9 @@ struct EnterCase {
 class EnterKey : public FormCommands, public testing::WithParamInterface<EnterCase> {};
 
 TEST_P(EnterKey, CalculatesWhereverTheFocusIsAndPressesNoButton) {
-    VehicleSpec spec = ExampleBike();
-    spec.m_gear6 = 0;
-    Load(spec);
+    VehicleSpec record = ExampleBike();
+    record.m_gear6 = 0;
+    Load(record);
     Type(IDC_GEAR6, QStringLiteral("1")); // typing alone does not calculate
     ASSERT_EQ(Result(), QStringLiteral("0Km/h"));
     QSignalSpy calculateClicks(Button(IDC_CALCULATE), &QPushButton::clicked);
@@ -327,9 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
 // --- inch to millimetre -----------------------------------------------------------------------
 
 TEST_F(FormCommands, InchToMmConvertsOnlyTheWidthBoxEachTimeAndMarks) {
-    VehicleSpec spec = ExampleBike();
-    spec.m_tireWidth = 7;
-    Load(spec);
+    VehicleSpec record = ExampleBike();
+    record.m_tireWidth = 7;
+    Load(record);
     const QString result = Result();
     const QString outer = Text(IDC_OUTER_DIAMETER);
 

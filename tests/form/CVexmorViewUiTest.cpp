@@ -240,22 +240,22 @@ TEST_F(FormView, BadRevLimitStopsThePullInRecordOrder) {
     Box(IDC_REV_LIMIT)->setText(QStringLiteral("12,5"));
 
     EXPECT_FALSE(m_view.UpdateData(true));
-    const VehicleSpec& spec = m_view.m_spec;
+    const VehicleSpec& record = m_view.m_spec;
     // Before the rev limit in record order: new values.
-    EXPECT_EQ(spec.m_gear1, IDC_GEAR1);
-    EXPECT_EQ(spec.m_gear6, IDC_GEAR6);
-    EXPECT_EQ(spec.m_primaryRatio, IDC_PRIMARY_RATIO);
-    EXPECT_EQ(spec.m_secondaryRatio, IDC_SECONDARY_RATIO);
-    EXPECT_EQ(spec.m_drivenTeeth, IDC_DRIVEN_TEETH);
-    EXPECT_EQ(spec.m_outerDiameter, IDC_OUTER_DIAMETER);
-    EXPECT_EQ(spec.m_aspectRatio, IDC_ASPECT_RATIO);
+    EXPECT_EQ(record.m_gear1, IDC_GEAR1);
+    EXPECT_EQ(record.m_gear6, IDC_GEAR6);
+    EXPECT_EQ(record.m_primaryRatio, IDC_PRIMARY_RATIO);
+    EXPECT_EQ(record.m_secondaryRatio, IDC_SECONDARY_RATIO);
+    EXPECT_EQ(record.m_drivenTeeth, IDC_DRIVEN_TEETH);
+    EXPECT_EQ(record.m_outerDiameter, IDC_OUTER_DIAMETER);
+    EXPECT_EQ(record.m_aspectRatio, IDC_ASPECT_RATIO);
     // The rev limit and everything after it: old values.
-    EXPECT_EQ(spec.m_revLimit, 0.0);
-    EXPECT_EQ(spec.m_rimDiameter, 0.0);
-    EXPECT_EQ(spec.m_tireWidth, 0.0);
-    EXPECT_EQ(spec.m_driveTeeth, 0.0);
+    EXPECT_EQ(record.m_revLimit, 0.0);
+    EXPECT_EQ(record.m_rimDiameter, 0.0);
+    EXPECT_EQ(record.m_tireWidth, 0.0);
+    EXPECT_EQ(record.m_driveTeeth, 0.0);
     EXPECT_TRUE(m_view.m_topSpeedText.empty());
-    EXPECT_TRUE(spec.m_vehicleName.empty());
+    EXPECT_TRUE(record.m_vehicleName.empty());
     EXPECT_EQ(m_view.focusWidget(), Box(IDC_REV_LIMIT));
     EXPECT_EQ(Box(IDC_REV_LIMIT)->selectedText(), QStringLiteral("12,5"));
 }

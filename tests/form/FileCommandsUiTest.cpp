@@ -61,10 +61,10 @@ public:
     std::string RevLimitBox() const { return Box(IDC_REV_LIMIT)->text().toStdString(); }
 
     std::string WriteBike(const std::string& name, double revLimit) const {
-        VehicleSpec spec;
-        spec.m_revLimit = revLimit;
-        spec.m_vehicleName = "CB";
-        WriteBytes(File(name), WriteGearingFile(spec));
+        VehicleSpec record;
+        record.m_revLimit = revLimit;
+        record.m_vehicleName = "CB";
+        WriteBytes(File(name), WriteGearingFile(record));
         return File(name);
     }
     static double RevLimitIn(const std::string& path) {

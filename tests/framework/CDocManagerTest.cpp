@@ -51,11 +51,11 @@ protected:
     }
 
     std::string WriteBike(const std::string& name, double revLimit) {
-        VehicleSpec spec;
-        spec.m_revLimit = revLimit;
-        spec.m_vehicleName = "CB";
+        VehicleSpec record;
+        record.m_revLimit = revLimit;
+        record.m_vehicleName = "CB";
         const std::string path = m_folder / name;
-        WriteBytes(path, WriteGearingFile(spec));
+        WriteBytes(path, WriteGearingFile(record));
         return path;
     }
 };

@@ -36,17 +36,17 @@ const std::string kDiskFull = "%1 へのｱｸｾｽ中にﾃﾞｨｽｸがい�
 const std::string kBadFormat = "予期しないﾌｧｲﾙ形式です。";
 
 VehicleSpec SampleSpec(const std::string& name = "CBR 隼") {
-    VehicleSpec spec;
-    spec.m_gear1 = 2.846;
-    spec.m_primaryRatio = 1.596;
-    spec.m_revLimit = 11500;
-    spec.m_vehicleName = name;
-    return spec;
+    VehicleSpec record;
+    record.m_gear1 = 2.846;
+    record.m_primaryRatio = 1.596;
+    record.m_revLimit = 11500;
+    record.m_vehicleName = name;
+    return record;
 }
 
-std::optional<std::string> Save(const std::string& path, const VehicleSpec& spec) {
+std::optional<std::string> Save(const std::string& path, const VehicleSpec& record) {
     CVexmorDoc doc;
-    doc.m_spec = spec;
+    doc.m_spec = record;
     return WriteDocumentFile(path, doc);
 }
 
