@@ -7,6 +7,7 @@
 #include "app/CommandLineTool.h"
 #include "document/GearingFile.h"
 #include "framework/TempFolder.h"
+#include "support/ExampleVehicles.h"
 
 namespace {
 
@@ -53,16 +54,8 @@ protected:
 };
 
 TEST_F(CommandLineInfoFiles, GivesStoredNumbersThenWhatTheCalculationDerives) {
-    VehicleSpec record; // 180/55-17, 15/45 sprockets, primary 2.0, 6th 1.0, 10000 rpm
-    record.m_gear6 = 1.0;
-    record.m_primaryRatio = 2.0;
+    VehicleSpec record = ExampleBike();
     record.m_secondaryRatio = 2.5; // typed, and replaced by the sprockets' 3.0
-    record.m_driveTeeth = 15;
-    record.m_drivenTeeth = 45;
-    record.m_tireWidth = 180;
-    record.m_aspectRatio = 55;
-    record.m_rimDiameter = 17;
-    record.m_revLimit = 10000;
     const ToolRun run = RunTool({"--info", Write("bike.vxm", record)});
     EXPECT_NE(run.out.find("\"secondaryRatio\": 2.5,"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"outerDiameter\": 0,"), std::string::npos) << run.out;

@@ -5,24 +5,11 @@
 #include <limits>
 
 #include "core/TopSpeedCalculator.h"
+#include "support/ExampleVehicles.h"
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// A 180/55-17 rear tyre, 15/45 sprockets, primary 2.0, 6th gear 1.0, 10000 rpm.
-VehicleSpec ExampleBike() {
-    VehicleSpec s;
-    s.m_gear6 = 1.0;
-    s.m_primaryRatio = 2.0;
-    s.m_driveTeeth = 15;
-    s.m_drivenTeeth = 45;
-    s.m_tireWidth = 180;
-    s.m_aspectRatio = 55;
-    s.m_rimDiameter = 17;
-    s.m_revLimit = 10000;
-    return s;
-}
 
 TEST(VehicleSpec, DefaultsToPositiveZerosAndAnEmptyName) {
     const VehicleSpec s;

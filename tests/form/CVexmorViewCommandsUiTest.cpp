@@ -22,27 +22,13 @@
 #include "framework/CDocManager.h"
 #include "framework/CRecentFileList.h"
 #include "framework/CSpinButtonCtrl.h"
+#include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
 
 namespace {
 
 constexpr QRgb kDataYellow = 0xFFFFFF00; // the default data colour
 constexpr QPoint kPlotTopLeft(385, 15);
-
-// The bike every case starts from: 6th gear 1.0, primary 2.0, sprockets 15 and 45, a
-// 180/55-17 tyre and 10000 rpm, which gives 197.8Km/h.
-VehicleSpec ExampleBike() {
-    VehicleSpec record;
-    record.m_gear6 = 1.0;
-    record.m_primaryRatio = 2.0;
-    record.m_driveTeeth = 15;
-    record.m_drivenTeeth = 45;
-    record.m_tireWidth = 180;
-    record.m_aspectRatio = 55;
-    record.m_rimDiameter = 17;
-    record.m_revLimit = 10000;
-    return record;
-}
 
 // The window as start-up builds it: a frame whose client is the view, a document and its
 // manager, and a new document with its initial update.
