@@ -8,24 +8,16 @@
 #include "chart/ChartGeometry.h"
 #include "core/NumberFormat.h"
 #include "core/TopSpeedCalculator.h"
+#include "support/ExampleVehicles.h"
 
 namespace {
 
+// Six gears, with the secondary ratio and the outer diameter to derive as well.
 VehicleSpec SixGearBike() {
-    VehicleSpec s;
-    s.m_gear1 = 2.5;
-    s.m_gear2 = 2.0;
-    s.m_gear3 = 1.6;
-    s.m_gear4 = 1.25;
-    s.m_gear5 = 1.0;
-    s.m_gear6 = 0.8;
-    s.m_primaryRatio = 2.0;
+    VehicleSpec s = ExampleBike();
+    SetSixGears(s);
     s.m_driveTeeth = 15;
     s.m_drivenTeeth = 45;
-    s.m_tireWidth = 180;
-    s.m_aspectRatio = 55;
-    s.m_rimDiameter = 17;
-    s.m_revLimit = 12000;
     return s;
 }
 
