@@ -3,9 +3,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
-"$top/scripts/build.sh" >/dev/null
+"$top/scripts/build.sh"
 build=${VEXMOR_BUILD_DIR:-$top/build}
-if [ -x "$build/app/vexmor" ]; then
-    exec "$build/app/vexmor" "$@"
-fi
-echo "Built. The window does not exist yet in this version; run the tests with scripts/test.sh."
+exec "$build/app/vexmor" "$@"
