@@ -37,6 +37,7 @@ public:
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
     std::optional<uint32_t> ChooseColor(uint32_t) override { return {}; }
     void OpenWithDesktop(const std::string&) override {}
+    void PrintBlankPage(PrintRoute) override {}
 };
 
 // The form view the moves go to; it lives in main, inside the application's lifetime.

@@ -83,7 +83,7 @@ public:
     void OnViewTopMost();
     void OnUpdateViewTopMost(CommandState& state);
     void OnHelpReadme();
-    void OnFilePrint();
+    void OnFilePrint(bool direct);
     void OnFilePrintPreview();
     // Copies the document's record into the view, shows it and calculates.
     void OnUpdate();

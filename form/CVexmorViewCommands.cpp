@@ -78,11 +78,16 @@ void CVexmorView::OnHelpReadme() {
     m_ui.OpenWithDesktop(path.toStdString());
 }
 
-// The print commands are served so that they can be routed, but the view prints nothing: a
-// job through them would have only blank pages, and nothing in the menu or the keys sends
+// The print commands are served so that they can be routed, but the view draws nothing on a
+// page, so a job or a preview through them is blank. Nothing in the menu or the keys sends
 // them (the toolbar that holds a print button stays hidden).
-void CVexmorView::OnFilePrint() {}
-void CVexmorView::OnFilePrintPreview() {}
+void CVexmorView::OnFilePrint(bool direct) {
+    m_ui.PrintBlankPage(direct ? PrintRoute::DefaultPrinter : PrintRoute::Dialog);
+}
+
+void CVexmorView::OnFilePrintPreview() {
+    m_ui.PrintBlankPage(PrintRoute::Preview);
+}
 
 // The document's record becomes the view's, shown in the boxes and calculated. The push
 // before the calculation matters: the calculation pulls the boxes back.

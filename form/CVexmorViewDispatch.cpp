@@ -19,8 +19,8 @@ void CVexmorView::BuildDispatchTable() {
     m_commands.On(ID_MENU_SAVE, [this] { OnMenuSave(); });
     m_commands.On(ID_MENU_OPEN, [this] { OnMenuOpen(); });
     m_commands.On(ID_HELP_README, [this] { OnHelpReadme(); });
-    m_commands.On(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    m_commands.On(ID_FILE_PRINT_DIRECT, [this] { OnFilePrint(); });
+    m_commands.On(ID_FILE_PRINT, [this] { OnFilePrint(false); });
+    m_commands.On(ID_FILE_PRINT_DIRECT, [this] { OnFilePrint(true); });
     m_commands.On(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 
     for (int id : {IDC_CALCULATE, IDC_INCH_TO_MM}) {

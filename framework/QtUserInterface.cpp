@@ -7,6 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QUrl>
 
 #include "framework/FrameworkStrings.h"
@@ -114,4 +118,28 @@ void QtUserInterface::OpenWithDesktop(const std::string& pathOrUrl) {
     }
     // Anything else is a file name; a relative one lies in the working folder.
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(text)));
+}
+
+void QtUserInterface::PrintBlankPage(PrintRoute route) {
+    QPrinter printer;
+    // Beginning and ending a painter on the printer makes the job's one empty page.
+    auto printNothing = [](QPrinter* target) { QPainter(target).end(); };
+    switch (route) {
+    case PrintRoute::Dialog: {
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        if (dialog.exec() == QDialog::Accepted) {
+            printNothing(&printer);
+        }
+        break;
+    }
+    case PrintRoute::DefaultPrinter:
+        printNothing(&printer);
+        break;
+    case PrintRoute::Preview: {
+        QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, printNothing);
+        preview.exec();
+        break;
+    }
+    }
 }

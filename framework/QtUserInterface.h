@@ -19,6 +19,7 @@ public:
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
     std::optional<uint32_t> ChooseColor(uint32_t initial) override;
     void OpenWithDesktop(const std::string& pathOrUrl) override;
+    void PrintBlankPage(PrintRoute route) override;
 
 private:
     std::string m_caption;

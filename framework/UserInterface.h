@@ -10,6 +10,10 @@
 
 enum class MessageAnswer { Yes, No, Cancel };
 
+// How a print command reaches the printer: through the print dialog, straight to the
+// default printer, or as a preview on screen.
+enum class PrintRoute { Dialog, DefaultPrinter, Preview };
+
 // What an open or save dialog shows: its caption, the file it proposes and one filter
 // besides "all files".
 struct FileDialogRequest {
@@ -38,4 +42,7 @@ public:
 
     // Hands a file or web address to the desktop's default handler.
     virtual void OpenWithDesktop(const std::string& pathOrUrl) = 0;
+
+    // A print job, or its preview, of one page that nothing is drawn on.
+    virtual void PrintBlankPage(PrintRoute route) = 0;
 };

@@ -405,13 +405,15 @@ TEST_F(FormCommands, ReadmeOpensByItsPathBesideTheExecutableAndAMissingOneShowsN
     EXPECT_EQ(m_ui.opened, std::vector<std::string>{readme.toStdString()});
 }
 
-TEST_F(FormCommands, PrintCommandsAreServedAndChangeNothingButNoMenuItemOrKeySendsThem) {
+TEST_F(FormCommands, PrintCommandsGiveBlankJobsAndChangeNothingButNoMenuItemOrKeySendsThem) {
     Load(ExampleBike());
     const QImage before = m_view->Surface().Image();
     const std::vector<int> printIds{ID_FILE_PRINT, ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW};
     for (int id : printIds) {
         EXPECT_TRUE(m_frame.Commands().Execute(id)) << id;
     }
+    EXPECT_EQ(m_ui.printed, (std::vector<PrintRoute>{PrintRoute::Dialog, PrintRoute::DefaultPrinter,
+                                                     PrintRoute::Preview}));
     EXPECT_TRUE(m_view->Surface().Image() == before);
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_ui.messages.empty());

@@ -58,6 +58,9 @@ public:
 
     void OpenWithDesktop(const std::string& pathOrUrl) override { opened.push_back(pathOrUrl); }
 
+    std::vector<PrintRoute> printed; // every print job, in order
+    void PrintBlankPage(PrintRoute route) override { printed.push_back(route); }
+
 private:
     std::optional<std::string> ChoosePath(const FileDialogRequest& request) {
         fileDialogs.push_back(request);
