@@ -46,14 +46,7 @@ answer_file_dialog() {
     xdotool key Return
 }
 close_app() {
-    xdotool windowfocus --sync "$window"
-    xdotool key alt+f
-    sleep 0.3
-    xdotool key x
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app_pid" 2>/dev/null && fail "the window did not close (was a question asked?)"
-    wait "$app_pid" || fail "exit status $?: $(cat "$work/app.log")"
-    app_pid=
+    close_through_file_menu "$window" "was a question asked?"
 }
 
 # The name box has the focus in a new window.

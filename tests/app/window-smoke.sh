@@ -42,17 +42,7 @@ read -r flags functions <<<"$motif"
 sleep 0.5
 import -window root -crop "$(tr ' ' x <<<"${geometry/ by /x}")+0+0" "$PWD/window-smoke.png" 2>/dev/null || true
 
-# Alt+F opens the File menu, X is its exit item.
-xdotool windowfocus --sync "$window"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the window did not close through ﾌｧｲﾙ > ｱﾌﾟﾘｹｰｼｮﾝの終了"
-status=0
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/app.log")"
+close_through_file_menu "$window" "the File menu's exit item did nothing"
 
 settings="$work/Vexmor.ini"
 grep -qx 'File1=/nowhere/a.vxm' "$settings" || fail "File1 was not written back: $(cat "$settings")"

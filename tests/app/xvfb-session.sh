@@ -25,3 +25,18 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
+
+# Closes the window $1 as a user would, through ﾌｧｲﾙ > ｱﾌﾟﾘｹｰｼｮﾝの終了 (Alt+F, X), and waits
+# for the program to end with status 0; $2 says what a window that stays open means.
+close_through_file_menu() {
+    xdotool windowfocus --sync "$1"
+    xdotool key alt+f
+    sleep 0.3
+    xdotool key x
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the window did not close ($2)"
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/app.log")"
+}
