@@ -50,7 +50,7 @@ StartupContext StartupContext::FromProcess() {
 }
 
 CVexmorApp::CVexmorApp(UserInterface& ui)
-    : m_ui(ui), m_runModal([](QDialog& dialog) { return dialog.exec(); }) {
+    : m_ui(ui), m_languageCommands(ui), m_runModal([](QDialog& dialog) { return dialog.exec(); }) {
     RegisterCommands();
 }
 
@@ -79,6 +79,7 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
                                                ? SettingsFilePath(context.exeFolder)
                                                : context.settingsPath);
     LoadStdProfileSettings();
+    m_languageCommands.SetSettings(m_profile.get());
 
     m_doc = std::make_unique<CVexmorDoc>();
     m_docManager = std::make_unique<CDocManager>(
@@ -87,6 +88,7 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
     m_frame = new CMainFrame;
     m_frame->SetRecentFileList(&m_recentFiles);
     m_frame->Commands().AddTarget(&m_commands);
+    m_frame->Commands().AddTarget(&m_languageCommands.Commands());
     CVexmorView* view = CreateView();
     m_frame->SetView(view, &view->Commands());
     CMainFrame* frame = m_frame;

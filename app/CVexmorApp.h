@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CMainFrame.h"
+#include "app/LanguageCommands.h"
 #include "framework/CProfile.h"
 #include "framework/CRecentFileList.h"
 #include "framework/CommandTable.h"
@@ -62,6 +63,9 @@ public:
     CRecentFileList& GetRecentFileList() { return m_recentFiles; }
     const CProfile& GetProfile() const { return *m_profile; }
 
+    // The language this run speaks, which the view menu's language entries start from.
+    void SetLanguage(UiLanguage language) { m_languageCommands.SetRunningLanguage(language); }
+
     // How modal dialogs run: exec() unless replaced (tests look at the dialog instead).
     void SetModalRunner(std::function<int(QDialog&)> runModal) { m_runModal = std::move(runModal); }
 
@@ -84,5 +88,6 @@ private:
     std::unique_ptr<CDocManager> m_docManager;
     QPointer<CMainFrame> m_frame;
     CommandTable m_commands;
+    LanguageCommands m_languageCommands;
     std::function<int(QDialog&)> m_runModal;
 };

@@ -3,8 +3,6 @@
 #include <QImage>
 #include <QSaveFile>
 
-#include <filesystem>
-
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
@@ -14,14 +12,6 @@
 namespace {
 
 constexpr int kUsageError = 2;
-
-// The executable's folder, read from the kernel: the switch runs before any toolkit object
-// exists that could tell it.
-std::string ExecutableFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : exe.parent_path().string();
-}
 
 int RunChart(std::span<const std::string> args, std::ostream&, std::ostream& err) {
     if (args.size() != 2) {

@@ -23,6 +23,10 @@ constexpr MenuItemResource kFileMenu[] = {
 
 constexpr MenuItemResource kViewMenu[] = {
     {K::Command, "常に最前面(&T)", ID_VIEW_TOPMOST, false, true},
+    {K::Separator, "", 0, false, false},
+    // Each language by its own name, the same in every language.
+    {K::Command, "日本語(&J)", ID_VIEW_LANGUAGE_JAPANESE, false, true},
+    {K::Command, "&English", ID_VIEW_LANGUAGE_ENGLISH, false, true},
 };
 
 constexpr MenuItemResource kOptionMenu[] = {

@@ -40,3 +40,7 @@ inline constexpr int ID_INDICATOR_KANA = 59142;
 
 inline constexpr int AFX_IDS_APP_TITLE = 57344;
 inline constexpr int AFX_IDS_IDLEMESSAGE = 57345;
+
+// The view menu's language entries.
+inline constexpr int ID_VIEW_LANGUAGE_JAPANESE = 32790;
+inline constexpr int ID_VIEW_LANGUAGE_ENGLISH = 32791;

@@ -1,32 +1,35 @@
 // The vexmor executable: the command-line switches that need no window, else the window.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
+#include "app/AppTranslator.h"
 #include "app/CVexmorApp.h"
 #include "app/ChartCommand.h"
 #include "app/CommandLineTool.h"
+#include "app/LanguageChoice.h"
 #include "app/Resource.h"
 #include "app/StringTable.h"
+#include "framework/CProfile.h"
 #include "framework/DialogFont.h"
 #include "framework/QtUserInterface.h"
+#include "framework/SettingsLocation.h"
 
 int main(int argc, char** argv) {
+    // The language is chosen before anything is shown, the command line's messages included.
+    const std::string exeFolder = ExecutableFolder();
+    const CProfile settings(SettingsFilePath(exeFolder));
+    AppTranslator texts;
+    texts.Load(ChooseLanguage(ReadLanguageSetting(settings), LocaleEnvironment::FromProcess()),
+               QString::fromStdString(exeFolder));
+
     const CommandLineSwitch toolkitSwitches[] = {kChartSwitch};
     if (const auto status = RunCommandLineTool(argc, argv, toolkitSwitches)) {
         return *status;
     }
     QApplication qtApp(argc, argv);
     QApplication::setFont(DialogFont());
-    // The toolkit's own texts (Yes, No, Cancel, the file dialog) in Japanese, like the rest of
-    // the program; without the translation package they stay in English.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&toolkitTexts);
-    }
+    texts.Install();
     QtUserInterface ui(LoadResString(AFX_IDS_APP_TITLE));
     CVexmorApp app(ui);
+    app.SetLanguage(texts.Language());
     return app.Run(StartupContext::FromProcess());
 }

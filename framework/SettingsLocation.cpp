@@ -1,6 +1,7 @@
 #include "framework/SettingsLocation.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -35,4 +36,10 @@ std::string SettingsFilePath(const std::string& exeFolder, const std::string& xd
 
 std::string SettingsFilePath(const std::string& exeFolder) {
     return SettingsFilePath(exeFolder, Env("XDG_CONFIG_HOME"), Env("HOME"));
+}
+
+std::string ExecutableFolder() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : exe.parent_path().string();
 }

@@ -12,3 +12,7 @@ std::string SettingsFilePath(const std::string& exeFolder, const std::string& xd
 
 // The same, from this process's environment.
 std::string SettingsFilePath(const std::string& exeFolder);
+
+// This process's executable's folder, read from the kernel, so it is known before any toolkit
+// object exists; "." when the kernel cannot tell.
+std::string ExecutableFolder();

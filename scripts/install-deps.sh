@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     fonts-ipafont-gothic
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev

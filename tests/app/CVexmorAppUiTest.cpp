@@ -7,6 +7,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CVexmorApp.h"
+#include "app/LanguageChoice.h"
 #include "app/Resource.h"
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
@@ -182,6 +183,74 @@ TEST_F(VexmorAppTest, AboutOpensAModalBoxOverTheMainWindow) {
     EXPECT_EQ(owner, m_app.GetMainFrame());
     EXPECT_TRUE(link.startsWith(QStringLiteral("https://")) ||
                 link.startsWith(QStringLiteral("http://")));
+}
+
+// The view menu's language entries: the checked one is the language of the next start.
+struct LanguageCase {
+    const char* what;
+    UiLanguage running;
+    const char* setting;      // the Language line already in the file, or "" for none
+    int chosen;               // the entry chosen
+    const char* message;      // what the user is told, or "" for nothing
+    const char* writtenValue; // the key's value afterwards
+};
+
+class LanguageEntries : public VexmorAppTest, public testing::WithParamInterface<LanguageCase> {
+protected:
+    std::optional<bool> Checked(int id) const {
+        return m_app.GetMainFrame()->Commands().Query(id).checked;
+    }
+};
+
+TEST_P(LanguageEntries, WriteTheChoiceAndSayWhenItTakesEffect) {
+    const LanguageCase& c = GetParam();
+    WriteSettings(std::string("[Recent File List]\nFile1=/a.vxm\n[Vexmor]\nBackColor=255\n") +
+                  c.setting);
+    m_app.SetLanguage(c.running);
+    ASSERT_TRUE(m_app.InitInstance(Context()));
+    const bool startsEnglish = std::string(c.setting).find("en") != std::string::npos ||
+                               (!*c.setting && c.running == UiLanguage::English);
+    EXPECT_EQ(Checked(ID_VIEW_LANGUAGE_ENGLISH), startsEnglish) << c.what;
+    EXPECT_EQ(Checked(ID_VIEW_LANGUAGE_JAPANESE), !startsEnglish) << c.what;
+
+    m_app.GetMainFrame()->Commands().Execute(c.chosen);
+    EXPECT_EQ(m_ui.messages, *c.message ? std::vector<std::string>{c.message}
+                                        : std::vector<std::string>{})
+        << c.what;
+    const bool english = c.chosen == ID_VIEW_LANGUAGE_ENGLISH;
+    EXPECT_EQ(Checked(ID_VIEW_LANGUAGE_ENGLISH), english) << c.what;
+    EXPECT_EQ(Checked(ID_VIEW_LANGUAGE_JAPANESE), !english) << c.what;
+    std::ifstream in(SettingsFile());
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(text, std::string("[Recent File List]\nFile1=/a.vxm\n[Vexmor]\nBackColor=255\n"
+                                "Language=") +
+                        c.writtenValue + "\n")
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageEntries,
+    testing::Values(
+        LanguageCase{"Japanese run chooses English", UiLanguage::Japanese, "",
+                     ID_VIEW_LANGUAGE_ENGLISH, "次回の起動から英語 (English) で表示します。", "en"},
+        LanguageCase{"Japanese run keeps Japanese", UiLanguage::Japanese, "",
+                     ID_VIEW_LANGUAGE_JAPANESE, "", "ja"},
+        LanguageCase{"Japanese run back from a chosen English", UiLanguage::Japanese,
+                     "Language=en\n", ID_VIEW_LANGUAGE_JAPANESE, "", "ja"},
+        LanguageCase{"English run chooses Japanese", UiLanguage::English, "",
+                     ID_VIEW_LANGUAGE_JAPANESE, "次回の起動から日本語で表示します。", "ja"},
+        LanguageCase{"English run pins English", UiLanguage::English, "",
+                     ID_VIEW_LANGUAGE_ENGLISH, "", "en"}));
+
+TEST_F(VexmorAppTest, ALanguageChoiceThatCannotBeWrittenSaysSo) {
+    WriteSettings("[Vexmor]\n");
+    ASSERT_TRUE(m_app.InitInstance(Context()));
+    fs::remove(SettingsFile());
+    fs::create_directory(SettingsFile()); // a folder where the file should be
+    m_app.GetMainFrame()->Commands().Execute(ID_VIEW_LANGUAGE_ENGLISH);
+    EXPECT_EQ(m_ui.messages,
+              std::vector<std::string>{"言語の設定を設定ﾌｧｲﾙに保存できませんでした。"});
+    EXPECT_EQ(m_app.GetMainFrame()->Commands().Query(ID_VIEW_LANGUAGE_JAPANESE).checked, true);
 }
 
 } // namespace

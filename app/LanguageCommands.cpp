@@ -1,0 +1,50 @@
+#include "app/LanguageCommands.h"
+
+#include "app/Resource.h"
+#include "core/TextTranslation.h"
+#include "framework/CProfile.h"
+#include "framework/UserInterface.h"
+
+namespace {
+
+constexpr const char* kContext = "LanguageCommands";
+constexpr const char* kJapaneseNextStart =
+    VX_TRANSLATE_NOOP("LanguageCommands", "次回の起動から日本語で表示します。");
+constexpr const char* kEnglishNextStart =
+    VX_TRANSLATE_NOOP("LanguageCommands", "次回の起動から英語 (English) で表示します。");
+constexpr const char* kNotSaved =
+    VX_TRANSLATE_NOOP("LanguageCommands", "言語の設定を設定ﾌｧｲﾙに保存できませんでした。");
+
+} // namespace
+
+void LanguageCommands::Register() {
+    for (const auto& [id, language] : {std::pair{ID_VIEW_LANGUAGE_JAPANESE, UiLanguage::Japanese},
+                                       std::pair{ID_VIEW_LANGUAGE_ENGLISH, UiLanguage::English}}) {
+        const UiLanguage choice = language;
+        m_commands.On(id, [this, choice] { OnChoose(choice); });
+        m_commands.OnUpdate(id, [this, choice](CommandState& state) {
+            state.checked = NextLanguage() == choice;
+        });
+    }
+}
+
+UiLanguage LanguageCommands::NextLanguage() const {
+    const auto setting = m_settings ? ReadLanguageSetting(*m_settings) : std::nullopt;
+    return setting.value_or(m_running);
+}
+
+// The choice is written even when it is the running language, so that it wins over an
+// environment that may say otherwise at the next start.
+void LanguageCommands::OnChoose(UiLanguage language) {
+    if (!m_settings) {
+        return;
+    }
+    if (!WriteLanguageSetting(*m_settings, language)) {
+        m_ui.ShowMessage(Translate(kContext, kNotSaved));
+        return;
+    }
+    if (language != m_running) {
+        m_ui.ShowMessage(Translate(
+            kContext, language == UiLanguage::English ? kEnglishNextStart : kJapaneseNextStart));
+    }
+}

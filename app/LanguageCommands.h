@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/LanguageChoice.h"
+#include "framework/CommandTable.h"
+
+class CProfile;
+class UserInterface;
+
+// The view menu's language entries (日本語, English). The entry of the language the next start
+// will speak is checked. Choosing one writes it to the settings file, where it wins over the
+// environment, and tells the user when the program will speak it: the running program keeps
+// its language until it is started again, since every window, menu and label is laid out
+// once from its texts.
+class LanguageCommands {
+public:
+    explicit LanguageCommands(UserInterface& ui) : m_ui(ui) { Register(); }
+
+    // The language this run speaks (Japanese unless told).
+    void SetRunningLanguage(UiLanguage running) { m_running = running; }
+
+    // The settings file the choice is read from and written to; not owned. Without one the
+    // entries are served but change nothing.
+    void SetSettings(CProfile* settings) { m_settings = settings; }
+    const CommandTable& Commands() const { return m_commands; }
+
+    // The language the next start will speak: the setting's, or else the running one.
+    UiLanguage NextLanguage() const;
+
+private:
+    void Register();
+    void OnChoose(UiLanguage language);
+
+    UserInterface& m_ui;
+    UiLanguage m_running = UiLanguage::Japanese;
+    CProfile* m_settings = nullptr;
+    CommandTable m_commands;
+};
