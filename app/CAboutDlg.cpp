@@ -33,7 +33,7 @@ CAboutDlg::CAboutDlg(UserInterface& ui, std::string homePage, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_ui(ui), m_homePage(std::move(homePage)) {
     setObjectName(QStringLiteral("IDD_ABOUTBOX"));
-    setWindowTitle(QStringLiteral("Vexmor のﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(tr("Vexmor のﾊﾞｰｼﾞｮﾝ情報"));
     setFont(DialogFont());
     createControls();
     OnInitDialog();
@@ -49,7 +49,7 @@ void CAboutDlg::createControls() {
     icon->setGeometry(du.x(11), du.y(17), 32, 32);
 
     AddLabel(this, QStringLiteral("Vexmor Version 1.0"), du.rect(40, 10, 119, 8));
-    AddLabel(this, QStringLiteral("ギア比と最高速度の計算"), du.rect(40, 25, 119, 8));
+    AddLabel(this, tr("ギア比と最高速度の計算"), du.rect(40, 25, 119, 8));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(du.rect(178, 7, 50, 14));

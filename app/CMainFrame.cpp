@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -20,6 +21,10 @@ namespace {
 
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QString MenuText(const char* text) {
+    return QCoreApplication::translate(kMainMenuContext, text);
 }
 
 std::string WorkingFolder() {
@@ -57,13 +62,13 @@ QAction* CMainFrame::addCommandAction(QWidget* owner, const QString& text, int i
 
 void CMainFrame::createMenus() {
     for (const PopupResource& popup : MainMenuResource()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        QMenu* menu = menuBar()->addMenu(MenuText(popup.title));
         for (const MenuItemResource& item : popup.items) {
             if (item.kind == MenuItemResource::Separator) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = addCommandAction(menu, QString::fromUtf8(item.text), item.id);
+            QAction* action = addCommandAction(menu, MenuText(item.text), item.id);
             action->setEnabled(!item.grayed);
             action->setCheckable(item.checked);
             action->setChecked(item.checked);

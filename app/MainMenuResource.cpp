@@ -1,5 +1,6 @@
 #include "app/MainMenuResource.h"
 
+#include <QtGlobal>
 #include <Qt>
 
 #include "app/Resource.h"
@@ -10,19 +11,19 @@ namespace {
 using K = MenuItemResource;
 
 constexpr MenuItemResource kFileMenu[] = {
-    {K::Command, "新規作成(&N)\tCtrl+N", ID_FILE_NEW, false, false},
-    {K::Command, "開く(&O)...\tCtrl+O", ID_MENU_OPEN, false, false},
-    {K::Command, "上書き保存(&S)\tCtrl+S", ID_MENU_SAVE, false, false},
-    {K::Command, "名前を付けて保存(&A)...", ID_MENU_SAVE_AS, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "新規作成(&N)\tCtrl+N"), ID_FILE_NEW, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "開く(&O)...\tCtrl+O"), ID_MENU_OPEN, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "上書き保存(&S)\tCtrl+S"), ID_MENU_SAVE, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "名前を付けて保存(&A)..."), ID_MENU_SAVE_AS, false, false},
     {K::Separator, "", 0, false, false},
     // The placeholder that the recent-file entries replace once there are any.
-    {K::Command, "最近使ったﾌｧｲﾙ", ID_FILE_MRU_FILE1, true, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "最近使ったﾌｧｲﾙ"), ID_FILE_MRU_FILE1, true, false},
     {K::Separator, "", 0, false, false},
-    {K::Command, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ID_APP_EXIT, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"), ID_APP_EXIT, false, false},
 };
 
 constexpr MenuItemResource kViewMenu[] = {
-    {K::Command, "常に最前面(&T)", ID_VIEW_TOPMOST, false, true},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "常に最前面(&T)"), ID_VIEW_TOPMOST, false, true},
     {K::Separator, "", 0, false, false},
     // Each language by its own name, the same in every language.
     {K::Command, "日本語(&J)", ID_VIEW_LANGUAGE_JAPANESE, false, true},
@@ -30,21 +31,21 @@ constexpr MenuItemResource kViewMenu[] = {
 };
 
 constexpr MenuItemResource kOptionMenu[] = {
-    {K::Command, "グラフ背景色(&B)", ID_OPTION_BACKCOLOR, false, false},
-    {K::Command, "グラフ目盛線色(&L)", ID_OPTION_LINECOLOR, false, false},
-    {K::Command, "グラフデータ色(&D)", ID_OPTION_DATACOLOR, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフ背景色(&B)"), ID_OPTION_BACKCOLOR, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフ目盛線色(&L)"), ID_OPTION_LINECOLOR, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフデータ色(&D)"), ID_OPTION_DATACOLOR, false, false},
 };
 
 constexpr MenuItemResource kHelpMenu[] = {
-    {K::Command, "Readme.txt の表示(&R)", ID_HELP_README, false, false},
-    {K::Command, "Vexmor のﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "Readme.txt の表示(&R)"), ID_HELP_README, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "Vexmor のﾊﾞｰｼﾞｮﾝ情報(&A)..."), ID_APP_ABOUT, false, false},
 };
 
 constexpr PopupResource kMenu[] = {
-    {"ﾌｧｲﾙ(&F)", kFileMenu},
-    {"表示(&V)", kViewMenu},
-    {"オプション(&O)", kOptionMenu},
-    {"ﾍﾙﾌﾟ(&H)", kHelpMenu},
+    {QT_TRANSLATE_NOOP("MainMenu", "ﾌｧｲﾙ(&F)"), kFileMenu},
+    {QT_TRANSLATE_NOOP("MainMenu", "表示(&V)"), kViewMenu},
+    {QT_TRANSLATE_NOOP("MainMenu", "オプション(&O)"), kOptionMenu},
+    {QT_TRANSLATE_NOOP("MainMenu", "ﾍﾙﾌﾟ(&H)"), kHelpMenu},
 };
 
 // Ctrl+O and Ctrl+S send the framework's open and save, not the menu items that show them.

@@ -5,10 +5,13 @@
 // The main menu and the accelerator table of resource 128 as data, so that the frame builds
 // them in one loop and tests can walk them.
 
+// The context the texts are translated under.
+inline constexpr const char* kMainMenuContext = "MainMenu";
+
 struct MenuItemResource {
     enum Kind { Command, Separator };
     Kind kind;
-    const char* text; // UTF-8; "&" marks the mnemonic, a tab separates the shortcut text
+    const char* text; // UTF-8, untranslated; "&" marks the mnemonic, a tab separates the shortcut text
     int id;
     bool grayed;
     bool checked;

@@ -31,7 +31,7 @@ done
 run_lupdate() { # TS-FILE EXTRA-OPTIONS...
     local target=$1
     shift
-    "$lupdate" -silent -locations none -extensions cpp,h \
+    "$lupdate" -silent -locations none -extensions cpp,h -I "$top" \
         -tr-function-alias QT_TRANSLATE_NOOP+=VX_TRANSLATE_NOOP,translate+=Translate \
         "$@" "${sources[@]}" -ts "$target"
 }
