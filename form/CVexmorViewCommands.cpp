@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kReadmeFileName = "Readme.txt";
+// Each language names its own read-me: the English one is Readme.en.txt.
+constexpr const char* kReadmeFileName = QT_TRANSLATE_NOOP("CVexmorView", "Readme.txt");
 
 } // namespace
 
@@ -71,7 +72,7 @@ void CVexmorView::OnUpdateViewTopMost(CommandState& state) {
 // missing file is passed to no handler, so nothing is shown at all.
 void CVexmorView::OnHelpReadme() {
     const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .absoluteFilePath(QString::fromUtf8(kReadmeFileName));
+                             .absoluteFilePath(tr(kReadmeFileName));
     if (!QFileInfo(path).isFile()) {
         return;
     }

@@ -11,10 +11,13 @@ struct ToolTipEntry {
 };
 
 constexpr ToolTipEntry kToolTips[] = {
-    {IDC_ASPECT_RATIO, "インチ表示の場合は100を入力してください。"},
-    {IDC_TIRE_WIDTH, "インチ表示の場合はinch→mmボタンを押してください。"},
-    {IDC_OUTER_DIAMETER, "タイヤ銘柄で異なるため、カタログなどから正確な数値がわかっている場合は"
-                         "直接入力してください。"},
+    {IDC_ASPECT_RATIO, QT_TRANSLATE_NOOP("CVexmorView", "インチ表示の場合は100を入力してください。")},
+    {IDC_TIRE_WIDTH,
+     QT_TRANSLATE_NOOP("CVexmorView", "インチ表示の場合はinch→mmボタンを押してください。")},
+    {IDC_OUTER_DIAMETER,
+     QT_TRANSLATE_NOOP("CVexmorView",
+                       "タイヤ銘柄で異なるため、カタログなどから正確な数値がわかっている場合は"
+                       "直接入力してください。")},
 };
 
 constexpr int kSpinLower = 0;
@@ -35,7 +38,7 @@ void CVexmorView::OnDraw() {
 void CVexmorView::SetUpOnFirstPaint() {
     if (m_toolTip.Create(this)) {
         for (const ToolTipEntry& tip : kToolTips) {
-            m_toolTip.AddTool(GetDlgItem(tip.id), QString::fromUtf8(tip.text));
+            m_toolTip.AddTool(GetDlgItem(tip.id), tr(tip.text));
         }
     }
     m_spinDrive->SetRange(kSpinLower, kSpinUpper);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/TextTranslation.h"
+
 namespace {
 
 using K = DialogControlKind;
@@ -27,26 +29,26 @@ constexpr std::array<DialogControlTemplate, 48> kControls{{
     {K::Edit, IDC_ASPECT_RATIO, "", 40, 247, 30, 14},
     {K::Edit, IDC_RIM_DIAMETER, "", 40, 267, 30, 14},
     {K::Edit, IDC_OUTER_DIAMETER, "", 40, 287, 30, 14},
-    {K::PushButton, IDC_CALCULATE, "計算 (Enter)", 250, 280, 50, 14},
+    {K::PushButton, IDC_CALCULATE, VX_TRANSLATE_NOOP("MainForm", "計算 (Enter)"), 250, 280, 50, 14},
     {K::Label, kNone, "1st", 15, 69, 10, 8},
     {K::Label, kNone, "2nd", 15, 89, 11, 8},
     {K::Label, kNone, "3rd", 15, 109, 10, 8},
     {K::Label, kNone, "4th", 15, 129, 10, 8},
-    {K::GroupBox, kNone, "変速比", 5, 51, 85, 155},
+    {K::GroupBox, kNone, VX_TRANSLATE_NOOP("MainForm", "変速比"), 5, 51, 85, 155},
     {K::Label, kNone, "5th", 15, 149, 10, 8},
     {K::Label, kNone, "6th", 15, 169, 10, 8},
-    {K::GroupBox, kNone, "減速比", 95, 51, 85, 114},
-    {K::Label, kNone, "1次", 105, 69, 11, 8},
-    {K::Label, kNone, "ドライブスプロケット", 100, 87, 58, 8},
-    {K::Label, kNone, "ドリブンスプロケット", 100, 115, 57, 8},
-    {K::Label, kNone, "2次", 105, 149, 11, 8},
-    {K::GroupBox, kNone, "リヤタイヤサイズ", 5, 211, 175, 95},
-    {K::Label, kNone, "幅", 10, 229, 8, 8},
-    {K::Label, kNone, "扁平率", 10, 249, 22, 8},
-    {K::Label, kNone, "リム径", 10, 271, 20, 8},
-    {K::Label, kNone, "外径", 10, 291, 15, 8},
-    {K::GroupBox, kNone, "レブリミット", 95, 171, 85, 35},
-    {K::GroupBox, kNone, "最高速", 313, 270, 85, 35},
+    {K::GroupBox, kNone, VX_TRANSLATE_NOOP("MainForm", "減速比"), 95, 51, 85, 114},
+    {K::Label, kNone, VX_TRANSLATE_NOOP("MainForm", "1次"), 105, 69, 11, 8},
+    {K::Label, kNone, VX_TRANSLATE_NOOP("MainForm", "ドライブスプロケット"), 100, 87, 58, 8},
+    {K::Label, kNone, VX_TRANSLATE_NOOP("MainForm", "ドリブンスプロケット"), 100, 115, 57, 8},
+    {K::Label, kNone, VX_TRANSLATE_NOOP("MainForm", "2次"), 105, 149, 11, 8},
+    {K::GroupBox, kNone, VX_TRANSLATE_NOOP("MainForm", "リヤタイヤサイズ"), 5, 211, 175, 95},
+    {K::Label, kNone, VX_TRANSLATE_NOOP("MainForm", "幅"), 10, 229, 8, 8},
+    {K::Label, kNone, VX_TRANSLATE_NOOP("MainForm", "扁平率"), 10, 249, 22, 8},
+    {K::Label, kNone, VX_TRANSLATE_NOOP("MainForm", "リム径"), 10, 271, 20, 8},
+    {K::Label, kNone, VX_TRANSLATE_NOOP("MainForm", "外径"), 10, 291, 15, 8},
+    {K::GroupBox, kNone, VX_TRANSLATE_NOOP("MainForm", "レブリミット"), 95, 171, 85, 35},
+    {K::GroupBox, kNone, VX_TRANSLATE_NOOP("MainForm", "最高速"), 313, 270, 85, 35},
     {K::ResultBox, IDC_TOP_SPEED, "", 329, 286, 55, 14},
     {K::Label, kNone, "rpm", 155, 187, 15, 10},
     {K::Label, kNone, "mm", 75, 229, 11, 8},
@@ -55,10 +57,10 @@ constexpr std::array<DialogControlTemplate, 48> kControls{{
     {K::Label, kNone, "mm", 75, 291, 11, 8},
     {K::Label, kNone, "T", 165, 99, 8, 8},
     {K::Label, kNone, "T", 165, 129, 8, 8},
-    {K::GroupBox, kNone, "車名", 5, 5, 115, 40},
+    {K::GroupBox, kNone, VX_TRANSLATE_NOOP("MainForm", "車名"), 5, 5, 115, 40},
 }};
 
-constexpr DialogTemplate kMainForm{512, 312, kControls};
+constexpr DialogTemplate kMainForm{512, 312, kControls, "MainForm"};
 
 } // namespace
 

@@ -51,7 +51,7 @@ void CDataExchange::Text(int id, std::string& value) {
 
 void CDataExchange::Fail(int id) {
     m_failed = true;
-    m_ui.ShowMessage(kNotANumberMessage);
+    m_ui.ShowMessage(Translate("CDataExchange", kNotANumberMessage));
     if (QLineEdit* box = m_view.GetEdit(id)) {
         box->setFocus(Qt::OtherFocusReason);
         box->selectAll();

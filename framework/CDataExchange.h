@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/TextTranslation.h"
+
 class CFormView;
 class UserInterface;
 
-// The message shown when a number box does not hold a number.
-inline constexpr const char* kNotANumberMessage = "数字を入力してください。";
+// The message shown when a number box does not hold a number, untranslated.
+inline constexpr const char* kNotANumberMessage =
+    VX_TRANSLATE_NOOP("CDataExchange", "数字を入力してください。");
 
 // One run of a form's data exchange, in either direction. The DDX_Text calls of a form's
 // DoDataExchange run in order; in the save direction the first box that does not hold a

@@ -67,7 +67,7 @@ bool CDocManager::OnFileNew() {
     }
     m_doc.SetTitle(m_strings.docName);
     if (!m_doc.OnNewDocument()) {
-        m_ui.ShowMessage(FrameworkStrings::kCreateEmptyDocFailed);
+        m_ui.ShowMessage(FrameworkStrings::Text(FrameworkStrings::kCreateEmptyDocFailed));
         return false;
     }
     if (m_initialUpdate) {
@@ -143,9 +143,9 @@ bool CDocManager::SaveModified() {
     std::string name =
         m_doc.GetPathName().empty() ? m_doc.GetTitle() : FileNameOf(m_doc.GetPathName());
     if (name.empty()) {
-        name = FrameworkStrings::kUntitled;
+        name = FrameworkStrings::Text(FrameworkStrings::kUntitled);
     }
-    switch (m_ui.AskYesNoCancel(ReplaceFirst(FrameworkStrings::kSaveChangesQuestion, "%1", name))) {
+    switch (m_ui.AskYesNoCancel(ReplaceFirst(FrameworkStrings::Text(FrameworkStrings::kSaveChangesQuestion), "%1", name))) {
     case MessageAnswer::Yes:
         return OnFileSave();
     case MessageAnswer::No:
@@ -202,7 +202,7 @@ std::string CDocManager::ProposedSaveName() const {
 
 FileDialogRequest CDocManager::DialogRequest(const char* caption) const {
     FileDialogRequest request;
-    request.caption = caption;
+    request.caption = FrameworkStrings::Text(caption);
     request.filterName = m_strings.filterName;
     request.filterExtension = m_strings.filterExtension;
     return request;

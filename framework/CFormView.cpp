@@ -18,7 +18,7 @@ CFormView::~CFormView() = default;
 void CFormView::CreateControls() {
     QWidget* previous = nullptr;
     for (const DialogControlTemplate& control : m_form.controls) {
-        QWidget* widget = CreateDialogControl(control, m_units, this, previous);
+        QWidget* widget = CreateDialogControl(control, m_form.context, m_units, this, previous);
         // Template order is the z-order with the first control on top, so each new control
         // goes below the ones before it (a group box never covers the boxes inside it).
         // Creation order is already the tab order.

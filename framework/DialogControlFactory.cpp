@@ -1,5 +1,6 @@
 #include "framework/DialogControlFactory.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,8 +55,9 @@ QGroupBox* CreateGroupBox(const QString& text, QWidget* parent) {
     return group;
 }
 
-QWidget* CreateWidget(const DialogControlTemplate& control, QWidget* parent, QWidget* previous) {
-    const QString text = QString::fromUtf8(control.text);
+QWidget* CreateWidget(const DialogControlTemplate& control, const char* context, QWidget* parent,
+                      QWidget* previous) {
+    const QString text = QCoreApplication::translate(context, control.text);
     switch (control.kind) {
     case DialogControlKind::Edit:
         return CreateEdit(parent);
@@ -75,9 +77,9 @@ QWidget* CreateWidget(const DialogControlTemplate& control, QWidget* parent, QWi
 
 } // namespace
 
-QWidget* CreateDialogControl(const DialogControlTemplate& control, const DialogUnits& units,
-                             QWidget* parent, QWidget* previous) {
-    QWidget* widget = CreateWidget(control, parent, previous);
+QWidget* CreateDialogControl(const DialogControlTemplate& control, const char* context,
+                             const DialogUnits& units, QWidget* parent, QWidget* previous) {
+    QWidget* widget = CreateWidget(control, context, parent, previous);
     QRect rect = units.rect(control.x, control.y, control.width, control.height);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         // The stand-in font is wider than the template's font for some texts ("2nd"): a

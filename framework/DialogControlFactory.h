@@ -5,7 +5,8 @@
 class DialogUnits;
 class QWidget;
 
-// Creates the widget for one template entry at its rectangle, converted from dialog units.
-// A spin button takes `previous` (the control created just before it) as its buddy.
-QWidget* CreateDialogControl(const DialogControlTemplate& control, const DialogUnits& units,
-                             QWidget* parent, QWidget* previous);
+// Creates the widget for one template entry at its rectangle, converted from dialog units,
+// with its text translated under `context`. A spin button takes `previous` (the control
+// created just before it) as its buddy.
+QWidget* CreateDialogControl(const DialogControlTemplate& control, const char* context,
+                             const DialogUnits& units, QWidget* parent, QWidget* previous);

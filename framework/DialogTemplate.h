@@ -20,7 +20,7 @@ inline constexpr int kNoControlId = -1;
 struct DialogControlTemplate {
     DialogControlKind kind;
     int id;           // kNoControlId for labels and group boxes
-    const char* text; // UTF-8
+    const char* text; // UTF-8, untranslated
     int x;
     int y;
     int width;
@@ -31,4 +31,5 @@ struct DialogTemplate {
     int width;
     int height;
     std::span<const DialogControlTemplate> controls;
+    const char* context; // what the controls' texts are translated under
 };

@@ -14,7 +14,7 @@ constexpr int kBox = 1;
 constexpr std::array<DialogControlTemplate, 1> kControls{{
     {DialogControlKind::Edit, kBox, "", 5, 5, 40, 14},
 }};
-constexpr DialogTemplate kForm{200, 100, kControls};
+constexpr DialogTemplate kForm{200, 100, kControls, "ClientSurfaceTest"};
 
 // A form with one box whose paint step draws a red square at (150, 20) and counts its runs.
 class SquareView : public CFormView {

@@ -1,0 +1,226 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/AppTranslator.h"
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CVexmorApp.h"
+#include "app/CommandLineTool.h"
+#include "app/Resource.h"
+#include "core/TextTranslation.h"
+#include "document/CVexmorDoc.h"
+#include "document/GearingFile.h"
+#include "form/CVexmorView.h"
+#include "form/MainFormTemplate.h"
+#include "support/EnglishTexts.h"
+#include "support/ExampleVehicles.h"
+#include "support/UiTestFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kJapaneseNumberMessage = "数字を入力してください。";
+
+QStringList MenuTitles(const CMainFrame& frame) {
+    QStringList titles;
+    for (const QAction* action : frame.menuBar()->actions()) {
+        titles << action->text();
+    }
+    return titles;
+}
+
+QStringList ItemTexts(const CMainFrame& frame, int menu) {
+    QStringList texts;
+    for (const QAction* action : frame.menuBar()->actions().at(menu)->menu()->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    return texts;
+}
+
+QStringList LabelTexts(const QWidget& widget) {
+    QStringList texts;
+    for (const QLabel* label : widget.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+std::string WriteBike(const std::string& path, const VehicleSpec& record) {
+    const auto bytes = WriteGearingFile(record);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path;
+}
+
+// Where the English file is found and what speaks when it is not.
+class TranslationFiles : public UiTest {
+protected:
+    QString Folder(const QString& name) {
+        const QString folder = path(name);
+        QDir().mkpath(folder);
+        return folder;
+    }
+    void CopyEnglishFileTo(const QString& folder) {
+        ASSERT_TRUE(QFile::copy(EnglishTexts::Folder() + QStringLiteral("/vexmor_en.qm"),
+                                folder + QStringLiteral("/vexmor_en.qm")));
+    }
+};
+
+TEST_F(TranslationFiles, EnglishIsFoundBesideTheExecutable) {
+    const QString exe = Folder(QStringLiteral("build"));
+    CopyEnglishFileTo(exe);
+    AppTranslator texts;
+    EXPECT_EQ(texts.Load(UiLanguage::English, exe), UiLanguage::English);
+    EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), "Please enter a number.");
+}
+
+TEST_F(TranslationFiles, EnglishIsFoundInTheInstalledDataFolder) {
+    const QString bin = Folder(QStringLiteral("usr/bin"));
+    CopyEnglishFileTo(Folder(QStringLiteral("usr/share/vexmor/translations")));
+    AppTranslator texts;
+    EXPECT_EQ(texts.Load(UiLanguage::English, bin), UiLanguage::English);
+}
+
+TEST_F(TranslationFiles, WithoutTheEnglishFileTheProgramStaysJapanese) {
+    AppTranslator texts;
+    EXPECT_EQ(texts.Load(UiLanguage::English, Folder(QStringLiteral("empty"))),
+              UiLanguage::Japanese);
+    EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), kJapaneseNumberMessage);
+}
+
+TEST_F(TranslationFiles, JapaneseLeavesEveryTextAsItIsAndGoingAwayRestoresIt) {
+    {
+        AppTranslator texts;
+        EXPECT_EQ(texts.Load(UiLanguage::Japanese, EnglishTexts::Folder()), UiLanguage::Japanese);
+        EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), kJapaneseNumberMessage);
+    }
+    {
+        EnglishTexts english;
+        EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), "Please enter a number.");
+    }
+    EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), kJapaneseNumberMessage);
+    EXPECT_EQ(QCoreApplication::translate("CAboutDlg", "ギア比と最高速度の計算"),
+              QStringLiteral("ギア比と最高速度の計算"));
+}
+
+// The whole program in English, started as the executable starts it.
+class EnglishProgram : public UiTest {
+protected:
+    EnglishTexts m_english;
+    fs::path m_oldWorkingFolder = fs::current_path();
+    std::string m_exeFolder;
+    CVexmorApp m_app{m_ui};
+
+    void SetUp() override {
+        UiTest::SetUp();
+        m_exeFolder = path(QStringLiteral("exe")).toStdString();
+        fs::create_directories(m_exeFolder);
+        m_app.SetLanguage(UiLanguage::English);
+    }
+    void TearDown() override {
+        fs::current_path(m_oldWorkingFolder);
+        UiTest::TearDown();
+    }
+    bool Start(std::vector<std::string> args = {}) {
+        return m_app.InitInstance(StartupContext{m_exeFolder, m_exeFolder, std::move(args), {}});
+    }
+    CVexmorView& View() { return *static_cast<CVexmorView*>(m_app.GetMainFrame()->GetView()); }
+};
+
+TEST_F(EnglishProgram, MenusReadInEnglishWithTheirMnemonicsAndShortcutTexts) {
+    ASSERT_TRUE(Start());
+    const CMainFrame& frame = *m_app.GetMainFrame();
+    EXPECT_EQ(MenuTitles(frame), QStringList({QStringLiteral("&File"), QStringLiteral("&View"),
+                                              QStringLiteral("&Options"),
+                                              QStringLiteral("&Help")}));
+    EXPECT_EQ(ItemTexts(frame, 0),
+              QStringList({QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"),
+                           QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As..."),
+                           QStringLiteral("Recent File"), QStringLiteral("E&xit")}));
+    EXPECT_EQ(ItemTexts(frame, 1),
+              QStringList({QStringLiteral("Always on &Top"), QStringLiteral("日本語(&J)"),
+                           QStringLiteral("&English")}));
+    EXPECT_EQ(ItemTexts(frame, 3), QStringList({QStringLiteral("Show &Readme.en.txt"),
+                                                QStringLiteral("&About Vexmor...")}));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled - Vexmor"));
+}
+
+TEST_F(EnglishProgram, TheFormReadsAsARiderExpectsAndItsNumbersStayAsTheyAre) {
+    const std::string bike = WriteBike(m_exeFolder + "/bike.vxm", ExampleBike());
+    ASSERT_TRUE(Start({bike}));
+    const QStringList labels = LabelTexts(View());
+    for (const char* text : {"1st", "6th", "Primary", "Sec.", "Drive sprocket", "Rear sprocket",
+                             "Width", "Aspect", "Rim", "O.D."}) {
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    }
+    QStringList groups;
+    for (const QGroupBox* group : View().findChildren<QGroupBox*>()) {
+        groups << group->title();
+    }
+    for (const char* text :
+         {"Gear ratios", "Reduction ratios", "Rear tyre size", "Rev limit", "Top speed", "Name"}) {
+        EXPECT_TRUE(groups.contains(QString::fromUtf8(text))) << text;
+    }
+    EXPECT_EQ(static_cast<QPushButton*>(View().GetDlgItem(IDC_CALCULATE))->text(),
+              QStringLiteral("Calc (Enter)"));
+    EXPECT_EQ(View().GetEdit(IDC_TOP_SPEED)->text(), QStringLiteral("197.8Km/h"));
+    EXPECT_EQ(View().GetEdit(IDC_PRIMARY_RATIO)->text(), QStringLiteral("2"));
+}
+
+TEST_F(EnglishProgram, MessagesAndTheSaveQuestionAreInEnglish) {
+    ASSERT_TRUE(Start());
+    View().GetEdit(IDC_GEAR1)->setText(QStringLiteral("x"));
+    m_app.GetMainFrame()->Commands().Execute(IDC_CALCULATE);
+    m_ui.answers.push_back(MessageAnswer::Cancel);
+    m_app.GetMainFrame()->Commands().Execute(ID_FILE_NEW);
+    m_ui.chosenPaths.push_back(m_exeFolder + "/missing.vxm");
+    m_ui.answers.push_back(MessageAnswer::No);
+    m_app.GetMainFrame()->Commands().Execute(ID_FILE_OPEN);
+    EXPECT_EQ(m_ui.transcript,
+              (std::vector<std::string>{"message: Please enter a number.",
+                                        "question: Save changes to Untitled?", "dialog: Open",
+                                        "question: Save changes to Untitled?",
+                                        "message: " + m_exeFolder + "/missing.vxm was not found."}));
+    ASSERT_FALSE(m_ui.fileDialogs.empty());
+    EXPECT_EQ(m_ui.fileDialogs.back().filterName, "Vexmor Files (*.vxm)");
+}
+
+TEST_F(EnglishProgram, TheAboutBoxIsInEnglish) {
+    CAboutDlg dialog(m_ui, "https://vexmor.example/");
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Vexmor"));
+    EXPECT_EQ(LabelTexts(dialog),
+              QStringList({QStringLiteral("Vexmor Version 1.0"),
+                           QStringLiteral("Gear ratios and top speed"),
+                           QStringLiteral("https://vexmor.example/")}));
+}
+
+TEST_F(EnglishProgram, InfoGivesEnglishErrorsUnderTheSameKeys) {
+    const std::string bike = WriteBike(m_exeFolder + "/bike.vxm", ExampleBike());
+    const std::string missing = m_exeFolder + "/missing.vxm";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCommandLineTool({"--info", bike, missing}, out, err), 1);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("\"topSpeed\": \"197.8Km/h\""), std::string::npos) << text;
+    EXPECT_NE(text.find("{\"file\": \"" + missing + "\", \"error\": \"" + missing +
+                        " was not found.\"}"),
+              std::string::npos)
+        << text;
+}
+
+} // namespace
