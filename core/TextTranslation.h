@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 // The texts a person reads are written in Japanese, which is what the program shows unless a
@@ -23,3 +24,8 @@ std::string Translate(const char* context, const char* source);
 
 // Installs `lookup` for every later Translate; an empty lookup restores the source texts.
 void SetTextLookup(TextLookup lookup);
+
+// `text` with each of %1 to %9 replaced by the argument of that number, in one pass, so a
+// translation may put them in its own order and an argument that holds "%2" stays as it is.
+// A number with no argument is left as it is.
+std::string FillArguments(const std::string& text, std::initializer_list<std::string> args);

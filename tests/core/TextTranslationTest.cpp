@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/TextTranslation.h"
 
 namespace {
@@ -17,5 +20,38 @@ TEST(TextTranslation, GivesTheSourceUntilALookupIsInstalledAndWhenItHasNoTransla
     SetTextLookup({});
     EXPECT_EQ(Translate("Context", "計算"), "計算");
 }
+
+struct FillCase {
+    const char* text;
+    std::vector<std::string> args;
+    const char* expected;
+};
+
+class FillArgumentsTest : public testing::TestWithParam<FillCase> {};
+
+TEST_P(FillArgumentsTest, ReplacesEachNumberOnceInAnyOrder) {
+    const FillCase& c = GetParam();
+    std::string result;
+    switch (c.args.size()) {
+    case 1:
+        result = FillArguments(c.text, {c.args[0]});
+        break;
+    case 2:
+        result = FillArguments(c.text, {c.args[0], c.args[1]});
+        break;
+    default:
+        result = FillArguments(c.text, {});
+    }
+    EXPECT_EQ(result, c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FillArgumentsTest,
+    testing::Values(FillCase{"%1 が見つかりませんでした。", {"/a b"}, "/a b が見つかりませんでした。"},
+                    FillCase{"%2 before %1", {"one", "two"}, "two before one"},
+                    FillCase{"%1 and %1", {"x"}, "x and x"},
+                    FillCase{"%1", {"holds %2"}, "holds %2"},
+                    FillCase{"%3 stays, 100% too, %", {"a", "b"}, "%3 stays, 100% too, %"},
+                    FillCase{"no markers", {}, "no markers"}));
 
 } // namespace
