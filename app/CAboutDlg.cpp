@@ -7,8 +7,8 @@
 #include <QUrl>
 
 #include "app/AppResources.h"
-#include "framework/DialogFont.h"
 #include "framework/UserInterface.h"
+#include "widgets/DialogFont.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ void CAboutDlg::OnInitDialog() {
 bool CAboutDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_link && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_link->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton &&
+            m_link->rect().contains(mouse->position().toPoint())) {
             OnLinkClicked();
             return true;
         }

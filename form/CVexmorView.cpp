@@ -5,7 +5,7 @@
 
 #include "form/FormGeometry.h"
 #include "form/MainFormTemplate.h"
-#include "framework/CSpinButtonCtrl.h"
+#include "widgets/CSpinButtonCtrl.h"
 
 CVexmorView::CVexmorView(UserInterface& ui, CProfile* profile, QWidget* parent)
     : CFormView(MainFormTemplate(), ui, parent), m_ui(ui), m_profile(profile) {

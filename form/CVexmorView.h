@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/VehicleSpec.h"
-#include "framework/CFormView.h"
-#include "framework/CToolTipCtrl.h"
 #include "framework/CommandTable.h"
+#include "widgets/CFormView.h"
+#include "widgets/CToolTipCtrl.h"
 
 class CDocManager;
 class CProfile;

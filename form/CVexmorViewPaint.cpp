@@ -1,7 +1,7 @@
 #include "form/CVexmorView.h"
 
 #include "form/MainFormTemplate.h"
-#include "framework/CSpinButtonCtrl.h"
+#include "widgets/CSpinButtonCtrl.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "chart/ChartGeometry.h"
 #include "form/MainFormTemplate.h"
-#include "framework/DialogFont.h"
+#include "widgets/DialogFont.h"
 
 namespace {
 

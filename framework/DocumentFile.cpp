@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "document/FileErrorMessages.h"
 #include "framework/CArchive.h"
 #include "framework/CArchiveException.h"
 #include "framework/CDiskFile.h"
 #include "framework/CDocument.h"
 #include "framework/CFileException.h"
 #include "framework/CMemFile.h"
+#include "framework/FileErrorMessages.h"
 #include "framework/SafeFileWriter.h"
 
 namespace {

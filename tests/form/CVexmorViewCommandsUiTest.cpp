@@ -18,12 +18,12 @@
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
-#include "framework/CDataExchange.h"
 #include "framework/CDocManager.h"
 #include "framework/CRecentFileList.h"
-#include "framework/CSpinButtonCtrl.h"
 #include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
+#include "widgets/CDataExchange.h"
+#include "widgets/CSpinButtonCtrl.h"
 
 namespace {
 

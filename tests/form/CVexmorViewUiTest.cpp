@@ -13,9 +13,9 @@
 #include "form/CVexmorView.h"
 #include "form/FormGeometry.h"
 #include "form/MainFormTemplate.h"
-#include "framework/CDataExchange.h"
-#include "framework/CSpinButtonCtrl.h"
 #include "support/UiTestFixture.h"
+#include "widgets/CDataExchange.h"
+#include "widgets/CSpinButtonCtrl.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
 #include "framework/CDocManager.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/UiTestFixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "document/GearingFile.h"
 #include "framework/CDocManager.h"
 #include "framework/CRecentFileList.h"
-#include "framework/ChildProcess.h"
-#include "framework/TempFolder.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TempFolder.h"
 
 namespace {
 

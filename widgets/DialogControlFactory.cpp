@@ -1,4 +1,4 @@
-#include "framework/DialogControlFactory.h"
+#include "widgets/DialogControlFactory.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "framework/CSpinButtonCtrl.h"
-#include "framework/DialogFont.h"
+#include "widgets/CSpinButtonCtrl.h"
+#include "widgets/DialogFont.h"
 
 namespace {
 

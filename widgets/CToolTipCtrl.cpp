@@ -1,4 +1,4 @@
-#include "framework/CToolTipCtrl.h"
+#include "widgets/CToolTipCtrl.h"
 
 bool CToolTipCtrl::Create(QWidget* parent) {
     m_parent = parent;

@@ -3,9 +3,9 @@
 #include <QHash>
 #include <QWidget>
 
-#include "framework/ClientSurface.h"
-#include "framework/DialogFont.h"
 #include "framework/DialogTemplate.h"
+#include "widgets/ClientSurface.h"
+#include "widgets/DialogFont.h"
 
 class CDataExchange;
 class QLineEdit;

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <array>
 
-#include "framework/CDataExchange.h"
-#include "framework/CFormView.h"
 #include "support/UiTestFixture.h"
+#include "widgets/CDataExchange.h"
+#include "widgets/CFormView.h"
 
 namespace {
 

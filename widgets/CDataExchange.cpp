@@ -1,10 +1,10 @@
-#include "framework/CDataExchange.h"
+#include "widgets/CDataExchange.h"
 
 #include <QLineEdit>
 
-#include "framework/CFormView.h"
 #include "framework/NumberExchange.h"
 #include "framework/UserInterface.h"
+#include "widgets/CFormView.h"
 
 namespace {
 

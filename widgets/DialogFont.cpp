@@ -1,4 +1,4 @@
-#include "framework/DialogFont.h"
+#include "widgets/DialogFont.h"
 
 #include <QFontMetrics>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "framework/ClientSurface.h"
+#include "widgets/ClientSurface.h"
 
 #include <QPainter>
 #include <QWidget>

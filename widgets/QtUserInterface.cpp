@@ -1,4 +1,4 @@
-#include "framework/QtUserInterface.h"
+#include "widgets/QtUserInterface.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -70,7 +70,8 @@ void QtUserInterface::ShowMessage(const std::string& text) {
 }
 
 MessageAnswer QtUserInterface::AskYesNoCancel(const std::string& text) {
-    switch (RunMessageBox(m_caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (
+        RunMessageBox(m_caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:

@@ -1,4 +1,4 @@
-#include "framework/CSpinButtonCtrl.h"
+#include "widgets/CSpinButtonCtrl.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

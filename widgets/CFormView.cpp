@@ -1,11 +1,11 @@
-#include "framework/CFormView.h"
+#include "widgets/CFormView.h"
 
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "framework/CDataExchange.h"
-#include "framework/DialogControlFactory.h"
+#include "widgets/CDataExchange.h"
+#include "widgets/DialogControlFactory.h"
 
 CFormView::CFormView(const DialogTemplate& form, UserInterface& ui, QWidget* parent)
     : QWidget(parent), m_form(form), m_ui(ui), m_units(DialogFont()), m_surface(*this) {

@@ -1,4 +1,4 @@
-#include "document/FileErrorMessages.h"
+#include "framework/FileErrorMessages.h"
 
 #include <array>
 

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "framework/QtUserInterface.h"
+#include "widgets/QtUserInterface.h"
 
 namespace {
 
