@@ -45,8 +45,10 @@ CVexmorView* g_view = nullptr;
 
 // Shows the six-gear example on the view.
 void PrepareView(CVexmorView& view) {
-    SetSixGears(view.m_spec);
-    view.m_circumferenceKm = kSixGearCircumferenceKm;
+    VehicleSpec spec;
+    SetSixGears(spec);
+    view.SetSpec(spec);
+    view.SetResult(std::string(), kSixGearCircumferenceKm);
     view.show(); // gives the view its client surface
     QApplication::processEvents();
 }
@@ -103,7 +105,11 @@ void PrintRatio() {
     double move = 1e300, bare = 1e300;
     for (int round = 0; round < 7; ++round) {
         bare = std::min(bare, MicrosPerCall([&](int) { FillAndCopy(client); }, 500));
-        move = std::min(move, MicrosPerCall([&](int i) { MouseMove(client, in, {400 + i % 400, 200}); }, 500));
+        move = std::min(move, MicrosPerCall(
+                                  [&](int i) {
+                                      MouseMove(client, in, {400 + i % 400, 200});
+                                  },
+                                  500));
     }
     std::printf("mouse move: %.1f us, bare fill and copy: %.1f us, ratio %.2f\n", move, bare,
                 move / bare);

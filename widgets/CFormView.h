@@ -33,6 +33,10 @@ public:
     // Pulls the boxes into the members (true) or pushes the members into the boxes (false).
     // Returns false when a box did not hold a number.
     bool UpdateData(bool saveAndValidate = true);
+    // The two directions of UpdateData by name. A pull that fails has told the user and put
+    // the focus in the box.
+    bool PullFromBoxes() { return UpdateData(true); }
+    void PushToBoxes() { UpdateData(false); }
     bool IsExchanging() const { return m_exchangeDepth > 0; }
 
     QWidget* GetDlgItem(int id) const { return m_controls.value(id); }
