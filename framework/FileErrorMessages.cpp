@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "framework/FrameworkStrings.h"
+
 namespace {
 
 // Indexed by the cause, 0 to 14.
@@ -39,9 +41,5 @@ std::string SaveFailedMessage() {
 
 std::string FileErrorMessage(CFileException::Cause cause, const std::string& fullPath) {
     const auto index = static_cast<std::size_t>(cause);
-    std::string text = kFileErrorTexts[index < kFileErrorTexts.size() ? index : 1];
-    const auto at = text.find("%1");
-    if (at != std::string::npos)
-        text.replace(at, 2, fullPath);
-    return text;
+    return WithArgument(kFileErrorTexts[index < kFileErrorTexts.size() ? index : 1], fullPath);
 }

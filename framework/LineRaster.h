@@ -24,7 +24,7 @@ struct MinorWalk {
         remainder = static_cast<int64_t>(numerator % divisor);
     }
 
-    void advance() {
+    void Advance() {
         remainder += step; // step <= divisor, so at most one carry
         if (remainder >= divisor) {
             remainder -= divisor;
@@ -83,7 +83,7 @@ void RasterizeLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int width, in
         return;
     }
     MinorWalk walk(first, minorSpan, majorSpan);
-    for (int64_t i = first; i <= last; ++i, walk.advance()) {
+    for (int64_t i = first; i <= last; ++i, walk.Advance()) {
         const int64_t minor = minorStart + minorDir * walk.quotient;
         if (minor < 0 || minor >= minorLimit) {
             continue;

@@ -54,7 +54,7 @@ bool CFormView::UpdateData(bool saveAndValidate) {
 }
 
 QSize CFormView::FormSize() const {
-    return {m_units.x(m_form.width), m_units.y(m_form.height)};
+    return {m_units.X(m_form.width), m_units.Y(m_form.height)};
 }
 
 void CFormView::ResizeParentToFit() {

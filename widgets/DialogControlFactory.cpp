@@ -78,7 +78,7 @@ QWidget* CreateWidget(const DialogControlTemplate& control, QWidget* parent, QWi
 QWidget* CreateDialogControl(const DialogControlTemplate& control, const DialogUnits& units,
                              QWidget* parent, QWidget* previous) {
     QWidget* widget = CreateWidget(control, parent, previous);
-    QRect rect = units.rect(control.x, control.y, control.width, control.height);
+    QRect rect = units.Rect(control.x, control.y, control.width, control.height);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         // The stand-in font is wider than the template's font for some texts ("2nd"): a
         // label grows to the right to show its whole text rather than clip it.

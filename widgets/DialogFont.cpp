@@ -29,16 +29,16 @@ DialogUnits::DialogUnits(const QFont& font) {
     m_baseHeight = metrics.height();
 }
 
-int DialogUnits::x(int dlu) const {
+int DialogUnits::X(int dlu) const {
     return MulDiv(dlu, m_baseWidth, 4);
 }
 
-int DialogUnits::y(int dlu) const {
+int DialogUnits::Y(int dlu) const {
     return MulDiv(dlu, m_baseHeight, 8);
 }
 
-QRect DialogUnits::rect(int left, int top, int width, int height) const {
+QRect DialogUnits::Rect(int left, int top, int width, int height) const {
     // Position and size are converted each on its own, as the dialog manager does when it
     // creates a control from its template.
-    return QRect(x(left), y(top), x(width), y(height));
+    return QRect(X(left), Y(top), X(width), Y(height));
 }

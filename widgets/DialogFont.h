@@ -17,12 +17,12 @@ public:
     explicit DialogUnits(const QFont& font);
     DialogUnits(int baseWidth, int baseHeight) : m_baseWidth(baseWidth), m_baseHeight(baseHeight) {}
 
-    int x(int dlu) const;
-    int y(int dlu) const;
-    QRect rect(int left, int top, int width, int height) const; // all in dialog units
+    int X(int dlu) const;
+    int Y(int dlu) const;
+    QRect Rect(int left, int top, int width, int height) const; // all in dialog units
 
-    int baseWidth() const { return m_baseWidth; }
-    int baseHeight() const { return m_baseHeight; }
+    int BaseWidth() const { return m_baseWidth; }
+    int BaseHeight() const { return m_baseHeight; }
 
 private:
     int m_baseWidth;

@@ -28,8 +28,8 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        m_exeFolder = path(QStringLiteral("exe")).toStdString();
-        m_startFolder = path(QStringLiteral("start")).toStdString();
+        m_exeFolder = Path(QStringLiteral("exe")).toStdString();
+        m_startFolder = Path(QStringLiteral("start")).toStdString();
         fs::create_directories(m_exeFolder);
         fs::create_directories(m_startFolder);
     }
@@ -113,7 +113,8 @@ TEST_F(VexmorAppTest, PreviewPagesOfZeroIsNotWritten) {
     ASSERT_TRUE(m_app.InitInstance(Context()));
     fs::remove(SettingsFile());
     m_app.ExitInstance();
-    EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("Settings", "PreviewPages", "none"), "none");
+    EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("Settings", "PreviewPages", "none"),
+              "none");
 }
 
 TEST_F(VexmorAppTest, OpenedFilesJoinTheRecentListThatExitWrites) {

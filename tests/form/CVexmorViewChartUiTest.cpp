@@ -129,7 +129,7 @@ TEST_F(ChartOnForm, CancelledColourDialogKeepsTheColourAndStillRedraws) {
 
 class ChartColourSettings : public UiTest {
 protected:
-    QString IniPath() const { return path(QStringLiteral("Vexmor.ini")); }
+    QString IniPath() const { return Path(QStringLiteral("Vexmor.ini")); }
     QByteArray IniText() const {
         QFile file(IniPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

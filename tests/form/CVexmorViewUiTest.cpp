@@ -59,7 +59,7 @@ TEST_F(FormView, ControlsWithAnIdSitAtTheirTemplateRectangles) {
             continue;
         }
         EXPECT_EQ(m_view.GetDlgItem(control.id)->geometry(),
-                  m_view.Units().rect(control.x, control.y, control.width, control.height))
+                  m_view.Units().Rect(control.x, control.y, control.width, control.height))
             << "control " << control.id;
     }
 }
@@ -128,7 +128,7 @@ TEST_F(FormView, NoControlCoversTheChartOrItsLabels) {
 TEST_F(FormView, FormShowsTheWholeChartAndTheWholeTemplate) {
     const QRect form(QPoint(0, 0), m_view.FormSize());
     EXPECT_TRUE(form.contains(ChartExtent(QFontMetrics(m_view.font()))));
-    EXPECT_TRUE(form.contains(QRect(0, 0, m_view.Units().x(512), m_view.Units().y(312))));
+    EXPECT_TRUE(form.contains(QRect(0, 0, m_view.Units().X(512), m_view.Units().Y(312))));
     EXPECT_EQ(m_view.size(), m_view.FormSize());
 }
 
