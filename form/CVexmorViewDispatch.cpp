@@ -4,7 +4,7 @@
 #include "form/MainFormTemplate.h"
 #include "form/ViewCommandIds.h"
 
-// The view's commands in one place, in the order of its message map. Change notifications of
+// The view's commands in one place, one line per command id. Change notifications of
 // the boxes arrive through OnEditChange instead; the form's two buttons send their commands
 // here as the menu and the accelerators do.
 void CVexmorView::BuildDispatchTable() {

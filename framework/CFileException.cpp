@@ -33,7 +33,7 @@ CFileException::Cause CFileException::CauseFromErrno(int error, const std::strin
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: // the platform reports a folder opened as a file as denied
+    case EISDIR: // a folder opened as a file is reported as access denied
         return accessDenied;
     case EIO:
         return hardIO;

@@ -4,8 +4,8 @@
 
 #include "framework/CFileException.h"
 
-// The texts the user is shown when a gearing file cannot be opened or saved. They are the
-// string-table texts of the original Japanese program, half-width katakana included.
+// The texts the user is shown when a document cannot be opened or saved: Japanese, with
+// katakana in its half-width form.
 
 // A file that ends before its layout is complete (or breaks it).
 std::string UnexpectedFileFormatMessage();

@@ -51,8 +51,8 @@ inline bool StepRange(int64_t start, int dir, int64_t limit, int64_t count, int6
 
 } // namespace line_raster_detail
 
-// The pixels of a one-pixel line as the platform draws it with a move to the start and a
-// line to the end: the start pixel is painted, the end pixel is left out, and only pixels
+// The pixels of a one-pixel line from a start to an end point, as every line of the window
+// is drawn: the start pixel is painted, the end pixel is left out, and only pixels
 // inside the clip rectangle (0, 0) to (width, height) are visited, each once, through
 // plot(x, y). Coordinates may be anywhere in the 32-bit range; the walk is clipped before it
 // starts, so a line that runs two billion pixels off the plot costs no more than one across

@@ -7,9 +7,9 @@
 
 // Our up-down control: two arrow buttons in their own rectangle beside a buddy box. It keeps
 // a position within a range and writes it into the buddy as an integer; the Up and Down
-// arrow keys in the buddy act as its buttons. Like the platform's control, it writes its
-// position into the buddy when it is created, and its default range runs from 100 (lower) to
-// 0 (upper), so that "up" counts down until someone sets the range.
+// arrow keys in the buddy act as its buttons. It writes its position into the buddy when it is
+// created, and its default range runs from 100 (lower) to 0 (upper), so that "up" counts down until
+// someone sets the range.
 //
 // Before each step it reads the buddy: an integer text (blanks around allowed) becomes the
 // position, clamped into the range; any other text leaves the last position in force. The

@@ -9,8 +9,8 @@ bool CToolTipCtrl::AddTool(QWidget* tool, const QString& text) {
     if (!IsCreated() || tool == nullptr) {
         return false;
     }
-    // Qt's tip label wraps only rich text, so a plain text shows on one line, as the
-    // platform shows a tip that has no maximum width.
+    // Qt's tip label wraps only rich text, so a plain text shows on one line however long:
+    // the tips have no maximum width.
     tool->setToolTip(text);
     m_tools.push_back({tool, text});
     return true;

@@ -6,8 +6,8 @@
 #include <vector>
 
 // The form's tool tips: each tool is a whole control with one line of text. Qt's own tool-tip
-// handling sees the mouse over every widget, so no messages need relaying, and like the
-// platform's tips they show only while the window is active. Nothing exists before Create.
+// handling sees the mouse over every widget, so nothing needs relaying, and the tips show
+// only while the window is active. Nothing exists before Create.
 class CToolTipCtrl {
 public:
     bool Create(QWidget* parent);

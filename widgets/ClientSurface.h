@@ -8,11 +8,11 @@
 class QPainter;
 class QWidget;
 
-// The retained image of a window's client area, our stand-in for drawing on the window's
-// device context. Code that draws paints onto Image() in client coordinates, whenever it
-// likes, and then calls Invalidate with the rectangle it changed; the window's paint event
-// copies the image to the screen. Pixels stay as drawn until someone draws over them, so
-// tests read exactly what was drawn. The image is one image pixel per client pixel.
+// The retained image of a window's client area (its inside, without frame or bars). Code
+// that draws paints onto Image() in client coordinates, whenever it likes, and then calls
+// Invalidate with the rectangle it changed; the window's paint event copies the image to the
+// screen. Pixels stay as drawn until someone draws over them, so tests read exactly what was
+// drawn. The image is one image pixel per client pixel.
 class ClientSurface {
 public:
     explicit ClientSurface(QWidget& window);

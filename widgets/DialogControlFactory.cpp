@@ -46,8 +46,8 @@ QLabel* CreateLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-// The template puts the "最高速" group box above its result box: like the platform's group
-// box, ours lets clicks through to the controls inside it.
+// The template puts the "最高速" group box above its result box: a group box lets clicks
+// through to the controls inside it.
 QGroupBox* CreateGroupBox(const QString& text, QWidget* parent) {
     auto* group = new QGroupBox(text, parent);
     group->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -80,7 +80,7 @@ QWidget* CreateDialogControl(const DialogControlTemplate& control, const DialogU
     QWidget* widget = CreateWidget(control, parent, previous);
     QRect rect = units.Rect(control.x, control.y, control.width, control.height);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        // The stand-in font is wider than the template's font for some texts ("2nd"): a
+        // IPAPGothic is wider than the template's font for some texts ("2nd"): a
         // label grows to the right to show its whole text rather than clip it.
         rect.setWidth(
             std::max(rect.width(), label->fontMetrics().horizontalAdvance(label->text())));

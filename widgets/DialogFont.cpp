@@ -5,8 +5,8 @@
 
 namespace {
 
-// MulDiv: a × b / c rounded half away from zero, in 64 bits.
-int MulDiv(int a, int b, int c) {
+// a × b / c rounded half away from zero, in 64 bits.
+int ScaleRounded(int a, int b, int c) {
     const long long product = static_cast<long long>(a) * b;
     const long long half = c / 2;
     return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
@@ -30,15 +30,15 @@ DialogUnits::DialogUnits(const QFont& font) {
 }
 
 int DialogUnits::X(int dlu) const {
-    return MulDiv(dlu, m_baseWidth, 4);
+    return ScaleRounded(dlu, m_baseWidth, 4);
 }
 
 int DialogUnits::Y(int dlu) const {
-    return MulDiv(dlu, m_baseHeight, 8);
+    return ScaleRounded(dlu, m_baseHeight, 8);
 }
 
 QRect DialogUnits::Rect(int left, int top, int width, int height) const {
-    // Position and size are converted each on its own, as the dialog manager does when it
-    // creates a control from its template.
+    // Position and size are converted each on its own, so a control's right edge is
+    // X(left) + X(width), which may differ from X(left + width) by a pixel.
     return QRect(X(left), Y(top), X(width), Y(height));
 }

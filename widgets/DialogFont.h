@@ -9,9 +9,9 @@
 // P Gothic stands in when that family is missing.
 QFont DialogFont();
 
-// Turns dialog units into pixels from a font's metrics, as the dialog manager does: the
-// base width is the average width of A-Z and a-z, the base height is the font height;
-// x = dlu × width / 4 and y = dlu × height / 8, rounded like MulDiv.
+// Turns dialog units into pixels from a font's metrics: the base width is the average width
+// of A-Z and a-z, the base height is the font height; x = dlu × width / 4 and
+// y = dlu × height / 8, each rounded half away from zero.
 class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
