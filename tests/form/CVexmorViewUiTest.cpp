@@ -51,8 +51,6 @@ protected:
     }
 };
 
-// --- layout -----------------------------------------------------------------------------
-
 TEST_F(FormView, ControlsWithAnIdSitAtTheirTemplateRectangles) {
     for (const DialogControlTemplate& control : MainFormTemplate().controls) {
         if (control.id == kNoControlId) {
@@ -166,8 +164,6 @@ TEST_F(FormView, InitialUpdateShrinksTheFrameToTheFormButNeverEnlargesIt) {
     EXPECT_EQ(view->size(), small);
 }
 
-// --- data exchange ------------------------------------------------------------------------
-
 TEST_F(FormView, PushOfANewRecordShowsZerosAndEmptyTexts) {
     EXPECT_TRUE(m_view.UpdateData(false));
     for (const DialogControlTemplate& control : MainFormTemplate().controls) {
@@ -231,7 +227,7 @@ TEST_F(FormView, EmptyFirstGearFailsWithTheMessageFocusAndSelectionAndChangesNot
     const VehicleSpec before = m_view.Spec();
 
     EXPECT_FALSE(m_view.PullFromBoxes());
-    EXPECT_EQ(m_ui.messages, std::vector<std::string>{kNotANumberMessage});
+    EXPECT_EQ(m_ui.messages, std::vector<std::string>{"数字を入力してください。"});
     EXPECT_EQ(m_view.focusWidget(), Box(IDC_GEAR1));
     EXPECT_EQ(m_view.Spec().m_gear1, before.m_gear1);
     EXPECT_EQ(m_view.Spec().m_gear2, before.m_gear2);
@@ -273,8 +269,6 @@ TEST_F(FormView, BoxIsJudgedOnItsFirst31Characters) {
     ASSERT_TRUE(m_view.PullFromBoxes());
     EXPECT_EQ(m_view.Spec().m_gear1, 12.5);
 }
-
-// --- change notifications -----------------------------------------------------------------
 
 struct Spies {
     explicit Spies(CVexmorView& view)
@@ -329,8 +323,6 @@ TEST_F(FormView, TypingReachesTheHandlerOfItsBox) {
     Box(IDC_TOP_SPEED)->setText(QStringLiteral("x"));
     EXPECT_EQ(spies.Total(), 11);
 }
-
-// --- spin buttons -------------------------------------------------------------------------
 
 TEST_F(FormView, SpinButtonsWriteTheirPositionWhenCreated) {
     EXPECT_EQ(Box(IDC_DRIVE_TEETH)->text(), QStringLiteral("0"));
@@ -419,8 +411,6 @@ TEST_F(FormView, SpinStepsFromItsLastPositionWhenTheBoxHoldsNoInteger) {
     m_view.DriveSpin()->StepUp();
     EXPECT_EQ(box->text(), QStringLiteral("22"));
 }
-
-// --- tool tips ----------------------------------------------------------------------------
 
 struct TipCase {
     int id;

@@ -26,8 +26,6 @@ protected:
     CProfile m_profile{m_path};
 };
 
-// ---- reading
-
 struct ReadCase {
     const char* name;
     const char* text;
@@ -97,8 +95,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileIntTest,
                                          IntCase{"+3", 3}, IntCase{"12abc", 12}, IntCase{"abc", 0},
                                          IntCase{"", -99}, IntCase{"99999999999", INT_MAX},
                                          IntCase{"-99999999999", INT_MIN}));
-
-// ---- writing
 
 struct WriteCase {
     const char* name;
