@@ -10,9 +10,10 @@ top=$1
 shift
 
 # Which folders each production folder may include, besides itself. The same directions as
-# the README's "How the code is organised": app on top; form, analysis, chart and document in
-# the middle (form may use the other three, analysis may use chart and document); then the
-# two framework folders (widgets may use framework); core at the bottom.
+# the README's "Folders, libraries and layers": app on top; then form and analysis, which may
+# use chart and document but not each other; then chart and document; then the two framework
+# folders (widgets may use framework); core at the bottom. A direction added here must never
+# make two folders include each other.
 declare -A allowed=(
     [core]=""
     [framework]="core"
@@ -20,7 +21,7 @@ declare -A allowed=(
     [document]="framework core"
     [chart]="widgets framework core"
     [analysis]="chart document widgets framework core"
-    [form]="analysis chart document widgets framework core"
+    [form]="chart document widgets framework core"
     [app]="form analysis chart document widgets framework core"
 )
 
