@@ -4,6 +4,8 @@
 #include <grp.h>
 #include <unistd.h>
 
+#include "app/Resource.h"
+#include "app/StringTable.h"
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
 #include "framework/CDocManager.h"
@@ -19,8 +21,7 @@ namespace fs = std::filesystem;
 using Result = CDocManager::OpenResult;
 
 DocTemplateStrings Strings() {
-    return DocTemplateStrings::Parse(
-        "Vexmor\nUntitle\n\nVexmorファイル (*.vxm)\n.vxm\nVexmor.Document\nVexmor Document");
+    return DocTemplateStrings::Parse(LoadResString(IDR_MAINFRAME));
 }
 
 // A document manager over a real document, with the window side recorded: every title it
