@@ -9,9 +9,9 @@
 #include "app/Resource.h"
 #include "app/StringTable.h"
 #include "framework/CProfile.h"
-#include "framework/DialogFont.h"
-#include "framework/QtUserInterface.h"
 #include "framework/SettingsLocation.h"
+#include "widgets/DialogFont.h"
+#include "widgets/QtUserInterface.h"
 
 int main(int argc, char** argv) {
     // The language is chosen before anything is shown, the command line's messages included.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/TextTranslation.h"
 
@@ -19,3 +20,12 @@ inline std::string Text(const char* text) {
     return Translate("FrameworkStrings", text);
 }
 } // namespace FrameworkStrings
+
+// `text` with its first "%1" replaced by `value`: how the texts above and the file-error
+// messages name a file.
+inline std::string WithArgument(std::string text, std::string_view value) {
+    if (const auto at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, value);
+    }
+    return text;
+}

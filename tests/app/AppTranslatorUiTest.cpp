@@ -71,7 +71,7 @@ std::string WriteBike(const std::string& path, const VehicleSpec& record) {
 class TranslationFiles : public UiTest {
 protected:
     QString Folder(const QString& name) {
-        const QString folder = path(name);
+        const QString folder = Path(name);
         QDir().mkpath(folder);
         return folder;
     }
@@ -128,7 +128,7 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        m_exeFolder = path(QStringLiteral("exe")).toStdString();
+        m_exeFolder = Path(QStringLiteral("exe")).toStdString();
         fs::create_directories(m_exeFolder);
         m_app.SetLanguage(UiLanguage::English);
     }

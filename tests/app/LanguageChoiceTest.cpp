@@ -4,7 +4,7 @@
 
 #include "app/LanguageChoice.h"
 #include "framework/CProfile.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
