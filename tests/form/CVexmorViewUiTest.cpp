@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "form/CVexmorView.h"
 #include "form/FormGeometry.h"
 #include "form/MainFormTemplate.h"
+#include "support/EnglishTexts.h"
 #include "support/UiTestFixture.h"
 #include "widgets/CDataExchange.h"
 #include "widgets/CSpinButtonCtrl.h"
@@ -51,7 +53,29 @@ protected:
     }
 };
 
-TEST_F(FormView, ControlsWithAnIdSitAtTheirTemplateRectangles) {
+// The layout in each language: the texts change with the language, the layout does not (a
+// label may only grow to the right to show its whole text).
+class FormLayout : public UiTest, public testing::WithParamInterface<UiLanguage> {
+protected:
+    TextsIn m_texts{GetParam()};
+    CVexmorView m_view{m_ui};
+
+    // The controls that are neither labels nor group boxes: what a label must not run under.
+    std::vector<const QWidget*> Controls() const {
+        std::vector<const QWidget*> controls;
+        for (const QWidget* child : m_view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<const QLabel*>(child) && !qobject_cast<const QGroupBox*>(child)) {
+                controls.push_back(child);
+            }
+        }
+        return controls;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, FormLayout,
+                         testing::Values(UiLanguage::Japanese, UiLanguage::English), LanguageName);
+
+TEST_P(FormLayout, ControlsWithAnIdSitAtTheirTemplateRectangles) {
     for (const DialogControlTemplate& control : MainFormTemplate().controls) {
         if (control.id == kNoControlId) {
             continue;
@@ -62,12 +86,12 @@ TEST_F(FormView, ControlsWithAnIdSitAtTheirTemplateRectangles) {
     }
 }
 
-TEST_F(FormView, EveryLabelAndGroupBoxShowsItsWholeText) {
+TEST_P(FormLayout, EveryLabelAndGroupBoxShowsItsWholeText) {
     std::multiset<QString> expected;
     for (const DialogControlTemplate& control : MainFormTemplate().controls) {
         if (control.kind == DialogControlKind::Label ||
             control.kind == DialogControlKind::GroupBox) {
-            expected.insert(QString::fromUtf8(control.text));
+            expected.insert(QCoreApplication::translate(MainFormTemplate().context, control.text));
         }
     }
     std::multiset<QString> shown;
@@ -82,7 +106,25 @@ TEST_F(FormView, EveryLabelAndGroupBoxShowsItsWholeText) {
     EXPECT_EQ(shown, expected);
 }
 
-TEST_F(FormView, TabOrderFollowsTheTemplateAndSkipsSpinsResultAndLabels) {
+TEST_P(FormLayout, NoLabelRunsUnderAControlAndButtonsShowTheirWholeText) {
+    for (const QLabel* label : m_view.findChildren<QLabel*>()) {
+        const QRect text(label->pos(),
+                         QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                               label->fontMetrics().height()));
+        for (const QWidget* control : Controls()) {
+            EXPECT_FALSE(text.intersects(control->geometry()))
+                << label->text().toStdString() << " runs under "
+                << control->metaObject()->className() << " at " << control->x() << ","
+                << control->y();
+        }
+    }
+    for (const QPushButton* button : m_view.findChildren<QPushButton*>()) {
+        EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+            << button->text().toStdString();
+    }
+}
+
+TEST_P(FormLayout, TabOrderFollowsTheTemplateAndSkipsSpinsResultAndLabels) {
     const std::vector<int> expected{IDC_VEHICLE_NAME, IDC_GEAR1,           IDC_GEAR2,
                                     IDC_GEAR3,        IDC_GEAR4,           IDC_GEAR5,
                                     IDC_GEAR6,        IDC_PRIMARY_RATIO,   IDC_DRIVE_TEETH,
@@ -106,7 +148,7 @@ TEST_F(FormView, TabOrderFollowsTheTemplateAndSkipsSpinsResultAndLabels) {
     EXPECT_EQ(tabStops, expectedWidgets);
 }
 
-TEST_F(FormView, ClicksReachTheBoxesInsideGroupBoxes) {
+TEST_P(FormLayout, ClicksReachTheBoxesInsideGroupBoxes) {
     for (int id : {IDC_GEAR1, IDC_DRIVE_TEETH, IDC_REV_LIMIT, IDC_OUTER_DIAMETER, IDC_TOP_SPEED,
                    IDC_VEHICLE_NAME, IDC_SPIN_DRIVE}) {
         const QWidget* control = m_view.GetDlgItem(id);
@@ -114,7 +156,7 @@ TEST_F(FormView, ClicksReachTheBoxesInsideGroupBoxes) {
     }
 }
 
-TEST_F(FormView, NoControlCoversTheChartOrItsLabels) {
+TEST_P(FormLayout, NoControlCoversTheChartOrItsLabels) {
     const QRect chart = ChartExtent(QFontMetrics(m_view.font()));
     for (const QWidget* child : m_view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         EXPECT_FALSE(child->geometry().intersects(chart))
@@ -123,7 +165,7 @@ TEST_F(FormView, NoControlCoversTheChartOrItsLabels) {
     }
 }
 
-TEST_F(FormView, FormShowsTheWholeChartAndTheWholeTemplate) {
+TEST_P(FormLayout, FormShowsTheWholeChartAndTheWholeTemplate) {
     const QRect form(QPoint(0, 0), m_view.FormSize());
     EXPECT_TRUE(form.contains(ChartExtent(QFontMetrics(m_view.font()))));
     EXPECT_TRUE(form.contains(QRect(0, 0, m_view.Units().X(512), m_view.Units().Y(312))));

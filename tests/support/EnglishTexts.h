@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "app/AppTranslator.h"
 
 // The program speaks English while this lives: the English texts the build puts beside the
@@ -23,3 +25,21 @@ private:
     AppTranslator m_translator;
     bool m_loaded = false;
 };
+
+// The program speaks `language` while this lives: English through EnglishTexts, Japanese as it
+// is. For tests that run the same checks in both languages.
+class TextsIn {
+public:
+    explicit TextsIn(UiLanguage language) {
+        if (language == UiLanguage::English) {
+            m_english.emplace();
+        }
+    }
+
+private:
+    std::optional<EnglishTexts> m_english;
+};
+
+inline std::string LanguageName(const testing::TestParamInfo<UiLanguage>& info) {
+    return info.param == UiLanguage::English ? "English" : "Japanese";
+}
