@@ -14,6 +14,7 @@
 #include "framework/CommandTable.h"
 
 class CAboutDlg;
+class GearAnalysisLink;
 class CDocManager;
 class CVexmorDoc;
 class CVexmorView;
@@ -60,6 +61,7 @@ public:
     CDocManager& GetDocManager() const { return *m_docManager; }
     CVexmorDoc& GetDocument() const { return *m_doc; }
     CRecentFileList& GetRecentFileList() { return m_recentFiles; }
+    GearAnalysisLink& GetGearAnalysis() const { return *m_analysis; }
     const CProfile& GetProfile() const { return *m_profile; }
 
     // How modal dialogs run: exec() unless replaced (tests look at the dialog instead).
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<CVexmorDoc> m_doc;
     std::unique_ptr<CDocManager> m_docManager;
     QPointer<CMainFrame> m_frame;
+    std::unique_ptr<GearAnalysisLink> m_analysis;
     CommandTable m_commands;
     std::function<int(QDialog&)> m_runModal;
 };

@@ -17,6 +17,7 @@ inline constexpr int ID_MENU_SAVE_AS = 32775;
 inline constexpr int ID_MENU_SAVE = 32776;
 inline constexpr int ID_MENU_OPEN = 32777;
 inline constexpr int ID_HELP_README = 32778;
+inline constexpr int ID_VIEW_GEAR_ANALYSIS = 32779; // the gear-analysis window
 
 inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;

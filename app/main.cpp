@@ -7,13 +7,14 @@
 #include "app/CVexmorApp.h"
 #include "app/ChartCommand.h"
 #include "app/CommandLineTool.h"
+#include "app/ShiftChartCommand.h"
 #include "app/Resource.h"
 #include "app/StringTable.h"
 #include "framework/DialogFont.h"
 #include "framework/QtUserInterface.h"
 
 int main(int argc, char** argv) {
-    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch};
+    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch, kShiftChartSwitch};
     if (const auto status = RunCommandLineTool(argc, argv, toolkitSwitches)) {
         return *status;
     }

@@ -102,6 +102,9 @@ signals:
     void driveTeethChanged();
     void drivenTeethChanged();
     void inputChanged();
+    // After every calculation that could pull the boxes: the record as pulled and as
+    // calculated. Whatever follows the form listens here instead of reading the boxes.
+    void calculated(const VehicleSpec& typed, const VehicleSpec& result);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
