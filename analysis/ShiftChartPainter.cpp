@@ -137,11 +137,12 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
     painter.drawText(QRect(-m_plot.height() / 2, 0, m_plot.height(), metrics.height()),
                      Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("エンジン回転数 (rpm)"));
     painter.restore();
+    painter.drawText(QPoint(m_plot.left(), metrics.height()), Utf8(m_current.calculated.m_vehicleName));
     if (m_reference != nullptr) {
         painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
         const int y = metrics.height();
         const int right = m_plot.right();
-        const QString legend = QStringLiteral("比較対象");
+        const QString legend = QStringLiteral("比較対象: ") + Utf8(m_reference->calculated.m_vehicleName);
         const int textWidth = metrics.horizontalAdvance(legend);
         painter.drawLine(QPointF(right - textWidth - 40, y - 4), QPointF(right - textWidth - 8, y - 4));
         painter.setPen(Qt::black);
