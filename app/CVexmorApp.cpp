@@ -137,13 +137,16 @@ void CVexmorApp::SaveStdProfileSettings() {
 
 void CVexmorApp::ExitInstance() {
     if (m_analysis && m_frame) {
-        m_analysis->SaveSettings();
+        m_analysis->CaptureSettings();
     }
     delete m_frame;
-    m_analysis.reset();
     if (m_profile) {
         SaveStdProfileSettings();
     }
+    if (m_analysis) {
+        m_analysis->SaveSettings();
+    }
+    m_analysis.reset();
 }
 
 int CVexmorApp::Run(const StartupContext& context) {

@@ -50,7 +50,7 @@ public:
     bool InitInstance(const StartupContext& context);
 
     // Destroys the window (its view saves its settings first), then saves the recent-file
-    // list and the preview page count.
+    // list and the preview page count, then the gear-analysis window's own section.
     void ExitInstance();
 
     // InitInstance, the event loop, ExitInstance: the process's exit status (1 when start-up

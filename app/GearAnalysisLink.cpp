@@ -64,17 +64,24 @@ void GearAnalysisLink::RestoreFromSettings() {
         Open();
 }
 
-void GearAnalysisLink::SaveSettings() {
+void GearAnalysisLink::CaptureSettings() {
     if (m_profile == nullptr)
         return;
     if (m_window) {
-        m_window->Settings(m_window->isVisible()).Write(*m_profile);
+        m_toSave = m_window->Settings(m_window->isVisible());
         return;
     }
-    // Never opened in this run: only the open flag changes, and only when it was set.
+    // Never opened in this run: only the open flag changes, and only when it was set, so a
+    // rider who never opens the window finds the settings file as it was.
     GearAnalysisSettings settings = GearAnalysisSettings::Read(*m_profile);
     if (settings.open) {
         settings.open = false;
-        settings.Write(*m_profile);
+        m_toSave = settings;
     }
+}
+
+void GearAnalysisLink::SaveSettings() {
+    if (m_profile != nullptr && m_toSave)
+        m_toSave->Write(*m_profile);
+    m_toSave.reset();
 }

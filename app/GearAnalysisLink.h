@@ -31,7 +31,9 @@ public:
     void Open();
     // Opens the window when it was open at the end of the last run.
     void RestoreFromSettings();
-    // Writes the window's settings; run before the frame is destroyed.
+    // Takes the window's state for the settings file; run before the frame is destroyed.
+    void CaptureSettings();
+    // Writes what CaptureSettings took, after the main window's own settings.
     void SaveSettings();
 
     GearAnalysisWindow* Window() const { return m_window; }
@@ -46,4 +48,5 @@ private:
     QPointer<GearAnalysisWindow> m_window;
     // The view's last calculation, typed and calculated: what a new window starts from.
     std::optional<std::pair<VehicleSpec, VehicleSpec>> m_last;
+    std::optional<GearAnalysisSettings> m_toSave;
 };
