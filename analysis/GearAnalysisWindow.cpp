@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -188,26 +189,40 @@ void GearAnalysisWindow::Refresh() {
 void GearAnalysisWindow::FillTable(const GearTable& table) {
     m_table->clear();
     m_table->clearSpans();
+    // Titles break before their unit and cells before the reference, so the table stays narrow.
     QStringList headers;
     for (const std::string& header : table.Headers())
-        headers << Utf8(header);
+        headers << Utf8(header).replace(QStringLiteral(" ("), QStringLiteral("\n("));
     m_table->setColumnCount(int(headers.size()));
     m_table->setHorizontalHeaderLabels(headers);
     if (table.Rows().empty()) {
         m_table->setRowCount(1);
         m_table->setSpan(0, 0, 1, int(headers.size()));
         m_table->setItem(0, 0, new QTableWidgetItem(Utf8(GearTable::NoGearText())));
+        FitTableHeight();
         return;
     }
     m_table->setRowCount(int(table.Rows().size()));
     for (int r = 0; r < int(table.Rows().size()); ++r) {
         const auto& cells = table.Rows()[r];
         for (int c = 0; c < int(cells.size()); ++c) {
-            auto* item = new QTableWidgetItem(Utf8(GearTable::CombinedText(cells[c])));
+            auto* item = new QTableWidgetItem(Utf8(GearTable::CombinedText(cells[c], "\n")));
             item->setTextAlignment(c == GearTable::Gear ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(r, c, item);
         }
     }
+    m_table->resizeRowsToContents();
+    FitTableHeight();
+}
+
+// Tall enough for every row, so the gears never scroll out of sight.
+void GearAnalysisWindow::FitTableHeight() {
+    int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
+    for (int r = 0; r < m_table->rowCount(); ++r)
+        height += m_table->rowHeight(r);
+    if (m_table->horizontalScrollBar()->isVisible())
+        height += m_table->horizontalScrollBar()->sizeHint().height();
+    m_table->setMinimumHeight(height);
 }
 
 GearAnalysisSettings GearAnalysisWindow::Settings(bool open) const {

@@ -84,6 +84,7 @@ private:
     QWidget* CreateExportRow();
     void Refresh();
     void FillTable(const GearTable& table);
+    void FitTableHeight();
     bool TakeReference(const std::string& path);
     bool Report(const std::optional<std::string>& error);
     double CruiseKmh() const;

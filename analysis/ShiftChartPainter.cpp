@@ -93,6 +93,12 @@ void ShiftChartPainter::Paint(QPainter& painter) const {
     PaintLines(painter, m_lines, false);
     painter.restore();
     PaintLabels(painter);
+    if (m_lines.empty()) {
+        // No gear with a ratio, or speeds that cannot be worked out (a zero ratio or tyre).
+        painter.setPen(QColor(0x66, 0x66, 0x66));
+        painter.drawText(m_plot, Qt::AlignCenter | Qt::TextWordWrap,
+                         QStringLiteral("速度を求められるギアがないので、線はありません"));
+    }
     painter.restore();
 }
 
@@ -195,8 +201,14 @@ std::vector<QString> ShiftChartPainter::PointerTexts(double kmh) const {
     std::vector<QString> texts;
     texts.push_back(QStringLiteral("%1 %2").arg(Utf8(FormatFixed(KmhToUnit(kmh, m_unit), 1)),
                                                 Utf8(SpeedUnitText(m_unit))));
-    for (const GearRow& row : m_current.rows)
-        texts.push_back(QStringLiteral("%1速 %2 rpm").arg(row.gear).arg(RpmText(m_current.RpmAt(row, kmh))));
+    for (const GearRow& row : m_current.rows) {
+        const double rpm = m_current.RpmAt(row, kmh);
+        // Past the rev limit this gear cannot run at this speed; the rider sees which can.
+        const bool over = rpm > m_current.calculated.m_revLimit;
+        texts.push_back(QStringLiteral("%1速 %2 rpm%3")
+                            .arg(row.gear)
+                            .arg(RpmText(rpm), over ? QStringLiteral(" (レブリミット超)") : QString()));
+    }
     return texts;
 }
 

@@ -37,7 +37,8 @@ public:
     QRect PlotRect() const { return m_plot; }
     // The road speed in km/h at a pointer's column, or nothing outside the plot.
     std::optional<double> KmhAt(QPoint point) const;
-    // The texts the pointer shows at `kmh`: the speed first, then one line per listed gear.
+    // The texts the pointer shows at `kmh`: the speed first, then one line per listed gear,
+    // marked when that gear would turn past the rev limit.
     std::vector<QString> PointerTexts(double kmh) const;
 
     const NiceScale& SpeedScale() const { return m_speedScale; }

@@ -71,10 +71,10 @@ std::string GearTable::NoGearText() {
     return "変速比が入力されたギアがありません";
 }
 
-std::string GearTable::CombinedText(const Cell& cell) {
+std::string GearTable::CombinedText(const Cell& cell, const std::string& separator) {
     if (cell.reference.empty())
         return cell.value;
-    std::string text = cell.value + " (" + cell.reference;
+    std::string text = cell.value + separator + "(" + cell.reference;
     if (!cell.change.empty())
         text += ", " + cell.change + (cell.change == kUnknownSpeedText ? "" : "%");
     return text + ")";

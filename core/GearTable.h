@@ -34,8 +34,9 @@ public:
     // The one line the table shows when no gear has a ratio.
     static std::string NoGearText();
 
-    // A cell as one text: "197.8", or with a reference "197.8 (190.2, +4.0%)".
-    static std::string CombinedText(const Cell& cell);
+    // A cell as one text: "197.8", or with a reference "197.8 (190.2, +4.0%)"; `separator`
+    // stands between the value and the parenthesis.
+    static std::string CombinedText(const Cell& cell, const std::string& separator = " ");
 
 private:
     std::vector<Cell> RowCells(const GearRow& row, const GearRow* reference) const;

@@ -89,7 +89,7 @@ TEST_F(GearAnalysisWindowTest, UnitBoxSwitchesSpeedsAndTheCruisingSpeedIsTypedIn
     m_window.Follow(SixGears(), SixGears());
     m_window.findChild<QComboBox*>()->setCurrentIndex(1);
     m_window.findChild<QDoubleSpinBox*>()->setValue(60);
-    EXPECT_EQ(Header(GearTable::SpeedAtLimit), QStringLiteral("レブリミットでの速度 (mph)"));
+    EXPECT_EQ(Header(GearTable::SpeedAtLimit), QStringLiteral("レブリミットでの速度\n(mph)"));
     EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("175.6"));
     EXPECT_EQ(Cell(5, GearTable::CruiseRpm), QStringLiteral("3417"));
     EXPECT_EQ(m_window.Settings(true).unit, SpeedUnit::Mph);
@@ -99,7 +99,7 @@ TEST_F(GearAnalysisWindowTest, UnitBoxSwitchesSpeedsAndTheCruisingSpeedIsTypedIn
 TEST_F(GearAnalysisWindowTest, ComparesWithAFileInPercentAndStopsComparing) {
     m_window.Follow(SixGears(2.0), SixGears(2.0));
     ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
-    EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("353.3 (282.6, +25.0%)"));
+    EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("353.3\n(282.6, +25.0%)"));
     m_window.ClearReference();
     EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("353.3"));
 }
@@ -119,7 +119,7 @@ TEST_F(GearAnalysisWindowTest, ComparesWithTheSavedDocumentOnlyOnceThereIsOne) {
     EXPECT_EQ(m_ui.messages.size(), 1u);
     m_savedPath = Save(SixGears(), QStringLiteral("bike.vxm"));
     ASSERT_TRUE(m_window.CompareWithSaved());
-    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000 (12.5000, -20.0%)"));
+    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
 }
 
 TEST_F(GearAnalysisWindowTest, CopiesTheTableAsTabSeparatedText) {

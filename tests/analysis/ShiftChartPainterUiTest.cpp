@@ -54,6 +54,7 @@ TEST(ShiftChartPainter, PointerSpeedFollowsTheHorizontalPosition) {
     const std::vector<QString> texts = painter.PointerTexts(100);
     EXPECT_EQ(texts[0], QStringLiteral("100.0 km/h"));
     EXPECT_EQ(texts[6], QStringLiteral("6速 3539 rpm"));
+    EXPECT_EQ(texts[1], QStringLiteral("1速 11058 rpm (レブリミット超)"));
 }
 
 } // namespace
