@@ -10,8 +10,9 @@
 std::optional<std::string> WriteExportFile(const std::string& path, const QByteArray& bytes,
                                            const SaveErrorText& errorText) {
     try {
-        SafeFileWriter::Replace(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                                static_cast<std::size_t>(bytes.size())));
+        SafeFileWriter::Replace(path,
+                                std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())));
     } catch (const CFileException& e) {
         return errorText(e.GetCause(), path);
     } catch (...) {

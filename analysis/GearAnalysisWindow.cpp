@@ -174,13 +174,16 @@ void GearAnalysisWindow::Refresh() {
     if (m_reference)
         m_reference = AnalyseGearing(m_reference->calculated, CruiseKmh());
     const std::string& name = m_current.calculated.m_vehicleName;
-    setWindowTitle(QStringLiteral("ギア解析") + (name.empty() ? QString() : QStringLiteral(" - ") + Utf8(name)));
+    setWindowTitle(QStringLiteral("ギア解析") +
+                   (name.empty() ? QString() : QStringLiteral(" - ") + Utf8(name)));
     FillTable(Table());
     QStringList lines;
     for (const std::string& note : Notes())
         lines << QStringLiteral("・") + Utf8(note);
-    m_notes->setText(lines.isEmpty() ? QStringLiteral("気になる点はありません。") : lines.join(u'\n'));
-    m_referenceLabel->setText(m_reference ? QStringLiteral("比較対象: ") + Utf8(m_referenceName) : QString());
+    m_notes->setText(lines.isEmpty() ? QStringLiteral("気になる点はありません。")
+                                     : lines.join(u'\n'));
+    m_referenceLabel->setText(m_reference ? QStringLiteral("比較対象: ") + Utf8(m_referenceName)
+                                          : QString());
     m_clearReference->setEnabled(m_reference.has_value());
     m_chart->SetAnalyses(m_current, m_reference, m_unit);
     emit refreshed();
@@ -207,7 +210,8 @@ void GearAnalysisWindow::FillTable(const GearTable& table) {
         const auto& cells = table.Rows()[r];
         for (int c = 0; c < int(cells.size()); ++c) {
             auto* item = new QTableWidgetItem(Utf8(GearTable::CombinedText(cells[c], "\n")));
-            item->setTextAlignment(c == GearTable::Gear ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(c == GearTable::Gear ? Qt::AlignCenter
+                                                        : Qt::AlignRight | Qt::AlignVCenter);
             m_table->setItem(r, c, item);
         }
     }

@@ -45,7 +45,8 @@ bool GearAnalysisWindow::CompareWithFile(const std::string& path) {
 }
 
 bool GearAnalysisWindow::CompareWithSaved() {
-    const std::string path = m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
+    const std::string path =
+        m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
     if (path.empty()) {
         m_ui.ShowMessage("このﾄﾞｷｭﾒﾝﾄはまだ保存されていないので、保存版と比較できません。");
         return false;

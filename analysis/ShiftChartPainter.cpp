@@ -47,8 +47,10 @@ ShiftChartPainter::ShiftChartPainter(const GearAnalysis& current, const GearAnal
 
     const QFontMetrics metrics(m_font);
     const int line = metrics.height();
-    const int left = metrics.horizontalAdvance(TickText(m_rpmScale.top, m_rpmScale.step)) + line * 2;
-    m_plot = QRect(QPoint(left, line * 2), QPoint(size.width() - line * 2, size.height() - line * 3));
+    const int left =
+        metrics.horizontalAdvance(TickText(m_rpmScale.top, m_rpmScale.step)) + line * 2;
+    m_plot =
+        QRect(QPoint(left, line * 2), QPoint(size.width() - line * 2, size.height() - line * 3));
 }
 
 QColor ShiftChartPainter::GearColor(int gear) {
@@ -122,8 +124,9 @@ void ShiftChartPainter::PaintGrid(QPainter& painter) const {
         painter.drawLine(QPointF(m_plot.left(), y), QPointF(m_plot.right(), y));
         painter.setPen(text);
         const QString label = TickText(tick, m_rpmScale.step);
-        painter.drawText(QRectF(0, y - metrics.height() / 2.0, m_plot.left() - gap, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, label);
+        painter.drawText(
+            QRectF(0, y - metrics.height() / 2.0, m_plot.left() - gap, metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, label);
     }
     painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
     painter.drawLine(m_plot.bottomLeft(), m_plot.bottomRight());
@@ -143,14 +146,17 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
     painter.drawText(QRect(-m_plot.height() / 2, 0, m_plot.height(), metrics.height()),
                      Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("エンジン回転数 (rpm)"));
     painter.restore();
-    painter.drawText(QPoint(m_plot.left(), metrics.height()), Utf8(m_current.calculated.m_vehicleName));
+    painter.drawText(QPoint(m_plot.left(), metrics.height()),
+                     Utf8(m_current.calculated.m_vehicleName));
     if (m_reference != nullptr) {
         painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
         const int y = metrics.height();
         const int right = m_plot.right();
-        const QString legend = QStringLiteral("比較対象: ") + Utf8(m_reference->calculated.m_vehicleName);
+        const QString legend =
+            QStringLiteral("比較対象: ") + Utf8(m_reference->calculated.m_vehicleName);
         const int textWidth = metrics.horizontalAdvance(legend);
-        painter.drawLine(QPointF(right - textWidth - 40, y - 4), QPointF(right - textWidth - 8, y - 4));
+        painter.drawLine(QPointF(right - textWidth - 40, y - 4),
+                         QPointF(right - textWidth - 8, y - 4));
         painter.setPen(Qt::black);
         painter.drawText(QPoint(right - textWidth, y), legend);
     }
@@ -190,7 +196,8 @@ void ShiftChartPainter::PaintLabels(QPainter& painter) const {
             continue;
         const QString label = QStringLiteral("%1速").arg(line.gear);
         const double width = metrics.horizontalAdvance(label);
-        const double x = std::clamp(end.x() - width / 2, double(m_plot.left()), m_plot.right() - width);
+        const double x =
+            std::clamp(end.x() - width / 2, double(m_plot.left()), m_plot.right() - width);
         painter.setPen(GearColor(line.gear));
         painter.drawText(QPointF(x, end.y() - metrics.descent() - 3), label);
     }
@@ -205,9 +212,10 @@ std::vector<QString> ShiftChartPainter::PointerTexts(double kmh) const {
         const double rpm = m_current.RpmAt(row, kmh);
         // Past the rev limit this gear cannot run at this speed; the rider sees which can.
         const bool over = rpm > m_current.calculated.m_revLimit;
-        texts.push_back(QStringLiteral("%1速 %2 rpm%3")
-                            .arg(row.gear)
-                            .arg(RpmText(rpm), over ? QStringLiteral(" (レブリミット超)") : QString()));
+        texts.push_back(
+            QStringLiteral("%1速 %2 rpm%3")
+                .arg(row.gear)
+                .arg(RpmText(rpm), over ? QStringLiteral(" (レブリミット超)") : QString()));
     }
     return texts;
 }
@@ -220,7 +228,8 @@ void ShiftChartPainter::PaintPointer(QPainter& painter, QPoint pointer) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(m_font);
     painter.setPen(QPen(QColor(0x44, 0x44, 0x44), 1, Qt::DotLine));
-    painter.drawLine(QPointF(pointer.x() + 0.5, m_plot.top()), QPointF(pointer.x() + 0.5, m_plot.bottom()));
+    painter.drawLine(QPointF(pointer.x() + 0.5, m_plot.top()),
+                     QPointF(pointer.x() + 0.5, m_plot.bottom()));
     for (const GearRow& row : m_current.rows) {
         const double rpm = m_current.RpmAt(row, *kmh);
         if (std::isfinite(rpm) && rpm >= 0 && rpm <= m_rpmScale.top) {

@@ -18,7 +18,8 @@ void ShiftChartWidget::SetAnalyses(const GearAnalysis& current,
 }
 
 ShiftChartPainter ShiftChartWidget::PainterFor(QSize size) const {
-    return ShiftChartPainter(m_current, m_reference ? &*m_reference : nullptr, m_unit, size, font());
+    return ShiftChartPainter(m_current, m_reference ? &*m_reference : nullptr, m_unit, size,
+                             font());
 }
 
 QImage ShiftChartWidget::Render(QSize size) const {

@@ -41,8 +41,8 @@ std::string NameOrFile(const VehicleSpec& record, const std::string& file) {
 
 } // namespace
 
-bool ParseAnalysisOptions(std::span<const std::string> args, bool allowTableOptions,
-                          bool allowSize, AnalysisOptions& options, std::vector<std::string>& files,
+bool ParseAnalysisOptions(std::span<const std::string> args, bool allowTableOptions, bool allowSize,
+                          AnalysisOptions& options, std::vector<std::string>& files,
                           std::ostream& err) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -84,7 +84,8 @@ int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream&
     const SpeedUnit unit = options.mph ? SpeedUnit::Mph : SpeedUnit::Kmh;
     const double cruiseKmh = UnitToKmh(options.cruise, unit);
     if (options.csv)
-        out << GearTableCsvHeader(GearTable(AnalyseGearing({}, cruiseKmh), nullptr, unit, options.cruise), true);
+        out << GearTableCsvHeader(
+            GearTable(AnalyseGearing({}, cruiseKmh), nullptr, unit, options.cruise), true);
     bool failed = false;
     bool first = true;
     for (const std::string& file : files) {

@@ -21,6 +21,6 @@ struct AnalysisOptions {
     int width = 800;
     int height = 500;
 };
-bool ParseAnalysisOptions(std::span<const std::string> args, bool allowTableOptions,
-                          bool allowSize, AnalysisOptions& options, std::vector<std::string>& files,
+bool ParseAnalysisOptions(std::span<const std::string> args, bool allowTableOptions, bool allowSize,
+                          AnalysisOptions& options, std::vector<std::string>& files,
                           std::ostream& err);

@@ -7,8 +7,8 @@
 #include "app/CVexmorApp.h"
 #include "app/ChartCommand.h"
 #include "app/CommandLineTool.h"
-#include "app/ShiftChartCommand.h"
 #include "app/Resource.h"
+#include "app/ShiftChartCommand.h"
 #include "app/StringTable.h"
 #include "framework/DialogFont.h"
 #include "framework/QtUserInterface.h"
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     // the program; without the translation package they stay in English.
     QTranslator toolkitTexts;
     if (toolkitTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&toolkitTexts);
     }
     QtUserInterface ui(LoadResString(AFX_IDS_APP_TITLE));

@@ -40,12 +40,16 @@ VehicleSpec g_record;
 // The six-gear example typed into the form and calculated, as a rider would.
 void PrepareView(CVexmorView& view) {
     SetSixGears(g_record);
-    const std::pair<int, double> boxes[] = {
-        {IDC_GEAR1, g_record.m_gear1},           {IDC_GEAR2, g_record.m_gear2},
-        {IDC_GEAR3, g_record.m_gear3},           {IDC_GEAR4, g_record.m_gear4},
-        {IDC_GEAR5, g_record.m_gear5},           {IDC_GEAR6, g_record.m_gear6},
-        {IDC_PRIMARY_RATIO, g_record.m_primaryRatio}, {IDC_SECONDARY_RATIO, g_record.m_secondaryRatio},
-        {IDC_OUTER_DIAMETER, g_record.m_outerDiameter}, {IDC_REV_LIMIT, g_record.m_revLimit}};
+    const std::pair<int, double> boxes[] = {{IDC_GEAR1, g_record.m_gear1},
+                                            {IDC_GEAR2, g_record.m_gear2},
+                                            {IDC_GEAR3, g_record.m_gear3},
+                                            {IDC_GEAR4, g_record.m_gear4},
+                                            {IDC_GEAR5, g_record.m_gear5},
+                                            {IDC_GEAR6, g_record.m_gear6},
+                                            {IDC_PRIMARY_RATIO, g_record.m_primaryRatio},
+                                            {IDC_SECONDARY_RATIO, g_record.m_secondaryRatio},
+                                            {IDC_OUTER_DIAMETER, g_record.m_outerDiameter},
+                                            {IDC_REV_LIMIT, g_record.m_revLimit}};
     view.show();
     for (const auto& [id, value] : boxes)
         view.GetEdit(id)->setText(QString::number(value));
@@ -80,7 +84,8 @@ template <typename F> double MicrosPerCall(F f, int calls) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < calls; ++i)
         f(i);
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+               .count() /
            calls;
 }
 

@@ -49,7 +49,8 @@ GearTable::GearTable(const GearAnalysis& current, const GearAnalysis* reference,
         m_rows.push_back(RowCells(row, reference != nullptr ? reference->Row(row.gear) : nullptr));
 }
 
-std::vector<GearTable::Cell> GearTable::RowCells(const GearRow& row, const GearRow* reference) const {
+std::vector<GearTable::Cell> GearTable::RowCells(const GearRow& row,
+                                                 const GearRow* reference) const {
     std::vector<Cell> cells;
     cells.push_back({std::to_string(row.gear) + "速", {}, {}});
     for (const NumericColumn& column : kNumeric) {

@@ -13,7 +13,15 @@
 // "---" as the main window's speed does.
 class GearTable {
 public:
-    enum Column { Gear, OverallRatio, SpeedPer1000Rpm, SpeedAtLimit, CruiseRpm, UpshiftRpm, RpmDrop };
+    enum Column {
+        Gear,
+        OverallRatio,
+        SpeedPer1000Rpm,
+        SpeedAtLimit,
+        CruiseRpm,
+        UpshiftRpm,
+        RpmDrop
+    };
     static constexpr int kColumns = 7;
 
     struct Cell {

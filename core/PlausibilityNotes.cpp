@@ -33,8 +33,8 @@ bool SignNote(std::vector<std::string>& notes, const std::string& what, double v
     return false;
 }
 
-void RangeNote(std::vector<std::string>& notes, const std::string& what, double value,
-               double low, double high, const std::string& unit) {
+void RangeNote(std::vector<std::string>& notes, const std::string& what, double value, double low,
+               double high, const std::string& unit) {
     if (value < low || value > high) {
         notes.push_back(what + " " + Number(value) + " " + unit + " は普通の範囲 (" + Number(low) +
                         "～" + Number(high) + " " + unit + ") の外です");
@@ -47,7 +47,8 @@ void DescendingNotes(std::vector<std::string>& notes, const GearAnalysis& a) {
         const GearRow& next = a.rows[i + 1];
         if (!(next.ratio < row.ratio)) {
             notes.push_back(GearName(next.gear) + "の変速比 " + Number(next.ratio) + " が" +
-                            GearName(row.gear) + "の " + Number(row.ratio) + " より小さくありません");
+                            GearName(row.gear) + "の " + Number(row.ratio) +
+                            " より小さくありません");
         }
     }
 }
@@ -73,7 +74,8 @@ std::vector<std::string> PlausibilityNotes(const VehicleSpec& typed, const GearA
     if (!SignNote(notes, "レブリミット", s.m_revLimit))
         RangeNote(notes, "レブリミット", s.m_revLimit, kLowestRevLimit, kHighestRevLimit, "rpm");
     if (!SignNote(notes, "タイヤ外径", s.m_outerDiameter))
-        RangeNote(notes, "タイヤ外径", s.m_outerDiameter, kSmallestDiameter, kLargestDiameter, "mm");
+        RangeNote(notes, "タイヤ外径", s.m_outerDiameter, kSmallestDiameter, kLargestDiameter,
+                  "mm");
     DescendingNotes(notes, a);
     for (const GearRow& row : a.rows) {
         if (row.speedAtLimitKmh > kMainChartTopKmh) {
@@ -84,7 +86,8 @@ std::vector<std::string> PlausibilityNotes(const VehicleSpec& typed, const GearA
         }
     }
     if (PassesZeroTest(typed.m_drivenTeeth) && PassesZeroTest(typed.m_driveTeeth))
-        ReplacedNote(notes, "二次減速比", typed.m_secondaryRatio, s.m_secondaryRatio, "スプロケットの歯数");
+        ReplacedNote(notes, "二次減速比", typed.m_secondaryRatio, s.m_secondaryRatio,
+                     "スプロケットの歯数");
     if (PassesZeroTest(typed.m_aspectRatio) && PassesZeroTest(typed.m_rimDiameter) &&
         PassesZeroTest(typed.m_tireWidth)) {
         ReplacedNote(notes, "タイヤ外径", typed.m_outerDiameter, s.m_outerDiameter, "タイヤサイズ");

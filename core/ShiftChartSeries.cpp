@@ -15,8 +15,8 @@ std::vector<ShiftChartLine> ShiftChartLines(const GearAnalysis& a) {
         }
         line.toKmh = row.speedAtLimitKmh;
         line.toRpm = a.calculated.m_revLimit;
-        if (std::isfinite(line.fromKmh) && std::isfinite(line.fromRpm) && std::isfinite(line.toKmh) &&
-            std::isfinite(line.toRpm)) {
+        if (std::isfinite(line.fromKmh) && std::isfinite(line.fromRpm) &&
+            std::isfinite(line.toKmh) && std::isfinite(line.toRpm)) {
             lines.push_back(line);
         }
     }

@@ -109,7 +109,8 @@ TEST_F(GearAnalysisWindowTest, AFileThatCannotBeReadIsReportedAndKeepsTheReferen
     ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
     const std::string missing = path(QStringLiteral("missing.vxm")).toStdString();
     EXPECT_FALSE(m_window.CompareWithFile(missing));
-    EXPECT_EQ(m_ui.messages, std::vector<std::string>{FileErrorMessage(CFileException::fileNotFound, missing)});
+    EXPECT_EQ(m_ui.messages,
+              std::vector<std::string>{FileErrorMessage(CFileException::fileNotFound, missing)});
     EXPECT_TRUE(m_window.Reference().has_value());
 }
 
@@ -164,9 +165,9 @@ TEST_F(GearAnalysisWindowTest, PointerOverTheChartShowsTheSpeedAndEveryGearsRpm)
     m_window.Follow(SixGears(), SixGears());
     m_window.show();
     ShiftChartWidget* chart = m_window.Chart();
-    const QRect plot = ShiftChartPainter(m_window.Current(), nullptr, SpeedUnit::Kmh, chart->size(),
-                                         chart->font())
-                           .PlotRect();
+    const QRect plot =
+        ShiftChartPainter(m_window.Current(), nullptr, SpeedUnit::Kmh, chart->size(), chart->font())
+            .PlotRect();
     QTest::mouseMove(chart, plot.center());
     const std::vector<QString> texts = chart->PointerTexts();
     ASSERT_EQ(texts.size(), 7u);

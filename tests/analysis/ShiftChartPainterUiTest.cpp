@@ -26,7 +26,8 @@ int PixelsOf(const QImage& image, QColor color) {
 
 TEST(ShiftChartPainter, EachGearHasItsOwnColourAndTheAxesRoundValues) {
     const GearAnalysis analysis = SixGears();
-    const ShiftChartPainter painter(analysis, nullptr, SpeedUnit::Kmh, QSize(800, 500), DialogFont());
+    const ShiftChartPainter painter(analysis, nullptr, SpeedUnit::Kmh, QSize(800, 500),
+                                    DialogFont());
     EXPECT_EQ(painter.SpeedScale().top, 300.0);
     EXPECT_EQ(painter.RpmScale().top, 12000.0);
     const QImage image = painter.Render();
@@ -38,15 +39,17 @@ TEST(ShiftChartPainter, EachGearHasItsOwnColourAndTheAxesRoundValues) {
 TEST(ShiftChartPainter, MphScalesTheSpeedAxisAndTheReferenceWidensIt) {
     const GearAnalysis current = SixGears();
     const ShiftChartPainter mph(current, nullptr, SpeedUnit::Mph, QSize(800, 500), DialogFont());
-    EXPECT_EQ(mph.SpeedScale().top, 200.0); // 175.6 mph
+    EXPECT_EQ(mph.SpeedScale().top, 200.0);    // 175.6 mph
     const GearAnalysis taller = SixGears(2.0); // 353.25 km/h
-    const ShiftChartPainter compared(current, &taller, SpeedUnit::Kmh, QSize(800, 500), DialogFont());
+    const ShiftChartPainter compared(current, &taller, SpeedUnit::Kmh, QSize(800, 500),
+                                     DialogFont());
     EXPECT_EQ(compared.SpeedScale().top, 400.0);
 }
 
 TEST(ShiftChartPainter, PointerSpeedFollowsTheHorizontalPosition) {
     const GearAnalysis analysis = SixGears();
-    const ShiftChartPainter painter(analysis, nullptr, SpeedUnit::Kmh, QSize(800, 500), DialogFont());
+    const ShiftChartPainter painter(analysis, nullptr, SpeedUnit::Kmh, QSize(800, 500),
+                                    DialogFont());
     const QRect plot = painter.PlotRect();
     EXPECT_DOUBLE_EQ(*painter.KmhAt(QPoint(plot.left(), plot.center().y())), 0.0);
     EXPECT_FALSE(painter.KmhAt(QPoint(plot.right() + 1, plot.center().y())).has_value());

@@ -45,16 +45,24 @@ class GearTableCase : public testing::TestWithParam<TableCase> {};
 // half away from zero (7812.5 rpm reads 7813).
 const TableCase kTableCases[] = {
     {"the worked example: one gear, sprockets and tyre size derived",
-     ExampleBike, SpeedUnit::Kmh, 100,
+     ExampleBike,
+     SpeedUnit::Kmh,
+     100,
      {{"6速", "6.0000", "19.78", "197.8", "5057", "", ""}}},
-    {"six gears", SixGears, SpeedUnit::Kmh, 100,
+    {"six gears",
+     SixGears,
+     SpeedUnit::Kmh,
+     100,
      {{"1速", "12.5000", "9.04", "90.4", "11058", "8000", "2000"},
       {"2速", "10.0000", "11.30", "113.0", "8846", "8000", "2000"},
       {"3速", "8.0000", "14.13", "141.3", "7077", "7813", "2188"},
       {"4速", "6.2500", "18.09", "180.9", "5529", "8000", "2000"},
       {"5速", "5.0000", "22.61", "226.1", "4423", "8000", "2000"},
       {"6速", "4.0000", "28.26", "282.6", "3539", "", ""}}},
-    {"six gears in mph, cruising at 60 mph", SixGears, SpeedUnit::Mph, 60,
+    {"six gears in mph, cruising at 60 mph",
+     SixGears,
+     SpeedUnit::Mph,
+     60,
      {{"1速", "12.5000", "5.62", "56.2", "10678", "8000", "2000"},
       {"2速", "10.0000", "7.02", "70.2", "8542", "8000", "2000"},
       {"3速", "8.0000", "8.78", "87.8", "6834", "7813", "2188"},
@@ -64,10 +72,12 @@ const TableCase kTableCases[] = {
     {"gaps: the next gear is the next listed one",
      [] {
          VehicleSpec r = SixGears();
-         r.m_gear1 = 3.0, r.m_gear2 = 0, r.m_gear3 = 2.0, r.m_gear4 = 0, r.m_gear5 = 1.5, r.m_gear6 = 0;
+         r.m_gear1 = 3.0, r.m_gear2 = 0, r.m_gear3 = 2.0, r.m_gear4 = 0, r.m_gear5 = 1.5,
+         r.m_gear6 = 0;
          return r;
      },
-     SpeedUnit::Kmh, 100,
+     SpeedUnit::Kmh,
+     100,
      {{"1速", "15.0000", "7.54", "75.4", "13270", "6667", "3333"},
       {"3速", "10.0000", "11.30", "113.0", "8846", "7500", "2500"},
       {"5速", "7.5000", "15.07", "150.7", "6635", "", ""}}},
@@ -78,7 +88,8 @@ const TableCase kTableCases[] = {
          r.m_gear1 = 2.0;
          return r;
      },
-     SpeedUnit::Kmh, 100,
+     SpeedUnit::Kmh,
+     100,
      {{"1速", "10.0000", "11.30", "113.0", "8846", "-5000", "15000"},
       {"2速", "-5.0000", "-22.61", "-226.1", "-4423", "", ""}}},
     {"zero primary: speeds are not finite and read as the main window's",
@@ -87,7 +98,9 @@ const TableCase kTableCases[] = {
          r.m_primaryRatio = 0, r.m_gear1 = r.m_gear2 = r.m_gear3 = r.m_gear4 = r.m_gear5 = 0;
          return r;
      },
-     SpeedUnit::Kmh, 100, {{"6速", "0.0000", "---", "---", "0", "", ""}}},
+     SpeedUnit::Kmh,
+     100,
+     {{"6速", "0.0000", "---", "---", "0", "", ""}}},
     {"no gear listed", [] { return VehicleSpec(); }, SpeedUnit::Kmh, 100, {}},
 };
 
@@ -106,7 +119,8 @@ TEST(GearAnalysis, LastGearsSpeedIsTheMainWindowsTopSpeedText) {
         if (analysis.rows.empty())
             continue;
         const GearTable table(analysis, nullptr, SpeedUnit::Kmh, 100);
-        EXPECT_EQ(table.Rows().back()[GearTable::SpeedAtLimit].value + "Km/h", analysis.topSpeedText)
+        EXPECT_EQ(table.Rows().back()[GearTable::SpeedAtLimit].value + "Km/h",
+                  analysis.topSpeedText)
             << c.what;
     }
 }
@@ -135,7 +149,8 @@ class PercentChangeCase : public testing::TestWithParam<ChangeCase> {};
 
 TEST_P(PercentChangeCase, HasASignAndOneDecimal) {
     const ChangeCase& c = GetParam();
-    EXPECT_EQ(PercentChangeText(c.current, c.reference), c.text) << c.current << " vs " << c.reference;
+    EXPECT_EQ(PercentChangeText(c.current, c.reference), c.text)
+        << c.current << " vs " << c.reference;
 }
 
 INSTANTIATE_TEST_SUITE_P(

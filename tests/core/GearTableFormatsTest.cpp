@@ -41,7 +41,8 @@ TEST(GearTableCsv, ReferenceAddsValueAndChangeColumns) {
 }
 
 TEST(GearTableTsv, TabsBetweenCellsAndOneLineWithoutGears) {
-    EXPECT_EQ(GearTableTsv(ExampleTable()).substr(kHeader.size()), "6速\t6.0000\t19.78\t197.8\t5057\t\t\n");
+    EXPECT_EQ(GearTableTsv(ExampleTable()).substr(kHeader.size()),
+              "6速\t6.0000\t19.78\t197.8\t5057\t\t\n");
     const GearAnalysis empty = AnalyseGearing(VehicleSpec());
     EXPECT_EQ(GearTableTsv(GearTable(empty, nullptr, SpeedUnit::Kmh, 100)),
               "変速比が入力されたギアがありません\n");

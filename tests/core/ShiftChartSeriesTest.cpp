@@ -50,11 +50,11 @@ TEST_P(NiceScaleCase, CoversTheLargestValueInRoundSteps) {
     EXPECT_DOUBLE_EQ(scale.ticks.back(), scale.top);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, NiceScaleCase,
-    testing::Values(ScaleCase{282.6, 50, 300}, ScaleCase{10000, 2000, 10000},
-                    ScaleCase{13000, 2500, 15000}, ScaleCase{175.6, 50, 200}, ScaleCase{0.7, 0.2, 0.8},
-                    ScaleCase{0, 1, 1}, ScaleCase{-5, 1, 1},
-                    ScaleCase{std::numeric_limits<double>::infinity(), 1, 1}));
+INSTANTIATE_TEST_SUITE_P(Values, NiceScaleCase,
+                         testing::Values(ScaleCase{282.6, 50, 300}, ScaleCase{10000, 2000, 10000},
+                                         ScaleCase{13000, 2500, 15000}, ScaleCase{175.6, 50, 200},
+                                         ScaleCase{0.7, 0.2, 0.8}, ScaleCase{0, 1, 1},
+                                         ScaleCase{-5, 1, 1},
+                                         ScaleCase{std::numeric_limits<double>::infinity(), 1, 1}));
 
 } // namespace
