@@ -104,8 +104,8 @@ void CMainFrame::createBars() {
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("AFX_IDW_TOOLBAR"));
     toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    const int buttons[] = {ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_SAVE,  ID_SEPARATOR,
-                           ID_EDIT_CUT,   ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
+    const int buttons[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
+                           ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
                            ID_FILE_PRINT, ID_SEPARATOR, ID_APP_ABOUT};
     for (int id : buttons) {
         if (id == ID_SEPARATOR) {
@@ -177,8 +177,8 @@ void CMainFrame::rebuildRecentFileItems() {
         if ((*m_recentFiles)[i].empty()) {
             continue;
         }
-        const QString text =
-            QStringLiteral("&%1 ").arg(i + 1) + Utf8(m_recentFiles->GetDisplayName(i, folder));
+        const QString text = QStringLiteral("&%1 ").arg(i + 1) +
+                             Utf8(m_recentFiles->GetDisplayName(i, folder));
         QAction* action = addCommandAction(m_fileMenu, text, ID_FILE_MRU_FILE1 + i);
         m_fileMenu->insertAction(m_recentPlaceholder, action);
         m_recentActions.push_back(action);

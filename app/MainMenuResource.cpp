@@ -45,15 +45,16 @@ constexpr PopupResource kMenu[] = {
 
 // Ctrl+O and Ctrl+S send the framework's open and save, not the menu items that show them.
 constexpr AcceleratorResource kAccelerators[] = {
-    {Qt::Key_N, true, ID_FILE_NEW},        {Qt::Key_O, true, ID_FILE_OPEN},
-    {Qt::Key_S, true, ID_FILE_SAVE},       {Qt::Key_Return, false, IDC_CALCULATE},
+    {Qt::Key_N, true, ID_FILE_NEW},
+    {Qt::Key_O, true, ID_FILE_OPEN},
+    {Qt::Key_S, true, ID_FILE_SAVE},
+    {Qt::Key_Return, false, IDC_CALCULATE},
     {Qt::Key_Enter, false, IDC_CALCULATE}, // the keypad's Enter is the same key
 };
 
 // Ctrl+G: no key of the main window uses G.
 constexpr AddedMenuItemResource kAddedItems[] = {
-    {1,
-     {K::Command, "ギア解析(&G)...\tCtrl+G", ID_VIEW_GEAR_ANALYSIS, false, false},
+    {1, {K::Command, "ギア解析(&G)...\tCtrl+G", ID_VIEW_GEAR_ANALYSIS, false, false},
      {Qt::Key_G, true, ID_VIEW_GEAR_ANALYSIS}},
 };
 
