@@ -85,7 +85,8 @@ private:
     void Refresh();
     void FillTable(const GearTable& table);
     void FitTableHeight();
-    bool TakeReference(const std::string& path);
+    // `label` names the reference beside its file; empty: the bike's name.
+    bool TakeReference(const std::string& path, const std::string& label);
     bool Report(const std::optional<std::string>& error);
     double CruiseKmh() const;
 

@@ -27,7 +27,7 @@ std::string ProposedName(const VehicleSpec& record, const char* extension) {
 
 } // namespace
 
-bool GearAnalysisWindow::TakeReference(const std::string& path) {
+bool GearAnalysisWindow::TakeReference(const std::string& path, const std::string& label) {
     const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
     if (!read.record) {
         m_ui.ShowMessage(read.error);
@@ -35,13 +35,14 @@ bool GearAnalysisWindow::TakeReference(const std::string& path) {
     }
     m_reference = AnalyseGearing(*read.record, UnitToKmh(m_cruise, m_unit));
     const std::string& name = read.record->m_vehicleName;
-    m_referenceName = (name.empty() ? std::string() : name + " ") + "(" + FileNameOf(path) + ")";
+    m_referenceName = (label.empty() ? name : label) + (name.empty() && label.empty() ? "" : " ") +
+                      "(" + FileNameOf(path) + ")";
     Refresh();
     return true;
 }
 
 bool GearAnalysisWindow::CompareWithFile(const std::string& path) {
-    return TakeReference(path);
+    return TakeReference(path, {});
 }
 
 bool GearAnalysisWindow::CompareWithSaved() {
@@ -51,11 +52,7 @@ bool GearAnalysisWindow::CompareWithSaved() {
         m_ui.ShowMessage("このﾄﾞｷｭﾒﾝﾄはまだ保存されていないので、保存版と比較できません。");
         return false;
     }
-    if (!TakeReference(path))
-        return false;
-    m_referenceName = "保存版 (" + FileNameOf(path) + ")";
-    Refresh();
-    return true;
+    return TakeReference(path, "保存版");
 }
 
 void GearAnalysisWindow::ClearReference() {
