@@ -186,7 +186,7 @@ void GearAnalysisWindow::Refresh() {
                                           : QString());
     m_clearReference->setEnabled(m_reference.has_value());
     m_chart->SetAnalyses(m_current, m_reference, m_unit);
-    emit refreshed();
+    emit Refreshed();
 }
 
 void GearAnalysisWindow::FillTable(const GearTable& table) {

@@ -76,7 +76,7 @@ public:
 
 signals:
     // After every refresh of the table and the chart.
-    void refreshed();
+    void Refreshed();
 
 private:
     void CreateControls();

@@ -53,13 +53,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenus();
-    void createAccelerators();
-    void addAccelerator(const AcceleratorResource& accel);
-    void createBars();
-    QAction* addCommandAction(QWidget* owner, const QString& text, int id);
-    void updateMenu(QMenu* menu);
-    void rebuildRecentFileItems();
+    void CreateMenus();
+    void CreateAccelerators();
+    void AddAccelerator(const AcceleratorResource& accel);
+    void CreateBars();
+    QAction* AddCommandAction(QWidget* owner, const QString& text, int id);
+    void UpdateMenu(QMenu* menu);
+    void RebuildRecentFileItems();
 
     CommandRouter m_commands;
     const CommandTable* m_viewCommands = nullptr;

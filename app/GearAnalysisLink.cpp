@@ -3,7 +3,7 @@
 #include "analysis/GearAnalysisWindow.h"
 #include "app/CMainFrame.h"
 #include "document/CVexmorDoc.h"
-#include "document/FileErrorMessages.h"
+#include "framework/FileErrorMessages.h"
 #include "form/CVexmorView.h"
 #include "framework/CProfile.h"
 #include "framework/FilePath.h"
@@ -33,7 +33,7 @@ GearAnalysisSources SourcesFor(CVexmorDoc& doc) {
 GearAnalysisLink::GearAnalysisLink(UserInterface& ui, CProfile* profile, CMainFrame& frame,
                                    CVexmorView& view, CVexmorDoc& doc)
     : m_ui(ui), m_profile(profile), m_frame(frame), m_doc(doc) {
-    connect(&view, &CVexmorView::calculated, this,
+    connect(&view, &CVexmorView::Calculated, this,
             [this](const VehicleSpec& typed, const VehicleSpec& result) {
                 m_last.emplace(typed, result);
                 if (m_window)

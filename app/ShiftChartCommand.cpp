@@ -9,8 +9,8 @@
 #include "analysis/ShiftChartPainter.h"
 #include "app/TableCommand.h"
 #include "document/CVexmorDoc.h"
-#include "document/FileErrorMessages.h"
-#include "framework/DialogFont.h"
+#include "framework/FileErrorMessages.h"
+#include "widgets/DialogFont.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "app/Resource.h"
 #include "app/ShiftChartCommand.h"
 #include "app/StringTable.h"
-#include "framework/DialogFont.h"
-#include "framework/QtUserInterface.h"
+#include "widgets/DialogFont.h"
+#include "widgets/QtUserInterface.h"
 
 int main(int argc, char** argv) {
     const CommandLineSwitch toolkitSwitches[] = {kChartSwitch, kShiftChartSwitch};

@@ -7,31 +7,20 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include <chrono>
 #include <cstdio>
 
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/ShiftChartWidget.h"
+#include "bench/SilentUserInterface.h"
+#include "bench/TimeByTurns.h"
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
-#include "framework/UserInterface.h"
 #include "support/ExampleVehicles.h"
 
 namespace {
 
 constexpr double kFrameMicros = 1e6 / 60;
 const QSize kChartSize(800, 500);
-
-class SilentUserInterface : public UserInterface {
-public:
-    void ShowMessage(const std::string&) override {}
-    MessageAnswer AskYesNoCancel(const std::string&) override { return MessageAnswer::Cancel; }
-    std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
-    std::optional<uint32_t> ChooseColor(uint32_t) override { return {}; }
-    void OpenWithDesktop(const std::string&) override {}
-    void PrintBlankPage(PrintRoute) override {}
-};
 
 CVexmorView* g_view = nullptr;
 GearAnalysisWindow* g_window = nullptr;
@@ -80,24 +69,12 @@ void BM_MainChartMouseMove(benchmark::State& state) {
 }
 BENCHMARK(BM_MainChartMouseMove)->Unit(benchmark::kMicrosecond);
 
-template <typename F> double MicrosPerCall(F f, int calls) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i)
-        f(i);
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-               .count() /
-           calls;
-}
-
 void PrintRatio() {
-    double refresh = 1e300, move = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        refresh = std::min(refresh, MicrosPerCall([](int) { Refresh(); }, 50));
-        move = std::min(move, MicrosPerCall(MouseMove, 200));
-    }
+    const TimesPerCall t = TimeByTurns([](int) { Refresh(); }, MouseMove, 50);
+    const double refresh = t.subject / 1000;
     std::printf("analysis refresh (table + 800x500 shift chart): %.1f us, main chart mouse move: "
                 "%.1f us, ratio %.2f; the refresh is %.1f %% of a 60 Hz frame\n",
-                refresh, move, refresh / move, 100 * refresh / kFrameMicros);
+                refresh, t.baseline / 1000, t.subject / t.baseline, 100 * refresh / kFrameMicros);
 }
 
 } // namespace

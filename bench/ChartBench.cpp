@@ -8,12 +8,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
 #include <cstdio>
 
+#include "bench/SilentUserInterface.h"
+#include "bench/TimeByTurns.h"
 #include "chart/ChartPainter.h"
 #include "form/CVexmorView.h"
-#include "framework/UserInterface.h"
 #include "support/ExampleVehicles.h"
 
 namespace {
@@ -28,25 +28,15 @@ void Blit(QImage& client, const QImage& chart) {
     painter.drawImage(kPlotClientLeft, kPlotClientTop, chart);
 }
 
-// The view asks nothing of the user while the mouse moves.
-class SilentUserInterface : public UserInterface {
-public:
-    void ShowMessage(const std::string&) override {}
-    MessageAnswer AskYesNoCancel(const std::string&) override { return MessageAnswer::Cancel; }
-    std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
-    std::optional<uint32_t> ChooseColor(uint32_t) override { return {}; }
-    void OpenWithDesktop(const std::string&) override {}
-    void PrintBlankPage(PrintRoute) override {}
-};
-
 // The form view the moves go to; it lives in main, inside the application's lifetime.
 CVexmorView* g_view = nullptr;
 
 // Shows the six-gear example on the view.
 void PrepareView(CVexmorView& view) {
-    SetSixGears(view.m_spec);
-    view.m_circumferenceKm = kSixGearCircumferenceKm;
+    VehicleSpec spec;
+    SetSixGears(spec);
+    view.SetSpec(spec);
+    view.SetResult(std::string(), kSixGearCircumferenceKm);
     view.show(); // gives the view its client surface
     QApplication::processEvents();
 }
@@ -87,26 +77,16 @@ void BM_MouseMove(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseMove);
 
-template <typename F> double MicrosPerCall(F f, int calls) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i) {
-        f(i);
-    }
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-               .count() /
-           calls;
-}
-
 void PrintRatio() {
     QImage client = Client();
     const ChartInputs in = SixGears();
-    double move = 1e300, bare = 1e300;
-    for (int round = 0; round < 7; ++round) {
-        bare = std::min(bare, MicrosPerCall([&](int) { FillAndCopy(client); }, 500));
-        move = std::min(move, MicrosPerCall([&](int i) { MouseMove(client, in, {400 + i % 400, 200}); }, 500));
-    }
-    std::printf("mouse move: %.1f us, bare fill and copy: %.1f us, ratio %.2f\n", move, bare,
-                move / bare);
+    const TimesPerCall t = TimeByTurns(
+        [&](int i) {
+            MouseMove(client, in, {400 + i % 400, 200});
+        },
+        [&](int) { FillAndCopy(client); }, 500);
+    std::printf("mouse move: %.1f us, bare fill and copy: %.1f us, ratio %.2f\n", t.subject / 1000,
+                t.baseline / 1000, t.subject / t.baseline);
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "analysis/ShiftChartWidget.h"
 #include "core/GearTableFormats.h"
 #include "document/CVexmorDoc.h"
-#include "document/FileErrorMessages.h"
+#include "framework/FileErrorMessages.h"
 #include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
 
@@ -54,7 +54,7 @@ protected:
     std::string Save(const VehicleSpec& record, const QString& name) {
         CVexmorDoc doc;
         doc.m_spec = record;
-        const std::string file = path(name).toStdString();
+        const std::string file = Path(name).toStdString();
         EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
         return file;
     }
@@ -107,7 +107,7 @@ TEST_F(GearAnalysisWindowTest, ComparesWithAFileInPercentAndStopsComparing) {
 TEST_F(GearAnalysisWindowTest, AFileThatCannotBeReadIsReportedAndKeepsTheReference) {
     m_window.Follow(SixGears(2.0), SixGears(2.0));
     ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
-    const std::string missing = path(QStringLiteral("missing.vxm")).toStdString();
+    const std::string missing = Path(QStringLiteral("missing.vxm")).toStdString();
     EXPECT_FALSE(m_window.CompareWithFile(missing));
     EXPECT_EQ(m_ui.messages,
               std::vector<std::string>{FileErrorMessage(CFileException::fileNotFound, missing)});
@@ -131,8 +131,8 @@ TEST_F(GearAnalysisWindowTest, CopiesTheTableAsTabSeparatedText) {
 
 TEST_F(GearAnalysisWindowTest, SavesCsvAndPngThroughTheSaveDialog) {
     m_window.Follow(SixGears(), SixGears());
-    const std::string csv = path(QStringLiteral("six.csv")).toStdString();
-    const std::string png = path(QStringLiteral("six.png")).toStdString();
+    const std::string csv = Path(QStringLiteral("six.csv")).toStdString();
+    const std::string png = Path(QStringLiteral("six.png")).toStdString();
     m_ui.chosenPaths = {csv, png};
     ASSERT_TRUE(m_window.SaveCsv());
     ASSERT_TRUE(m_window.SavePng());
@@ -149,12 +149,12 @@ TEST_F(GearAnalysisWindowTest, SavesCsvAndPngThroughTheSaveDialog) {
 
 TEST_F(GearAnalysisWindowTest, AFailedExportIsReportedAndLeavesTheTargetAsItWas) {
     m_window.Follow(SixGears(), SixGears());
-    const std::string inMissingFolder = path(QStringLiteral("no/such/six.csv")).toStdString();
+    const std::string inMissingFolder = Path(QStringLiteral("no/such/six.csv")).toStdString();
     EXPECT_FALSE(m_window.SaveCsvTo(inMissingFolder));
     EXPECT_EQ(m_ui.messages,
               std::vector<std::string>{FileErrorMessage(CFileException::badPath, inMissingFolder)});
     // A folder in the target's place is not replaced by the picture.
-    const std::string folder = path(QStringLiteral("folder.png")).toStdString();
+    const std::string folder = Path(QStringLiteral("folder.png")).toStdString();
     std::filesystem::create_directory(folder);
     EXPECT_FALSE(m_window.SavePngTo(folder));
     EXPECT_EQ(m_ui.messages.size(), 2u);

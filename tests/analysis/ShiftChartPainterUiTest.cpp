@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "analysis/ShiftChartPainter.h"
-#include "framework/DialogFont.h"
+#include "widgets/DialogFont.h"
 #include "support/ExampleVehicles.h"
 
 namespace {

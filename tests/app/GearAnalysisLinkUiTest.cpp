@@ -32,12 +32,12 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        m_exeFolder = path(QStringLiteral("exe")).toStdString();
+        m_exeFolder = Path(QStringLiteral("exe")).toStdString();
         fs::create_directories(m_exeFolder);
         CVexmorDoc doc;
         SetSixGears(doc.m_spec);
         doc.m_spec.m_vehicleName = "SIX";
-        m_bike = path(QStringLiteral("six.vxm")).toStdString();
+        m_bike = Path(QStringLiteral("six.vxm")).toStdString();
         ASSERT_FALSE(doc.OnSaveDocument(m_bike).has_value());
     }
     void TearDown() override {
