@@ -7,6 +7,7 @@
 #include "app/CommandLineTool.h"
 #include "app/LanguageChoice.h"
 #include "app/Resource.h"
+#include "app/ShiftChartCommand.h"
 #include "app/StringTable.h"
 #include "framework/CProfile.h"
 #include "framework/SettingsLocation.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     texts.Load(ChooseLanguage(ReadLanguageSetting(settings), LocaleEnvironment::FromProcess()),
                QString::fromStdString(exeFolder));
 
-    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch};
+    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch, kShiftChartSwitch};
     if (const auto status = RunCommandLineTool(argc, argv, toolkitSwitches)) {
         return *status;
     }
