@@ -91,13 +91,13 @@ QWidget* GearAnalysisWindow::CreateToolRow() {
     m_cruiseBox->setDecimals(1);
     m_cruiseBox->setValue(m_cruise);
     m_cruiseBox->setSuffix(QStringLiteral(" ") + m_unitBox->currentText());
-    layout->addWidget(BuddyLabel(QStringLiteral("単位(&U):"), m_unitBox, row));
+    layout->addWidget(BuddyLabel(tr("単位(&U):"), m_unitBox, row));
     layout->addWidget(m_unitBox);
-    layout->addWidget(BuddyLabel(QStringLiteral("巡航速度(&R):"), m_cruiseBox, row));
+    layout->addWidget(BuddyLabel(tr("巡航速度(&R):"), m_cruiseBox, row));
     layout->addWidget(m_cruiseBox);
-    auto* compareFile = new QPushButton(QStringLiteral("ファイルと比較(&F)..."), row);
-    auto* compareSaved = new QPushButton(QStringLiteral("保存版と比較(&D)"), row);
-    m_clearReference = new QPushButton(QStringLiteral("比較をやめる(&X)"), row);
+    auto* compareFile = new QPushButton(tr("ファイルと比較(&F)..."), row);
+    auto* compareSaved = new QPushButton(tr("保存版と比較(&D)"), row);
+    m_clearReference = new QPushButton(tr("比較をやめる(&X)"), row);
     layout->addWidget(compareFile);
     layout->addWidget(compareSaved);
     layout->addWidget(m_clearReference);
@@ -108,7 +108,8 @@ QWidget* GearAnalysisWindow::CreateToolRow() {
             [this](int index) { SetUnit(index == 1 ? SpeedUnit::Mph : SpeedUnit::Kmh); });
     connect(m_cruiseBox, &QDoubleSpinBox::valueChanged, this, [this](double v) { SetCruise(v); });
     connect(compareFile, &QPushButton::clicked, this, [this] {
-        FileDialogRequest request{"比較するファイルを開く", "", "Vexmorファイル (*.vxm)", ".vxm"};
+        FileDialogRequest request{tr("比較するファイルを開く").toStdString(), "",
+                                  tr("Vexmorファイル (*.vxm)").toStdString(), ".vxm"};
         if (const auto path = m_ui.ChooseFileToOpen(request))
             CompareWithFile(*path);
     });
@@ -121,9 +122,9 @@ QWidget* GearAnalysisWindow::CreateExportRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* copy = new QPushButton(QStringLiteral("表をコピー(&C)"), row);
-    auto* csv = new QPushButton(QStringLiteral("表をCSVで保存(&V)..."), row);
-    auto* png = new QPushButton(QStringLiteral("グラフをPNGで保存(&P)..."), row);
+    auto* copy = new QPushButton(tr("表をコピー(&C)"), row);
+    auto* csv = new QPushButton(tr("表をCSVで保存(&V)..."), row);
+    auto* png = new QPushButton(tr("グラフをPNGで保存(&P)..."), row);
     layout->addWidget(copy);
     layout->addWidget(csv);
     layout->addWidget(png);
@@ -174,15 +175,15 @@ void GearAnalysisWindow::Refresh() {
     if (m_reference)
         m_reference = AnalyseGearing(m_reference->calculated, CruiseKmh());
     const std::string& name = m_current.calculated.m_vehicleName;
-    setWindowTitle(QStringLiteral("ギア解析") +
+    setWindowTitle(tr("ギア解析") +
                    (name.empty() ? QString() : QStringLiteral(" - ") + Utf8(name)));
     FillTable(Table());
     QStringList lines;
     for (const std::string& note : Notes())
         lines << QStringLiteral("・") + Utf8(note);
-    m_notes->setText(lines.isEmpty() ? QStringLiteral("気になる点はありません。")
+    m_notes->setText(lines.isEmpty() ? tr("気になる点はありません。")
                                      : lines.join(u'\n'));
-    m_referenceLabel->setText(m_reference ? QStringLiteral("比較対象: ") + Utf8(m_referenceName)
+    m_referenceLabel->setText(m_reference ? tr("比較対象: ") + Utf8(m_referenceName)
                                           : QString());
     m_clearReference->setEnabled(m_reference.has_value());
     m_chart->SetAnalyses(m_current, m_reference, m_unit);

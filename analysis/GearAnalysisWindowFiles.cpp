@@ -49,10 +49,11 @@ bool GearAnalysisWindow::CompareWithSaved() {
     const std::string path =
         m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
     if (path.empty()) {
-        m_ui.ShowMessage("このﾄﾞｷｭﾒﾝﾄはまだ保存されていないので、保存版と比較できません。");
+        m_ui.ShowMessage(
+            tr("このﾄﾞｷｭﾒﾝﾄはまだ保存されていないので、保存版と比較できません。").toStdString());
         return false;
     }
-    return TakeReference(path, "保存版");
+    return TakeReference(path, tr("保存版").toStdString());
 }
 
 void GearAnalysisWindow::ClearReference() {
@@ -72,15 +73,17 @@ void GearAnalysisWindow::CopyTable() {
 }
 
 bool GearAnalysisWindow::SaveCsv() {
-    const FileDialogRequest request{"表をCSVで保存", ProposedName(m_current.calculated, ".csv"),
-                                    "CSVファイル (*.csv)", ".csv"};
+    const FileDialogRequest request{tr("表をCSVで保存").toStdString(),
+                                    ProposedName(m_current.calculated, ".csv"),
+                                    tr("CSVファイル (*.csv)").toStdString(), ".csv"};
     const auto path = m_ui.ChooseFileToSave(request);
     return path && SaveCsvTo(*path);
 }
 
 bool GearAnalysisWindow::SavePng() {
-    const FileDialogRequest request{"グラフをPNGで保存", ProposedName(m_current.calculated, ".png"),
-                                    "PNG画像 (*.png)", ".png"};
+    const FileDialogRequest request{tr("グラフをPNGで保存").toStdString(),
+                                    ProposedName(m_current.calculated, ".png"),
+                                    tr("PNG画像 (*.png)").toStdString(), ".png"};
     const auto path = m_ui.ChooseFileToSave(request);
     return path && SavePngTo(*path);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
+#include "core/TextTranslation.h"
 #include "core/TopSpeedCalculator.h"
 
 namespace {
@@ -99,7 +100,8 @@ void ShiftChartPainter::Paint(QPainter& painter) const {
         // No gear with a ratio, or speeds that cannot be worked out (a zero ratio or tyre).
         painter.setPen(QColor(0x66, 0x66, 0x66));
         painter.drawText(m_plot, Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("速度を求められるギアがないので、線はありません"));
+                         Utf8(Translate("ShiftChartPainter",
+                                        "速度を求められるギアがないので、線はありません")));
     }
     painter.restore();
 }
@@ -136,7 +138,8 @@ void ShiftChartPainter::PaintGrid(QPainter& painter) const {
 void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
     const QFontMetrics metrics(m_font);
     painter.setPen(Qt::black);
-    const QString speedTitle = QStringLiteral("車速 (%1)").arg(Utf8(SpeedUnitText(m_unit)));
+    const QString speedTitle =
+        Utf8(Translate("ShiftChartPainter", "車速 (%1)")).arg(Utf8(SpeedUnitText(m_unit)));
     painter.drawText(QRect(m_plot.left(), m_size.height() - metrics.height() - metrics.height() / 3,
                            m_plot.width(), metrics.height()),
                      Qt::AlignHCenter, speedTitle);
@@ -144,7 +147,8 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
     painter.translate(metrics.height() / 3, m_plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRect(-m_plot.height() / 2, 0, m_plot.height(), metrics.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("エンジン回転数 (rpm)"));
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     Utf8(Translate("ShiftChartPainter", "エンジン回転数 (rpm)")));
     painter.restore();
     painter.drawText(QPoint(m_plot.left(), metrics.height()),
                      Utf8(m_current.calculated.m_vehicleName));
@@ -153,7 +157,8 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
         const int y = metrics.height();
         const int right = m_plot.right();
         const QString legend =
-            QStringLiteral("比較対象: ") + Utf8(m_reference->calculated.m_vehicleName);
+            Utf8(Translate("ShiftChartPainter", "比較対象: ")) +
+            Utf8(m_reference->calculated.m_vehicleName);
         const int textWidth = metrics.horizontalAdvance(legend);
         painter.drawLine(QPointF(right - textWidth - 40, y - 4),
                          QPointF(right - textWidth - 8, y - 4));
@@ -194,7 +199,7 @@ void ShiftChartPainter::PaintLabels(QPainter& painter) const {
         const QPointF end = PointOf(line.toKmh, line.toRpm);
         if (!m_plot.adjusted(-1, -1, 1, 1).contains(end.toPoint()))
             continue;
-        const QString label = QStringLiteral("%1速").arg(line.gear);
+        const QString label = Utf8(GearName(line.gear));
         const double width = metrics.horizontalAdvance(label);
         const double x =
             std::clamp(end.x() - width / 2, double(m_plot.left()), m_plot.right() - width);
@@ -213,9 +218,10 @@ std::vector<QString> ShiftChartPainter::PointerTexts(double kmh) const {
         // Past the rev limit this gear cannot run at this speed; the rider sees which can.
         const bool over = rpm > m_current.calculated.m_revLimit;
         texts.push_back(
-            QStringLiteral("%1速 %2 rpm%3")
-                .arg(row.gear)
-                .arg(RpmText(rpm), over ? QStringLiteral(" (レブリミット超)") : QString()));
+            QStringLiteral("%1 %2 rpm%3")
+                .arg(Utf8(GearName(row.gear)))
+                .arg(RpmText(rpm),
+                     over ? Utf8(Translate("ShiftChartPainter", " (レブリミット超)")) : QString()));
     }
     return texts;
 }

@@ -6,7 +6,7 @@
 ShiftChartWidget::ShiftChartWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("シフトチャート"));
+    setAccessibleName(tr("シフトチャート"));
 }
 
 void ShiftChartWidget::SetAnalyses(const GearAnalysis& current,

@@ -94,7 +94,7 @@ void CMainFrame::AddMenuItems(std::span<const AddedMenuItemResource> items) {
     const QList<QAction*> menus = menuBar()->actions();
     for (const AddedMenuItemResource& added : items) {
         QMenu* menu = menus.value(added.menuIndex)->menu();
-        AddCommandAction(menu, QString::fromUtf8(added.item.text), added.item.id);
+        AddCommandAction(menu, MenuText(added.item.text), added.item.id);
         AddAccelerator(added.accelerator);
     }
 }

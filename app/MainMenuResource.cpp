@@ -59,7 +59,7 @@ constexpr AcceleratorResource kAccelerators[] = {
 
 // Ctrl+G: no key of the main window uses G.
 constexpr AddedMenuItemResource kAddedItems[] = {
-    {1, {K::Command, "ギア解析(&G)...\tCtrl+G", ID_VIEW_GEAR_ANALYSIS, false, false},
+    {1, {K::Command, QT_TRANSLATE_NOOP("MainMenu", "ギア解析(&G)...\tCtrl+G"), ID_VIEW_GEAR_ANALYSIS, false, false},
      {Qt::Key_G, true, ID_VIEW_GEAR_ANALYSIS}},
 };
 

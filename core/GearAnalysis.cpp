@@ -1,9 +1,18 @@
 #include "core/GearAnalysis.h"
 
+#include <array>
+
+#include "core/TextTranslation.h"
 #include "core/TopSpeedCalculator.h"
 #include "core/ZeroTest.h"
 
 namespace {
+
+// Each gear by its own text, so a language can name them as ordinals.
+constexpr std::array<const char*, 6> kGearNames = {
+    VX_TRANSLATE_NOOP("GearAnalysis", "1速"), VX_TRANSLATE_NOOP("GearAnalysis", "2速"),
+    VX_TRANSLATE_NOOP("GearAnalysis", "3速"), VX_TRANSLATE_NOOP("GearAnalysis", "4速"),
+    VX_TRANSLATE_NOOP("GearAnalysis", "5速"), VX_TRANSLATE_NOOP("GearAnalysis", "6速")};
 
 constexpr double kMinutesPerHour = 60;
 constexpr double kThousandRpm = 1000;
@@ -66,4 +75,11 @@ GearAnalysis AnalyseGearing(const VehicleSpec& record, double cruiseKmh) {
         row.rpmDrop = s.m_revLimit - row.rpmAfterUpshift;
     }
     return a;
+}
+
+std::string GearName(int gear) {
+    if (gear >= 1 && gear <= int(kGearNames.size())) {
+        return Translate("GearAnalysis", kGearNames[gear - 1]);
+    }
+    return FillArguments(Translate("GearAnalysis", "%1速"), {std::to_string(gear)});
 }

@@ -4,6 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/PercentChange.h"
+#include "core/TextTranslation.h"
 #include "core/TopSpeedCalculator.h"
 
 namespace {
@@ -37,14 +38,16 @@ bool HasValue(const NumericColumn& column, const GearRow* row) {
 GearTable::GearTable(const GearAnalysis& current, const GearAnalysis* reference, SpeedUnit unit,
                      double cruiseInUnit)
     : m_unit(unit), m_hasReference(reference != nullptr) {
-    const std::string speed = " (" + SpeedUnitText(unit) + ")";
-    m_headers = {"ギア",
-                 "総減速比",
-                 "1000rpmあたりの速度" + speed,
-                 "レブリミットでの速度" + speed,
-                 FormatGeneral(cruiseInUnit, 6) + " " + SpeedUnitText(unit) + "での回転数 (rpm)",
-                 "シフトアップ後の回転数 (rpm)",
-                 "シフトアップでの回転落差 (rpm)"};
+    const std::string speedUnit = SpeedUnitText(unit);
+    m_headers = {
+        Translate("GearTable", "ギア"),
+        Translate("GearTable", "総減速比"),
+        FillArguments(Translate("GearTable", "1000rpmあたりの速度 (%1)"), {speedUnit}),
+        FillArguments(Translate("GearTable", "レブリミットでの速度 (%1)"), {speedUnit}),
+        FillArguments(Translate("GearTable", "%1 %2での回転数 (rpm)"),
+                      {FormatGeneral(cruiseInUnit, 6), speedUnit}),
+        Translate("GearTable", "シフトアップ後の回転数 (rpm)"),
+        Translate("GearTable", "シフトアップでの回転落差 (rpm)")};
     for (const GearRow& row : current.rows)
         m_rows.push_back(RowCells(row, reference != nullptr ? reference->Row(row.gear) : nullptr));
 }
@@ -52,7 +55,7 @@ GearTable::GearTable(const GearAnalysis& current, const GearAnalysis* reference,
 std::vector<GearTable::Cell> GearTable::RowCells(const GearRow& row,
                                                  const GearRow* reference) const {
     std::vector<Cell> cells;
-    cells.push_back({std::to_string(row.gear) + "速", {}, {}});
+    cells.push_back({GearName(row.gear), {}, {}});
     for (const NumericColumn& column : kNumeric) {
         Cell cell;
         if (HasValue(column, &row))
@@ -69,7 +72,7 @@ std::vector<GearTable::Cell> GearTable::RowCells(const GearRow& row,
 }
 
 std::string GearTable::NoGearText() {
-    return "変速比が入力されたギアがありません";
+    return Translate("GearTable", "変速比が入力されたギアがありません");
 }
 
 std::string GearTable::CombinedText(const Cell& cell, const std::string& separator) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/TextTranslation.h"
+
 namespace {
 
 std::string CsvField(const std::string& text) {
@@ -70,13 +72,13 @@ std::string GearTableTsv(const GearTable& table) {
 std::string GearTableCsvHeader(const GearTable& table, bool withFileColumn) {
     std::vector<std::string> fields;
     if (withFileColumn)
-        fields.push_back("ファイル");
+        fields.push_back(Translate("GearTable", "ファイル"));
     for (std::size_t i = 0; i < table.Headers().size(); ++i) {
         const std::string& header = table.Headers()[i];
         fields.push_back(header);
         if (i != GearTable::Gear && table.HasReference()) {
-            fields.push_back(header + " 基準");
-            fields.push_back(header + " 変化 (%)");
+            fields.push_back(FillArguments(Translate("GearTable", "%1 基準"), {header}));
+            fields.push_back(FillArguments(Translate("GearTable", "%1 変化 (%)"), {header}));
         }
     }
     return CsvLine(fields);

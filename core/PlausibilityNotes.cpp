@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
+#include "core/TextTranslation.h"
 #include "core/ZeroTest.h"
 
 namespace {
@@ -16,18 +17,22 @@ std::string Number(double value) {
     return FormatGeneral(value, 6);
 }
 
-std::string GearName(int gear) {
-    return std::to_string(gear) + "速";
+constexpr const char* kContext = "PlausibilityNotes";
+
+std::string Text(const char* text) {
+    return Translate(kContext, text);
 }
 
 // A negative or non-finite value; true when it was one (so no range note follows).
 bool SignNote(std::vector<std::string>& notes, const std::string& what, double value) {
     if (!std::isfinite(value)) {
-        notes.push_back(what + "が有限の数ではありません (" + Number(value) + ")");
+        notes.push_back(FillArguments(Translate("PlausibilityNotes", "%1が有限の数ではありません (%2)"),
+                                      {what, Number(value)}));
         return true;
     }
     if (value < 0) {
-        notes.push_back(what + "が負の値です (" + Number(value) + ")");
+        notes.push_back(
+            FillArguments(Translate("PlausibilityNotes", "%1が負の値です (%2)"), {what, Number(value)}));
         return true;
     }
     return false;
@@ -36,8 +41,9 @@ bool SignNote(std::vector<std::string>& notes, const std::string& what, double v
 void RangeNote(std::vector<std::string>& notes, const std::string& what, double value, double low,
                double high, const std::string& unit) {
     if (value < low || value > high) {
-        notes.push_back(what + " " + Number(value) + " " + unit + " は普通の範囲 (" + Number(low) +
-                        "～" + Number(high) + " " + unit + ") の外です");
+        notes.push_back(FillArguments(
+            Translate("PlausibilityNotes", "%1 %2 %3 は普通の範囲 (%4～%5 %3) の外です"),
+            {what, Number(value), unit, Number(low), Number(high)}));
     }
 }
 
@@ -46,9 +52,9 @@ void DescendingNotes(std::vector<std::string>& notes, const GearAnalysis& a) {
         const GearRow& row = a.rows[i];
         const GearRow& next = a.rows[i + 1];
         if (!(next.ratio < row.ratio)) {
-            notes.push_back(GearName(next.gear) + "の変速比 " + Number(next.ratio) + " が" +
-                            GearName(row.gear) + "の " + Number(row.ratio) +
-                            " より小さくありません");
+            notes.push_back(FillArguments(
+                Translate("PlausibilityNotes", "%1の変速比 %2 が%3の %4 より小さくありません"),
+                {GearName(next.gear), Number(next.ratio), GearName(row.gear), Number(row.ratio)}));
         }
     }
 }
@@ -56,8 +62,9 @@ void DescendingNotes(std::vector<std::string>& notes, const GearAnalysis& a) {
 void ReplacedNote(std::vector<std::string>& notes, const std::string& what, double typed,
                   double derived, const std::string& by) {
     if (PassesZeroTest(typed) && typed != derived) {
-        notes.push_back("入力された" + what + " " + Number(typed) + " は" + by + "から求めた " +
-                        Number(derived) + " に置き換えられました");
+        notes.push_back(FillArguments(
+            Translate("PlausibilityNotes", "入力された%1 %2 は%3から求めた %4 に置き換えられました"),
+            {what, Number(typed), by, Number(derived)}));
     }
 }
 
@@ -68,29 +75,36 @@ std::vector<std::string> PlausibilityNotes(const VehicleSpec& typed, const GearA
     const VehicleSpec& s = a.calculated;
     std::vector<std::string> notes;
     for (const GearRow& row : a.rows)
-        SignNote(notes, GearName(row.gear) + "の変速比", row.ratio);
-    SignNote(notes, "一次減速比", s.m_primaryRatio);
-    SignNote(notes, "二次減速比", s.m_secondaryRatio);
-    if (!SignNote(notes, "レブリミット", s.m_revLimit))
-        RangeNote(notes, "レブリミット", s.m_revLimit, kLowestRevLimit, kHighestRevLimit, "rpm");
-    if (!SignNote(notes, "タイヤ外径", s.m_outerDiameter))
-        RangeNote(notes, "タイヤ外径", s.m_outerDiameter, kSmallestDiameter, kLargestDiameter,
+        SignNote(notes,
+                 FillArguments(Translate("PlausibilityNotes", "%1の変速比"), {GearName(row.gear)}),
+                 row.ratio);
+    const std::string revLimit = Text(VX_TRANSLATE_NOOP("PlausibilityNotes", "レブリミット"));
+    const std::string outerDiameter = Text(VX_TRANSLATE_NOOP("PlausibilityNotes", "タイヤ外径"));
+    const std::string secondary = Text(VX_TRANSLATE_NOOP("PlausibilityNotes", "二次減速比"));
+    SignNote(notes, Text(VX_TRANSLATE_NOOP("PlausibilityNotes", "一次減速比")), s.m_primaryRatio);
+    SignNote(notes, secondary, s.m_secondaryRatio);
+    if (!SignNote(notes, revLimit, s.m_revLimit))
+        RangeNote(notes, revLimit, s.m_revLimit, kLowestRevLimit, kHighestRevLimit, "rpm");
+    if (!SignNote(notes, outerDiameter, s.m_outerDiameter))
+        RangeNote(notes, outerDiameter, s.m_outerDiameter, kSmallestDiameter, kLargestDiameter,
                   "mm");
     DescendingNotes(notes, a);
     for (const GearRow& row : a.rows) {
         if (row.speedAtLimitKmh > kMainChartTopKmh) {
-            notes.push_back(GearName(row.gear) + "のレブリミットでの速度 " +
-                            FormatFixed(KmhToUnit(row.speedAtLimitKmh, unit), 1) + " " +
-                            SpeedUnitText(unit) + " は " + Number(kMainChartTopKmh) +
-                            " km/h を超え、その線はメイン画面のグラフからはみ出します");
+            notes.push_back(FillArguments(
+                Translate("PlausibilityNotes", "%1のレブリミットでの速度 %2 %3 は %4 km/h を超え、"
+                                               "その線はメイン画面のグラフからはみ出します"),
+                {GearName(row.gear), FormatFixed(KmhToUnit(row.speedAtLimitKmh, unit), 1),
+                 SpeedUnitText(unit), Number(kMainChartTopKmh)}));
         }
     }
     if (PassesZeroTest(typed.m_drivenTeeth) && PassesZeroTest(typed.m_driveTeeth))
-        ReplacedNote(notes, "二次減速比", typed.m_secondaryRatio, s.m_secondaryRatio,
-                     "スプロケットの歯数");
+        ReplacedNote(notes, secondary, typed.m_secondaryRatio, s.m_secondaryRatio,
+                     Text(VX_TRANSLATE_NOOP("PlausibilityNotes", "スプロケットの歯数")));
     if (PassesZeroTest(typed.m_aspectRatio) && PassesZeroTest(typed.m_rimDiameter) &&
         PassesZeroTest(typed.m_tireWidth)) {
-        ReplacedNote(notes, "タイヤ外径", typed.m_outerDiameter, s.m_outerDiameter, "タイヤサイズ");
+        ReplacedNote(notes, outerDiameter, typed.m_outerDiameter, s.m_outerDiameter,
+                     Text(VX_TRANSLATE_NOOP("PlausibilityNotes", "タイヤサイズ")));
     }
     return notes;
 }

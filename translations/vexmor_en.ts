@@ -141,6 +141,163 @@
     </message>
 </context>
 <context>
+    <name>GearAnalysis</name>
+    <message>
+        <source>1速</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2速</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3速</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4速</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>5速</source>
+        <translation>5th</translation>
+    </message>
+    <message>
+        <source>6速</source>
+        <translation>6th</translation>
+    </message>
+    <message>
+        <source>%1速</source>
+        <translation>gear %1</translation>
+    </message>
+</context>
+<context>
+    <name>GearAnalysisWindow</name>
+    <message>
+        <source>単位(&amp;U):</source>
+        <translation>&amp;Units:</translation>
+    </message>
+    <message>
+        <source>巡航速度(&amp;R):</source>
+        <translation>C&amp;ruising speed:</translation>
+    </message>
+    <message>
+        <source>ファイルと比較(&amp;F)...</source>
+        <translation>Compare with &amp;File...</translation>
+    </message>
+    <message>
+        <source>保存版と比較(&amp;D)</source>
+        <translation>Compare with Save&amp;d Version</translation>
+    </message>
+    <message>
+        <source>比較をやめる(&amp;X)</source>
+        <translation>&amp;Stop Comparing</translation>
+    </message>
+    <message>
+        <source>比較するファイルを開く</source>
+        <translation>Open a File to Compare</translation>
+    </message>
+    <message>
+        <source>Vexmorファイル (*.vxm)</source>
+        <translation>Vexmor Files (*.vxm)</translation>
+    </message>
+    <message>
+        <source>表をコピー(&amp;C)</source>
+        <translation>&amp;Copy Table</translation>
+    </message>
+    <message>
+        <source>表をCSVで保存(&amp;V)...</source>
+        <translation>Save Table as CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>グラフをPNGで保存(&amp;P)...</source>
+        <translation>Save Chart as &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>ギア解析</source>
+        <translation>Gear Analysis</translation>
+    </message>
+    <message>
+        <source>気になる点はありません。</source>
+        <translation>Nothing looks unusual.</translation>
+    </message>
+    <message>
+        <source>比較対象: </source>
+        <translation>Compared with: </translation>
+    </message>
+    <message>
+        <source>このﾄﾞｷｭﾒﾝﾄはまだ保存されていないので、保存版と比較できません。</source>
+        <translation>This document has not been saved yet, so there is no saved version to compare with.</translation>
+    </message>
+    <message>
+        <source>保存版</source>
+        <translation>saved version</translation>
+    </message>
+    <message>
+        <source>表をCSVで保存</source>
+        <translation>Save Table as CSV</translation>
+    </message>
+    <message>
+        <source>CSVファイル (*.csv)</source>
+        <translation>CSV Files (*.csv)</translation>
+    </message>
+    <message>
+        <source>グラフをPNGで保存</source>
+        <translation>Save Chart as PNG</translation>
+    </message>
+    <message>
+        <source>PNG画像 (*.png)</source>
+        <translation>PNG Images (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>GearTable</name>
+    <message>
+        <source>ギア</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>総減速比</source>
+        <translation>Overall ratio</translation>
+    </message>
+    <message>
+        <source>1000rpmあたりの速度 (%1)</source>
+        <translation>Speed per 1000 rpm (%1)</translation>
+    </message>
+    <message>
+        <source>レブリミットでの速度 (%1)</source>
+        <translation>Speed at the rev limit (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2での回転数 (rpm)</source>
+        <translation>Engine speed at %1 %2 (rpm)</translation>
+    </message>
+    <message>
+        <source>シフトアップ後の回転数 (rpm)</source>
+        <translation>After the upshift (rpm)</translation>
+    </message>
+    <message>
+        <source>シフトアップでの回転落差 (rpm)</source>
+        <translation>Drop at the upshift (rpm)</translation>
+    </message>
+    <message>
+        <source>変速比が入力されたギアがありません</source>
+        <translation>No gear has a ratio</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 基準</source>
+        <translation>%1 reference</translation>
+    </message>
+    <message>
+        <source>%1 変化 (%)</source>
+        <translation>%1 change (%)</translation>
+    </message>
+</context>
+<context>
     <name>LanguageCommands</name>
     <message>
         <source>次回の起動から日本語で表示します。</source>
@@ -283,6 +440,95 @@
     <message>
         <source>ﾍﾙﾌﾟ(&amp;H)</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ギア解析(&amp;G)...	Ctrl+G</source>
+        <translation>&amp;Gear Analysis...	Ctrl+G</translation>
+    </message>
+</context>
+<context>
+    <name>PlausibilityNotes</name>
+    <message>
+        <source>%1が有限の数ではありません (%2)</source>
+        <translation>The %1 is not a finite number (%2)</translation>
+    </message>
+    <message>
+        <source>%1が負の値です (%2)</source>
+        <translation>The %1 is negative (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 は普通の範囲 (%4～%5 %3) の外です</source>
+        <translation>The %1 of %2 %3 is outside the usual range (%4–%5 %3)</translation>
+    </message>
+    <message>
+        <source>%1の変速比 %2 が%3の %4 より小さくありません</source>
+        <translation>The %1 gear ratio %2 is not smaller than the %3 gear ratio %4</translation>
+    </message>
+    <message>
+        <source>入力された%1 %2 は%3から求めた %4 に置き換えられました</source>
+        <translation>The typed %1 %2 was replaced by %4, worked out from the %3</translation>
+    </message>
+    <message>
+        <source>%1の変速比</source>
+        <translation>%1 gear ratio</translation>
+    </message>
+    <message>
+        <source>レブリミット</source>
+        <translation>rev limit</translation>
+    </message>
+    <message>
+        <source>タイヤ外径</source>
+        <translation>tyre outer diameter</translation>
+    </message>
+    <message>
+        <source>二次減速比</source>
+        <translation>secondary ratio</translation>
+    </message>
+    <message>
+        <source>一次減速比</source>
+        <translation>primary ratio</translation>
+    </message>
+    <message>
+        <source>%1のレブリミットでの速度 %2 %3 は %4 km/h を超え、その線はメイン画面のグラフからはみ出します</source>
+        <translation>The %1 speed at the rev limit, %2 %3, is over %4 km/h: its line leaves the main chart</translation>
+    </message>
+    <message>
+        <source>スプロケットの歯数</source>
+        <translation>sprocket teeth</translation>
+    </message>
+    <message>
+        <source>タイヤサイズ</source>
+        <translation>tyre size</translation>
+    </message>
+</context>
+<context>
+    <name>ShiftChartPainter</name>
+    <message>
+        <source>速度を求められるギアがないので、線はありません</source>
+        <translation>No gear has a speed that can be worked out, so there are no lines</translation>
+    </message>
+    <message>
+        <source>車速 (%1)</source>
+        <translation>Road speed (%1)</translation>
+    </message>
+    <message>
+        <source>エンジン回転数 (rpm)</source>
+        <translation>Engine speed (rpm)</translation>
+    </message>
+    <message>
+        <source>比較対象: </source>
+        <translation>Compared with: </translation>
+    </message>
+    <message>
+        <source> (レブリミット超)</source>
+        <translation> (over the rev limit)</translation>
+    </message>
+</context>
+<context>
+    <name>ShiftChartWidget</name>
+    <message>
+        <source>シフトチャート</source>
+        <translation>Shift chart</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "core/GearTableFormats.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
+#include "support/EnglishTexts.h"
 #include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
 
@@ -190,6 +192,36 @@ TEST_F(GearAnalysisWindowTest, SettingsComeBackInANewWindow) {
     EXPECT_EQ(back.unit, SpeedUnit::Mph);
     EXPECT_EQ(back.cruise, 70.0);
     EXPECT_TRUE(back.open);
+}
+
+TEST_F(GearAnalysisWindowTest, SpeaksEnglishWithTheSameNumbers) {
+    EnglishTexts english;
+    GearAnalysisWindow window{m_ui, Sources(), GearAnalysisSettings()};
+    VehicleSpec typed = SixGears();
+    typed.m_revLimit = 30000;
+    window.Follow(typed, typed);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Gear Analysis - SIX"));
+    const QTableWidget* table = window.findChild<QTableWidget*>();
+    ASSERT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->item(5, GearTable::Gear)->text(), QStringLiteral("6th"));
+    EXPECT_EQ(table->item(5, GearTable::SpeedAtLimit)->text(), QStringLiteral("847.8"));
+    EXPECT_EQ(table->horizontalHeaderItem(GearTable::SpeedAtLimit)->text(),
+              QStringLiteral("Speed at the rev limit\n(km/h)"));
+    const std::vector<std::string> notes = window.Notes();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front(), "The rev limit of 30000 rpm is outside the usual range (1000–25000 rpm)");
+    QStringList buttons;
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        buttons << button->text();
+    }
+    for (const char* text : {"Compare with &File...", "Compare with Save&d Version",
+                             "&Stop Comparing", "&Copy Table", "Save Table as CS&V...",
+                             "Save Chart as &PNG..."}) {
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(text))) << text;
+    }
+    window.CompareWithSaved();
+    EXPECT_EQ(m_ui.messages, std::vector<std::string>{"This document has not been saved yet, so "
+                                                      "there is no saved version to compare with."});
 }
 
 } // namespace

@@ -154,7 +154,7 @@ TEST_F(EnglishProgram, MenusReadInEnglishWithTheirMnemonicsAndShortcutTexts) {
                            QStringLiteral("Recent File"), QStringLiteral("E&xit")}));
     EXPECT_EQ(ItemTexts(frame, 1),
               QStringList({QStringLiteral("Always on &Top"), QStringLiteral("日本語(&J)"),
-                           QStringLiteral("&English")}));
+                           QStringLiteral("&English"), QStringLiteral("&Gear Analysis...\tCtrl+G")}));
     EXPECT_EQ(ItemTexts(frame, 3), QStringList({QStringLiteral("Show &Readme.en.txt"),
                                                 QStringLiteral("&About Vexmor...")}));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled - Vexmor"));
@@ -207,6 +207,20 @@ TEST_F(EnglishProgram, TheAboutBoxIsInEnglish) {
               QStringList({QStringLiteral("Vexmor Version 1.0"),
                            QStringLiteral("Gear ratios and top speed"),
                            QStringLiteral("https://vexmor.example/")}));
+}
+
+TEST_F(EnglishProgram, TableHasEnglishTitlesAndGearsWithTheSameNumbers) {
+    VehicleSpec record;
+    SetSixGears(record);
+    const std::string bike = WriteBike(m_exeFolder + "/six.vxm", record);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCommandLineTool({"--table", bike, "--csv"}, out, err), 0);
+    const std::string csv = out.str();
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "File,Gear,Overall ratio,Speed per 1000 rpm (km/h),Speed at the rev limit (km/h),"
+              "Engine speed at 100 km/h (rpm),After the upshift (rpm),Drop at the upshift (rpm)");
+    EXPECT_NE(csv.find(bike + ",6th,4.0000,"), std::string::npos) << csv;
 }
 
 TEST_F(EnglishProgram, InfoGivesEnglishErrorsUnderTheSameKeys) {
