@@ -181,10 +181,8 @@ void GearAnalysisWindow::Refresh() {
     QStringList lines;
     for (const std::string& note : Notes())
         lines << QStringLiteral("・") + Utf8(note);
-    m_notes->setText(lines.isEmpty() ? tr("気になる点はありません。")
-                                     : lines.join(u'\n'));
-    m_referenceLabel->setText(m_reference ? tr("比較対象: ") + Utf8(m_referenceName)
-                                          : QString());
+    m_notes->setText(lines.isEmpty() ? tr("気になる点はありません。") : lines.join(u'\n'));
+    m_referenceLabel->setText(m_reference ? tr("比較対象: ") + Utf8(m_referenceName) : QString());
     m_clearReference->setEnabled(m_reference.has_value());
     m_chart->SetAnalyses(m_current, m_reference, m_unit);
     emit Refreshed();

@@ -99,9 +99,9 @@ void ShiftChartPainter::Paint(QPainter& painter) const {
     if (m_lines.empty()) {
         // No gear with a ratio, or speeds that cannot be worked out (a zero ratio or tyre).
         painter.setPen(QColor(0x66, 0x66, 0x66));
-        painter.drawText(m_plot, Qt::AlignCenter | Qt::TextWordWrap,
-                         Utf8(Translate("ShiftChartPainter",
-                                        "速度を求められるギアがないので、線はありません")));
+        painter.drawText(
+            m_plot, Qt::AlignCenter | Qt::TextWordWrap,
+            Utf8(Translate("ShiftChartPainter", "速度を求められるギアがないので、線はありません")));
     }
     painter.restore();
 }
@@ -156,9 +156,8 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
         painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
         const int y = metrics.height();
         const int right = m_plot.right();
-        const QString legend =
-            Utf8(Translate("ShiftChartPainter", "比較対象: ")) +
-            Utf8(m_reference->calculated.m_vehicleName);
+        const QString legend = Utf8(Translate("ShiftChartPainter", "比較対象: ")) +
+                               Utf8(m_reference->calculated.m_vehicleName);
         const int textWidth = metrics.horizontalAdvance(legend);
         painter.drawLine(QPointF(right - textWidth - 40, y - 4),
                          QPointF(right - textWidth - 8, y - 4));

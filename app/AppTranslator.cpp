@@ -19,8 +19,8 @@ AppTranslator::~AppTranslator() {
 
 QStringList AppTranslator::TranslationFolders(const QString& exeFolder) {
     const QDir folder(exeFolder);
-    return {folder.absolutePath(),
-            QDir::cleanPath(folder.absoluteFilePath(QStringLiteral("../share/vexmor/translations")))};
+    return {folder.absolutePath(), QDir::cleanPath(folder.absoluteFilePath(
+                                       QStringLiteral("../share/vexmor/translations")))};
 }
 
 UiLanguage AppTranslator::Load(UiLanguage language, const QString& exeFolder) {

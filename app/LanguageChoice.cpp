@@ -97,8 +97,7 @@ std::optional<UiLanguage> ReadLanguageSetting(const CProfile& settings) {
 
 bool WriteLanguageSetting(CProfile& settings, UiLanguage language) {
     return settings.WriteProfileString(
-        kSection, kLanguageKey,
-        language == UiLanguage::English ? kEnglishValue : kJapaneseValue);
+        kSection, kLanguageKey, language == UiLanguage::English ? kEnglishValue : kJapaneseValue);
 }
 
 UiLanguage ChooseLanguage(std::optional<UiLanguage> setting, const LocaleEnvironment& environment) {

@@ -22,9 +22,8 @@ void LanguageCommands::Register() {
                                        std::pair{ID_VIEW_LANGUAGE_ENGLISH, UiLanguage::English}}) {
         const UiLanguage choice = language;
         m_commands.On(id, [this, choice] { OnChoose(choice); });
-        m_commands.OnUpdate(id, [this, choice](CommandState& state) {
-            state.checked = NextLanguage() == choice;
-        });
+        m_commands.OnUpdate(
+            id, [this, choice](CommandState& state) { state.checked = NextLanguage() == choice; });
     }
 }
 
@@ -44,7 +43,7 @@ void LanguageCommands::OnChoose(UiLanguage language) {
         return;
     }
     if (language != m_running) {
-        m_ui.ShowMessage(Translate(
-            kContext, language == UiLanguage::English ? kEnglishNextStart : kJapaneseNextStart));
+        m_ui.ShowMessage(Translate(kContext, language == UiLanguage::English ? kEnglishNextStart
+                                                                             : kJapaneseNextStart));
     }
 }

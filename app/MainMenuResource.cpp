@@ -1,7 +1,7 @@
 #include "app/MainMenuResource.h"
 
-#include <QtGlobal>
 #include <Qt>
+#include <QtGlobal>
 
 #include "app/Resource.h"
 #include "form/MainFormTemplate.h"
@@ -13,8 +13,10 @@ using K = MenuItemResource;
 constexpr MenuItemResource kFileMenu[] = {
     {K::Command, QT_TRANSLATE_NOOP("MainMenu", "新規作成(&N)\tCtrl+N"), ID_FILE_NEW, false, false},
     {K::Command, QT_TRANSLATE_NOOP("MainMenu", "開く(&O)...\tCtrl+O"), ID_MENU_OPEN, false, false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "上書き保存(&S)\tCtrl+S"), ID_MENU_SAVE, false, false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "名前を付けて保存(&A)..."), ID_MENU_SAVE_AS, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "上書き保存(&S)\tCtrl+S"), ID_MENU_SAVE, false,
+     false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "名前を付けて保存(&A)..."), ID_MENU_SAVE_AS, false,
+     false},
     {K::Separator, "", 0, false, false},
     // The placeholder that the recent-file entries replace once there are any.
     {K::Command, QT_TRANSLATE_NOOP("MainMenu", "最近使ったﾌｧｲﾙ"), ID_FILE_MRU_FILE1, true, false},
@@ -31,14 +33,19 @@ constexpr MenuItemResource kViewMenu[] = {
 };
 
 constexpr MenuItemResource kOptionMenu[] = {
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフ背景色(&B)"), ID_OPTION_BACKCOLOR, false, false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフ目盛線色(&L)"), ID_OPTION_LINECOLOR, false, false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフデータ色(&D)"), ID_OPTION_DATACOLOR, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフ背景色(&B)"), ID_OPTION_BACKCOLOR, false,
+     false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフ目盛線色(&L)"), ID_OPTION_LINECOLOR, false,
+     false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフデータ色(&D)"), ID_OPTION_DATACOLOR, false,
+     false},
 };
 
 constexpr MenuItemResource kHelpMenu[] = {
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "Readme.txt の表示(&R)"), ID_HELP_README, false, false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "Vexmor のﾊﾞｰｼﾞｮﾝ情報(&A)..."), ID_APP_ABOUT, false, false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "Readme.txt の表示(&R)"), ID_HELP_README, false,
+     false},
+    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "Vexmor のﾊﾞｰｼﾞｮﾝ情報(&A)..."), ID_APP_ABOUT, false,
+     false},
 };
 
 constexpr PopupResource kMenu[] = {
@@ -59,7 +66,9 @@ constexpr AcceleratorResource kAccelerators[] = {
 
 // Ctrl+G: no key of the main window uses G.
 constexpr AddedMenuItemResource kAddedItems[] = {
-    {1, {K::Command, QT_TRANSLATE_NOOP("MainMenu", "ギア解析(&G)...\tCtrl+G"), ID_VIEW_GEAR_ANALYSIS, false, false},
+    {1,
+     {K::Command, QT_TRANSLATE_NOOP("MainMenu", "ギア解析(&G)...\tCtrl+G"), ID_VIEW_GEAR_ANALYSIS,
+      false, false},
      {Qt::Key_G, true, ID_VIEW_GEAR_ANALYSIS}},
 };
 

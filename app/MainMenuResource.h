@@ -11,7 +11,8 @@ inline constexpr const char* kMainMenuContext = "MainMenu";
 struct MenuItemResource {
     enum Kind { Command, Separator };
     Kind kind;
-    const char* text; // UTF-8, untranslated; "&" marks the mnemonic, a tab separates the shortcut text
+    const char*
+        text; // UTF-8, untranslated; "&" marks the mnemonic, a tab separates the shortcut text
     int id;
     bool grayed;
     bool checked;

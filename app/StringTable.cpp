@@ -15,8 +15,8 @@ std::string LoadResString(int id) {
     // The document string's fields: window title, document name, new-file name, filter
     // name, filter extension, file type id, file type name.
     static const std::map<int, const char*> table = {
-        {IDR_MAINFRAME, VX_TRANSLATE_NOOP("StringTable",
-                                          "Vexmor\nUntitle\n\nVexmorファイル (*.vxm)\n.vxm\n"
+        {IDR_MAINFRAME,
+         VX_TRANSLATE_NOOP("StringTable", "Vexmor\nUntitle\n\nVexmorファイル (*.vxm)\n.vxm\n"
                                           "Vexmor.Document\nVexmor Document")},
         {AFX_IDS_APP_TITLE, "Vexmor"},
         {AFX_IDS_IDLEMESSAGE, VX_TRANSLATE_NOOP("StringTable", "ﾚﾃﾞｨ")},

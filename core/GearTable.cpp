@@ -39,15 +39,14 @@ GearTable::GearTable(const GearAnalysis& current, const GearAnalysis* reference,
                      double cruiseInUnit)
     : m_unit(unit), m_hasReference(reference != nullptr) {
     const std::string speedUnit = SpeedUnitText(unit);
-    m_headers = {
-        Translate("GearTable", "ギア"),
-        Translate("GearTable", "総減速比"),
-        FillArguments(Translate("GearTable", "1000rpmあたりの速度 (%1)"), {speedUnit}),
-        FillArguments(Translate("GearTable", "レブリミットでの速度 (%1)"), {speedUnit}),
-        FillArguments(Translate("GearTable", "%1 %2での回転数 (rpm)"),
-                      {FormatGeneral(cruiseInUnit, 6), speedUnit}),
-        Translate("GearTable", "シフトアップ後の回転数 (rpm)"),
-        Translate("GearTable", "シフトアップでの回転落差 (rpm)")};
+    m_headers = {Translate("GearTable", "ギア"),
+                 Translate("GearTable", "総減速比"),
+                 FillArguments(Translate("GearTable", "1000rpmあたりの速度 (%1)"), {speedUnit}),
+                 FillArguments(Translate("GearTable", "レブリミットでの速度 (%1)"), {speedUnit}),
+                 FillArguments(Translate("GearTable", "%1 %2での回転数 (rpm)"),
+                               {FormatGeneral(cruiseInUnit, 6), speedUnit}),
+                 Translate("GearTable", "シフトアップ後の回転数 (rpm)"),
+                 Translate("GearTable", "シフトアップでの回転落差 (rpm)")};
     for (const GearRow& row : current.rows)
         m_rows.push_back(RowCells(row, reference != nullptr ? reference->Row(row.gear) : nullptr));
 }

@@ -26,13 +26,14 @@ std::string Text(const char* text) {
 // A negative or non-finite value; true when it was one (so no range note follows).
 bool SignNote(std::vector<std::string>& notes, const std::string& what, double value) {
     if (!std::isfinite(value)) {
-        notes.push_back(FillArguments(Translate("PlausibilityNotes", "%1が有限の数ではありません (%2)"),
-                                      {what, Number(value)}));
+        notes.push_back(
+            FillArguments(Translate("PlausibilityNotes", "%1が有限の数ではありません (%2)"),
+                          {what, Number(value)}));
         return true;
     }
     if (value < 0) {
-        notes.push_back(
-            FillArguments(Translate("PlausibilityNotes", "%1が負の値です (%2)"), {what, Number(value)}));
+        notes.push_back(FillArguments(Translate("PlausibilityNotes", "%1が負の値です (%2)"),
+                                      {what, Number(value)}));
         return true;
     }
     return false;
@@ -62,9 +63,10 @@ void DescendingNotes(std::vector<std::string>& notes, const GearAnalysis& a) {
 void ReplacedNote(std::vector<std::string>& notes, const std::string& what, double typed,
                   double derived, const std::string& by) {
     if (PassesZeroTest(typed) && typed != derived) {
-        notes.push_back(FillArguments(
-            Translate("PlausibilityNotes", "入力された%1 %2 は%3から求めた %4 に置き換えられました"),
-            {what, Number(typed), by, Number(derived)}));
+        notes.push_back(
+            FillArguments(Translate("PlausibilityNotes",
+                                    "入力された%1 %2 は%3から求めた %4 に置き換えられました"),
+                          {what, Number(typed), by, Number(derived)}));
     }
 }
 

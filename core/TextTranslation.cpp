@@ -28,8 +28,8 @@ std::string FillArguments(const std::string& text, std::initializer_list<std::st
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool marker = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
-                            text[i + 1] <= '9';
+        const bool marker =
+            text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
         const std::size_t number = marker ? std::size_t(text[i + 1] - '1') : args.size();
         if (number < args.size()) {
             result += *(args.begin() + number);

@@ -73,8 +73,8 @@ void CVexmorView::OnUpdateViewTopMost(CommandState& state) {
 // By absolute path in the executable's folder, so the working folder does not matter. A
 // missing file is passed to no handler, so nothing is shown at all.
 void CVexmorView::OnHelpReadme() {
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .absoluteFilePath(tr(kReadmeFileName));
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(tr(kReadmeFileName));
     if (!QFileInfo(path).isFile()) {
         return;
     }

@@ -11,7 +11,8 @@ struct ToolTipEntry {
 };
 
 constexpr ToolTipEntry kToolTips[] = {
-    {IDC_ASPECT_RATIO, QT_TRANSLATE_NOOP("CVexmorView", "インチ表示の場合は100を入力してください。")},
+    {IDC_ASPECT_RATIO,
+     QT_TRANSLATE_NOOP("CVexmorView", "インチ表示の場合は100を入力してください。")},
     {IDC_TIRE_WIDTH,
      QT_TRANSLATE_NOOP("CVexmorView", "インチ表示の場合はinch→mmボタンを押してください。")},
     {IDC_OUTER_DIAMETER,

@@ -18,7 +18,8 @@ constexpr std::array<const char*, 15> kFileErrorTexts{
     VX_TRANSLATE_NOOP("FileErrorMessages", "%1 へのｱｸｾｽは拒否されました。"),
     VX_TRANSLATE_NOOP("FileErrorMessages", "%1 へ無効なﾌｧｲﾙ ﾊﾝﾄﾞﾙが関連付けられていました。"),
     VX_TRANSLATE_NOOP("FileErrorMessages", "現在のﾃﾞｨﾚｸﾄﾘ %1 は削除できませんでした。"),
-    VX_TRANSLATE_NOOP("FileErrorMessages", "%1 を作成できませんでした。そのﾃﾞｨﾚｸﾄﾘはいっぱいです。"),
+    VX_TRANSLATE_NOOP("FileErrorMessages",
+                      "%1 を作成できませんでした。そのﾃﾞｨﾚｸﾄﾘはいっぱいです。"),
     VX_TRANSLATE_NOOP("FileErrorMessages", "%1 のｼｰｸに失敗しました。"),
     VX_TRANSLATE_NOOP("FileErrorMessages", "%1 へのｱｸｾｽ中にﾊｰﾄﾞｳｪｱ I/O ｴﾗｰが報告されました。"),
     VX_TRANSLATE_NOOP("FileErrorMessages", "%1 へのｱｸｾｽ中に共有違反が発生しました。"),
@@ -43,6 +44,6 @@ std::string SaveFailedMessage() {
 
 std::string FileErrorMessage(CFileException::Cause cause, const std::string& fullPath) {
     const auto index = static_cast<std::size_t>(cause);
-    return WithArgument(Translate(kContext, kFileErrorTexts[index < kFileErrorTexts.size() ? index : 1]),
-                        fullPath);
+    return WithArgument(
+        Translate(kContext, kFileErrorTexts[index < kFileErrorTexts.size() ? index : 1]), fullPath);
 }

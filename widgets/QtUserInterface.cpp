@@ -36,7 +36,8 @@ QMessageBox::StandardButton RunMessageBox(const std::string& caption, const std:
 }
 
 QStringList NameFilters(const FileDialogRequest& request) {
-    return {Utf8(request.filterName), Utf8(FrameworkStrings::Text(FrameworkStrings::kAllFilesFilter))};
+    return {Utf8(request.filterName),
+            Utf8(FrameworkStrings::Text(FrameworkStrings::kAllFilesFilter))};
 }
 
 void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {

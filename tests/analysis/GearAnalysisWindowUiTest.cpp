@@ -209,19 +209,21 @@ TEST_F(GearAnalysisWindowTest, SpeaksEnglishWithTheSameNumbers) {
               QStringLiteral("Speed at the rev limit\n(km/h)"));
     const std::vector<std::string> notes = window.Notes();
     ASSERT_FALSE(notes.empty());
-    EXPECT_EQ(notes.front(), "The rev limit of 30000 rpm is outside the usual range (1000–25000 rpm)");
+    EXPECT_EQ(notes.front(),
+              "The rev limit of 30000 rpm is outside the usual range (1000–25000 rpm)");
     QStringList buttons;
     for (const QPushButton* button : window.findChildren<QPushButton*>()) {
         buttons << button->text();
     }
-    for (const char* text : {"Compare with &File...", "Compare with Save&d Version",
-                             "&Stop Comparing", "&Copy Table", "Save Table as CS&V...",
-                             "Save Chart as &PNG..."}) {
+    for (const char* text :
+         {"Compare with &File...", "Compare with Save&d Version", "&Stop Comparing", "&Copy Table",
+          "Save Table as CS&V...", "Save Chart as &PNG..."}) {
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(text))) << text;
     }
     window.CompareWithSaved();
-    EXPECT_EQ(m_ui.messages, std::vector<std::string>{"This document has not been saved yet, so "
-                                                      "there is no saved version to compare with."});
+    EXPECT_EQ(m_ui.messages,
+              std::vector<std::string>{"This document has not been saved yet, so "
+                                       "there is no saved version to compare with."});
 }
 
 } // namespace

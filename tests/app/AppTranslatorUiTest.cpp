@@ -145,16 +145,17 @@ protected:
 TEST_F(EnglishProgram, MenusReadInEnglishWithTheirMnemonicsAndShortcutTexts) {
     ASSERT_TRUE(Start());
     const CMainFrame& frame = *m_app.GetMainFrame();
-    EXPECT_EQ(MenuTitles(frame), QStringList({QStringLiteral("&File"), QStringLiteral("&View"),
-                                              QStringLiteral("&Options"),
-                                              QStringLiteral("&Help")}));
+    EXPECT_EQ(MenuTitles(frame),
+              QStringList({QStringLiteral("&File"), QStringLiteral("&View"),
+                           QStringLiteral("&Options"), QStringLiteral("&Help")}));
     EXPECT_EQ(ItemTexts(frame, 0),
               QStringList({QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"),
                            QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As..."),
                            QStringLiteral("Recent File"), QStringLiteral("E&xit")}));
-    EXPECT_EQ(ItemTexts(frame, 1),
-              QStringList({QStringLiteral("Always on &Top"), QStringLiteral("日本語(&J)"),
-                           QStringLiteral("&English"), QStringLiteral("&Gear Analysis...\tCtrl+G")}));
+    EXPECT_EQ(
+        ItemTexts(frame, 1),
+        QStringList({QStringLiteral("Always on &Top"), QStringLiteral("日本語(&J)"),
+                     QStringLiteral("&English"), QStringLiteral("&Gear Analysis...\tCtrl+G")}));
     EXPECT_EQ(ItemTexts(frame, 3), QStringList({QStringLiteral("Show &Readme.en.txt"),
                                                 QStringLiteral("&About Vexmor...")}));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled - Vexmor"));
@@ -192,10 +193,10 @@ TEST_F(EnglishProgram, MessagesAndTheSaveQuestionAreInEnglish) {
     m_ui.answers.push_back(MessageAnswer::No);
     m_app.GetMainFrame()->Commands().Execute(ID_FILE_OPEN);
     EXPECT_EQ(m_ui.transcript,
-              (std::vector<std::string>{"message: Please enter a number.",
-                                        "question: Save changes to Untitled?", "dialog: Open",
-                                        "question: Save changes to Untitled?",
-                                        "message: " + m_exeFolder + "/missing.vxm was not found."}));
+              (std::vector<std::string>{
+                  "message: Please enter a number.", "question: Save changes to Untitled?",
+                  "dialog: Open", "question: Save changes to Untitled?",
+                  "message: " + m_exeFolder + "/missing.vxm was not found."}));
     ASSERT_FALSE(m_ui.fileDialogs.empty());
     EXPECT_EQ(m_ui.fileDialogs.back().filterName, "Vexmor Files (*.vxm)");
 }
@@ -203,10 +204,9 @@ TEST_F(EnglishProgram, MessagesAndTheSaveQuestionAreInEnglish) {
 TEST_F(EnglishProgram, TheAboutBoxIsInEnglish) {
     CAboutDlg dialog(m_ui, "https://vexmor.example/");
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Vexmor"));
-    EXPECT_EQ(LabelTexts(dialog),
-              QStringList({QStringLiteral("Vexmor Version 1.0"),
-                           QStringLiteral("Gear ratios and top speed"),
-                           QStringLiteral("https://vexmor.example/")}));
+    EXPECT_EQ(LabelTexts(dialog), QStringList({QStringLiteral("Vexmor Version 1.0"),
+                                               QStringLiteral("Gear ratios and top speed"),
+                                               QStringLiteral("https://vexmor.example/")}));
 }
 
 TEST_F(EnglishProgram, TableHasEnglishTitlesAndGearsWithTheSameNumbers) {
@@ -231,9 +231,9 @@ TEST_F(EnglishProgram, InfoGivesEnglishErrorsUnderTheSameKeys) {
     EXPECT_EQ(RunCommandLineTool({"--info", bike, missing}, out, err), 1);
     const std::string text = out.str();
     EXPECT_NE(text.find("\"topSpeed\": \"197.8Km/h\""), std::string::npos) << text;
-    EXPECT_NE(text.find("{\"file\": \"" + missing + "\", \"error\": \"" + missing +
-                        " was not found.\"}"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("{\"file\": \"" + missing + "\", \"error\": \"" + missing + " was not found.\"}"),
+        std::string::npos)
         << text;
 }
 

@@ -207,8 +207,8 @@ TEST_P(LanguageEntries, WriteTheChoiceAndSayWhenItTakesEffect) {
     EXPECT_EQ(Checked(ID_VIEW_LANGUAGE_JAPANESE), !startsEnglish) << c.what;
 
     m_app.GetMainFrame()->Commands().Execute(c.chosen);
-    EXPECT_EQ(m_ui.messages, *c.message ? std::vector<std::string>{c.message}
-                                        : std::vector<std::string>{})
+    EXPECT_EQ(m_ui.messages,
+              *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
         << c.what;
     const bool english = c.chosen == ID_VIEW_LANGUAGE_ENGLISH;
     EXPECT_EQ(Checked(ID_VIEW_LANGUAGE_ENGLISH), english) << c.what;
@@ -223,17 +223,18 @@ TEST_P(LanguageEntries, WriteTheChoiceAndSayWhenItTakesEffect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageEntries,
-    testing::Values(
-        LanguageCase{"Japanese run chooses English", UiLanguage::Japanese, "",
-                     ID_VIEW_LANGUAGE_ENGLISH, "次回の起動から英語 (English) で表示します。", "en"},
-        LanguageCase{"Japanese run keeps Japanese", UiLanguage::Japanese, "",
-                     ID_VIEW_LANGUAGE_JAPANESE, "", "ja"},
-        LanguageCase{"Japanese run back from a chosen English", UiLanguage::Japanese,
-                     "Language=en\n", ID_VIEW_LANGUAGE_JAPANESE, "", "ja"},
-        LanguageCase{"English run chooses Japanese", UiLanguage::English, "",
-                     ID_VIEW_LANGUAGE_JAPANESE, "次回の起動から日本語で表示します。", "ja"},
-        LanguageCase{"English run pins English", UiLanguage::English, "",
-                     ID_VIEW_LANGUAGE_ENGLISH, "", "en"}));
+    testing::Values(LanguageCase{"Japanese run chooses English", UiLanguage::Japanese, "",
+                                 ID_VIEW_LANGUAGE_ENGLISH,
+                                 "次回の起動から英語 (English) で表示します。", "en"},
+                    LanguageCase{"Japanese run keeps Japanese", UiLanguage::Japanese, "",
+                                 ID_VIEW_LANGUAGE_JAPANESE, "", "ja"},
+                    LanguageCase{"Japanese run back from a chosen English", UiLanguage::Japanese,
+                                 "Language=en\n", ID_VIEW_LANGUAGE_JAPANESE, "", "ja"},
+                    LanguageCase{"English run chooses Japanese", UiLanguage::English, "",
+                                 ID_VIEW_LANGUAGE_JAPANESE, "次回の起動から日本語で表示します。",
+                                 "ja"},
+                    LanguageCase{"English run pins English", UiLanguage::English, "",
+                                 ID_VIEW_LANGUAGE_ENGLISH, "", "en"}));
 
 TEST_F(VexmorAppTest, ALanguageChoiceThatCannotBeWrittenSaysSo) {
     WriteSettings("[Vexmor]\n");

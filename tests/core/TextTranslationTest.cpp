@@ -47,11 +47,11 @@ TEST_P(FillArgumentsTest, ReplacesEachNumberOnceInAnyOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FillArgumentsTest,
-    testing::Values(FillCase{"%1 が見つかりませんでした。", {"/a b"}, "/a b が見つかりませんでした。"},
-                    FillCase{"%2 before %1", {"one", "two"}, "two before one"},
-                    FillCase{"%1 and %1", {"x"}, "x and x"},
-                    FillCase{"%1", {"holds %2"}, "holds %2"},
-                    FillCase{"%3 stays, 100% too, %", {"a", "b"}, "%3 stays, 100% too, %"},
-                    FillCase{"no markers", {}, "no markers"}));
+    testing::Values(
+        FillCase{"%1 が見つかりませんでした。", {"/a b"}, "/a b が見つかりませんでした。"},
+        FillCase{"%2 before %1", {"one", "two"}, "two before one"},
+        FillCase{"%1 and %1", {"x"}, "x and x"}, FillCase{"%1", {"holds %2"}, "holds %2"},
+        FillCase{"%3 stays, 100% too, %", {"a", "b"}, "%3 stays, 100% too, %"},
+        FillCase{"no markers", {}, "no markers"}));
 
 } // namespace

@@ -1,5 +1,5 @@
-#include <QGroupBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,9 +108,8 @@ TEST_P(FormLayout, EveryLabelAndGroupBoxShowsItsWholeText) {
 
 TEST_P(FormLayout, NoLabelRunsUnderAControlAndButtonsShowTheirWholeText) {
     for (const QLabel* label : m_view.findChildren<QLabel*>()) {
-        const QRect text(label->pos(),
-                         QSize(label->fontMetrics().horizontalAdvance(label->text()),
-                               label->fontMetrics().height()));
+        const QRect text(label->pos(), QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                             label->fontMetrics().height()));
         for (const QWidget* control : Controls()) {
             EXPECT_FALSE(text.intersects(control->geometry()))
                 << label->text().toStdString() << " runs under "
