@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "framework/InstallLayout.h"
+
 namespace {
 
 // '#' black, 'o' white, anything else transparent. Row 1, column 7 is the fingertip.
@@ -48,8 +50,7 @@ QBitmap CursorPlane(bool mask) {
             }
         }
     }
-    return QBitmap::fromData(QSize(kCursorSize, kCursorSize), bits.data(),
-                             QImage::Format_MonoLSB);
+    return QBitmap::fromData(QSize(kCursorSize, kCursorSize), bits.data(), QImage::Format_MonoLSB);
 }
 
 // A sprocket: a ring of teeth around a disc with a light hub and four lightening holes.
@@ -87,6 +88,16 @@ QPixmap ApplicationIconPixmap() {
     PaintSprocket(painter);
     painter.end();
     return QPixmap::fromImage(image);
+}
+
+QPixmap AboutBoxIconPixmap(const std::string& exeFolder) {
+    if (const auto path = InstalledIconPath(exeFolder, 32)) {
+        QPixmap installed;
+        if (installed.load(QString::fromStdString(*path)) && installed.size() == QSize(32, 32)) {
+            return installed;
+        }
+    }
+    return ApplicationIconPixmap();
 }
 
 QIcon ApplicationIcon() {

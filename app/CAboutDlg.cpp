@@ -1,5 +1,6 @@
 #include "app/CAboutDlg.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,7 +46,7 @@ void CAboutDlg::createControls() {
 
     // An icon control takes the icon's own size at its position.
     auto* icon = new QLabel(this);
-    icon->setPixmap(ApplicationIconPixmap());
+    icon->setPixmap(AboutBoxIconPixmap(QCoreApplication::applicationDirPath().toStdString()));
     icon->setGeometry(du.x(11), du.y(17), 32, 32);
 
     AddLabel(this, QStringLiteral("Vexmor Version 1.0"), du.rect(40, 10, 119, 8));
@@ -87,7 +88,8 @@ void CAboutDlg::OnInitDialog() {
 bool CAboutDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_link && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_link->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton &&
+            m_link->rect().contains(mouse->position().toPoint())) {
             OnLinkClicked();
             return true;
         }

@@ -7,6 +7,10 @@
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
 
+#ifndef VEXMOR_VERSION
+#define VEXMOR_VERSION "0"
+#endif
+
 namespace {
 
 // Exit status of a command line that names no known switch or misses its arguments.
@@ -47,6 +51,11 @@ int RunInfo(Arguments files, std::ostream& out, std::ostream& err) {
     return failed ? 1 : 0;
 }
 
+int RunVersion(Arguments, std::ostream& out, std::ostream&) {
+    out << "vexmor " << VEXMOR_VERSION << '\n';
+    return 0;
+}
+
 int RunHelp(Arguments, std::ostream& out, std::ostream&);
 
 // The switches, in the order the help lists them. A new switch is one more entry here.
@@ -57,6 +66,7 @@ constexpr CommandLineSwitch kSwitches[] = {
      "its error when it cannot be read; the exit status is 1\n"
      "when any file failed, else 0",
      RunInfo},
+    {"--version", "", "print the program's name and version", RunVersion},
     {"--help", "", "show this help", RunHelp},
 };
 
@@ -84,10 +94,10 @@ int RunHelp(Arguments, std::ostream& out, std::ostream&) {
 } // namespace
 
 std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std::ostream& out,
-                                      std::ostream& err,
-                                      std::span<const CommandLineSwitch> extra) {
+                                      std::ostream& err, std::span<const CommandLineSwitch> extra) {
     g_switches.assign(std::begin(kSwitches), std::end(kSwitches));
-    g_switches.insert(g_switches.end() - 1, extra.begin(), extra.end()); // --help stays last
+    g_switches.insert(g_switches.end() - 2, extra.begin(),
+                      extra.end()); // --version, --help stay last
     // Anything that starts with a dash is meant as a switch; a file of such a name is
     // reached as ./-name.
     if (args.empty() || !args.front().starts_with("-") || args.front() == "-")

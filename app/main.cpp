@@ -10,6 +10,7 @@
 #include "app/Resource.h"
 #include "app/StringTable.h"
 #include "framework/DialogFont.h"
+#include "framework/InstallLayout.h"
 #include "framework/QtUserInterface.h"
 
 int main(int argc, char** argv) {
@@ -19,11 +20,14 @@ int main(int argc, char** argv) {
     }
     QApplication qtApp(argc, argv);
     QApplication::setFont(DialogFont());
+    // Ties the windows to the installed desktop entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kApplicationId));
     // The toolkit's own texts (Yes, No, Cancel, the file dialog) in Japanese, like the rest of
     // the program; without the translation package they stay in English.
     QTranslator toolkitTexts;
     if (toolkitTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&toolkitTexts);
     }
     QtUserInterface ui(LoadResString(AFX_IDS_APP_TITLE));

@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -7,13 +6,8 @@
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
+#include "framework/InstallLayout.h"
 #include "framework/UserInterface.h"
-
-namespace {
-
-constexpr const char* kReadmeFileName = "Readme.txt";
-
-} // namespace
 
 // The chart is redrawn even when the pull failed: it then shows the members as the partial
 // pull left them. A calculation never marks the document: only the user's edits do.
@@ -67,11 +61,12 @@ void CVexmorView::OnUpdateViewTopMost(CommandState& state) {
     state.checked = m_topMost;
 }
 
-// By absolute path in the executable's folder, so the working folder does not matter. A
-// missing file is passed to no handler, so nothing is shown at all.
+// By absolute path in the executable's folder, or in the installed documentation, so the
+// working folder does not matter. A missing file is passed to no handler, so nothing is shown
+// at all.
 void CVexmorView::OnHelpReadme() {
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .absoluteFilePath(QString::fromUtf8(kReadmeFileName));
+    const QString path =
+        QString::fromStdString(ReadmePath(QCoreApplication::applicationDirPath().toStdString()));
     if (!QFileInfo(path).isFile()) {
         return;
     }

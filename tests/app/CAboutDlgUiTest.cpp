@@ -1,4 +1,5 @@
 #include <QBitmap>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -69,7 +70,8 @@ struct AddressCase {
     bool opened;
 };
 
-class AboutLinkAddressTest : public AboutDlgTest, public testing::WithParamInterface<AddressCase> {};
+class AboutLinkAddressTest : public AboutDlgTest,
+                             public testing::WithParamInterface<AddressCase> {};
 
 TEST_P(AboutLinkAddressTest, OnlyWebAddressesGoToTheDesktop) {
     CAboutDlg dialog(m_ui, GetParam().address);
@@ -85,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"LocalFile", "file:///etc/passwd", false},
                     AddressCase{"Script", "javascript:alert(1)", false},
                     AddressCase{"Program", "/usr/bin/xterm", false},
-                    AddressCase{"NoHost", "https://", false},
-                    AddressCase{"Empty", "", false}),
+                    AddressCase{"NoHost", "https://", false}, AddressCase{"Empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutDlgTest, TheLinkTakesNoFocusAndEnterClosesTheBoxThroughOk) {
@@ -119,6 +120,30 @@ TEST_F(AboutDlgTest, TheBoxShowsTheApplicationIcon) {
         }
     }
     EXPECT_TRUE(found);
+}
+
+// Installed, the about box takes the 32 × 32 icon of the hicolor theme under the prefix; an
+// icon that is missing or of another size leaves the drawn one.
+TEST_F(AboutDlgTest, InstalledTheBoxIconIsTheInstalledPngWhenItLoadsAtItsSize) {
+    const QString bin = path(QStringLiteral("usr/bin"));
+    const QString apps = path(QStringLiteral("usr/share/icons/hicolor/32x32/apps"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(apps) &&
+                QDir().mkpath(path(QStringLiteral("usr/share/vexmor"))));
+    const QString icon = apps + QStringLiteral("/example.vexmor.Vexmor.png");
+    const QImage drawn = ApplicationIconPixmap().toImage();
+
+    EXPECT_EQ(AboutBoxIconPixmap(bin.toStdString()).toImage(), drawn); // missing
+    QImage wrongSize(48, 48, QImage::Format_ARGB32);
+    wrongSize.fill(Qt::red);
+    ASSERT_TRUE(wrongSize.save(icon));
+    EXPECT_EQ(AboutBoxIconPixmap(bin.toStdString()).toImage(), drawn);
+
+    QImage installed(32, 32, QImage::Format_ARGB32);
+    installed.fill(Qt::green);
+    ASSERT_TRUE(installed.save(icon));
+    EXPECT_EQ(
+        AboutBoxIconPixmap(bin.toStdString()).toImage().convertToFormat(QImage::Format_ARGB32),
+        installed);
 }
 
 } // namespace
