@@ -88,8 +88,7 @@ void CAboutDlg::OnInitDialog() {
 bool CAboutDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_link && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            m_link->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton && m_link->rect().contains(mouse->position().toPoint())) {
             OnLinkClicked();
             return true;
         }

@@ -88,8 +88,7 @@ void QtUserInterface::ShowMessage(const std::string& text) {
 }
 
 MessageAnswer QtUserInterface::AskYesNoCancel(const std::string& text) {
-    switch (
-        RunMessageBox(m_caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (RunMessageBox(m_caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:

@@ -70,8 +70,7 @@ struct AddressCase {
     bool opened;
 };
 
-class AboutLinkAddressTest : public AboutDlgTest,
-                             public testing::WithParamInterface<AddressCase> {};
+class AboutLinkAddressTest : public AboutDlgTest, public testing::WithParamInterface<AddressCase> {};
 
 TEST_P(AboutLinkAddressTest, OnlyWebAddressesGoToTheDesktop) {
     CAboutDlg dialog(m_ui, GetParam().address);
@@ -87,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"LocalFile", "file:///etc/passwd", false},
                     AddressCase{"Script", "javascript:alert(1)", false},
                     AddressCase{"Program", "/usr/bin/xterm", false},
-                    AddressCase{"NoHost", "https://", false}, AddressCase{"Empty", "", false}),
+                    AddressCase{"NoHost", "https://", false},
+                    AddressCase{"Empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutDlgTest, TheLinkTakesNoFocusAndEnterClosesTheBoxThroughOk) {
