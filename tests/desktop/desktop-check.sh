@@ -24,6 +24,7 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$desktop/$id.metainfo.xml" || fail "the metainfo does not launch $id.desktop"
 
 # Width and height are the big-endian words at bytes 16 and 20 of a PNG.
+shopt -s nullglob
 for png in "$desktop"/icons/*/*.png; do
     size=$(basename "$(dirname "$png")")
     read -r w0 w1 w2 w3 h0 h1 h2 h3 < <(od -An -tu1 -j16 -N8 "$png")
