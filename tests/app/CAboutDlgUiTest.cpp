@@ -70,7 +70,8 @@ struct AddressCase {
     bool opened;
 };
 
-class AboutLinkAddressTest : public AboutDlgTest, public testing::WithParamInterface<AddressCase> {};
+class AboutLinkAddressTest : public AboutDlgTest,
+                             public testing::WithParamInterface<AddressCase> {};
 
 TEST_P(AboutLinkAddressTest, OnlyWebAddressesGoToTheDesktop) {
     CAboutDlg dialog(m_ui, GetParam().address);
@@ -86,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"LocalFile", "file:///etc/passwd", false},
                     AddressCase{"Script", "javascript:alert(1)", false},
                     AddressCase{"Program", "/usr/bin/xterm", false},
-                    AddressCase{"NoHost", "https://", false},
-                    AddressCase{"Empty", "", false}),
+                    AddressCase{"NoHost", "https://", false}, AddressCase{"Empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutDlgTest, TheLinkTakesNoFocusAndEnterClosesTheBoxThroughOk) {
@@ -113,22 +113,23 @@ TEST_F(AboutDlgTest, EscapeClosesTheBox) {
 
 TEST_F(AboutDlgTest, TheBoxShowsTheApplicationIcon) {
     CAboutDlg dialog(m_ui, kHomePage);
-    bool found = false;
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    std::vector<const QLabel*> pictures;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->pixmap().isNull()) {
-            found = label->pixmap().toImage() == ApplicationIconPixmap().toImage();
+            pictures.push_back(label);
         }
     }
-    EXPECT_TRUE(found);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures.front()->pixmap().toImage(), ApplicationIconPixmap().toImage());
 }
 
 // Installed, the about box takes the 32 × 32 icon of the hicolor theme under the prefix; an
 // icon that is missing or of another size leaves the drawn one.
 TEST_F(AboutDlgTest, InstalledTheBoxIconIsTheInstalledPngWhenItLoadsAtItsSize) {
-    const QString bin = path(QStringLiteral("usr/bin"));
-    const QString apps = path(QStringLiteral("usr/share/icons/hicolor/32x32/apps"));
+    const QString bin = Path(QStringLiteral("usr/bin"));
+    const QString apps = Path(QStringLiteral("usr/share/icons/hicolor/32x32/apps"));
     ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(apps) &&
-                QDir().mkpath(path(QStringLiteral("usr/share/vexmor"))));
+                QDir().mkpath(Path(QStringLiteral("usr/share/vexmor"))));
     const QString icon = apps + QStringLiteral("/example.vexmor.Vexmor.png");
     const QImage drawn = ApplicationIconPixmap().toImage();
 

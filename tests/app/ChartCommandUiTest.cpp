@@ -16,7 +16,7 @@ protected:
     std::string SaveSixGearFile() {
         CVexmorDoc doc;
         SetSixGears(doc.m_spec);
-        const std::string file = path(QStringLiteral("six.vxm")).toStdString();
+        const std::string file = Path(QStringLiteral("six.vxm")).toStdString();
         EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
         return file;
     }
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(ChartCommand, WritesTheChartTheWindowComposes) {
     const std::string file = SaveSixGearFile();
-    const QString png = path(QStringLiteral("six.png"));
+    const QString png = Path(QStringLiteral("six.png"));
     const ChartColors colors{0xFFFFFF, 0x808080, 0x0000FF};
     std::ostringstream err;
     ASSERT_EQ(WriteChartPng(file, png.toStdString(), colors, err), 0) << err.str();
@@ -42,16 +42,17 @@ TEST_F(ChartCommand, WritesTheChartTheWindowComposes) {
 
 TEST_F(ChartCommand, UnreadableFileGivesItsMessageAndStatusOne) {
     std::ostringstream err;
-    const std::string missing = path(QStringLiteral("missing.vxm")).toStdString();
-    EXPECT_EQ(WriteChartPng(missing, path(QStringLiteral("x.png")).toStdString(), {}, err), 1);
+    const std::string missing = Path(QStringLiteral("missing.vxm")).toStdString();
+    EXPECT_EQ(WriteChartPng(missing, Path(QStringLiteral("x.png")).toStdString(), {}, err), 1);
     EXPECT_EQ(err.str(), missing + " が見つかりませんでした。\n");
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.png"))));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("x.png"))));
 }
 
 TEST_F(ChartCommand, UnwritableOutputGivesStatusOne) {
     const std::string file = SaveSixGearFile();
     std::ostringstream err;
-    EXPECT_EQ(WriteChartPng(file, path(QStringLiteral("no/such/folder.png")).toStdString(), {}, err), 1);
+    EXPECT_EQ(
+        WriteChartPng(file, Path(QStringLiteral("no/such/folder.png")).toStdString(), {}, err), 1);
     EXPECT_NE(err.str().find("cannot write"), std::string::npos);
 }
 

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "framework/CProfile.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,8 +25,6 @@ protected:
     std::string m_path = m_folder / "Vexmor.ini";
     CProfile m_profile{m_path};
 };
-
-// ---- reading
 
 struct ReadCase {
     const char* name;
@@ -94,18 +92,15 @@ TEST_P(ProfileIntTest, ReadsTheLeadingDecimalNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileIntTest,
                          testing::Values(IntCase{"16711680", 16711680}, IntCase{"-5", -5},
-                                         IntCase{"+3", 3}, IntCase{"12abc", 12},
-                                         IntCase{"abc", 0}, IntCase{"", -99},
-                                         IntCase{"99999999999", INT_MAX},
+                                         IntCase{"+3", 3}, IntCase{"12abc", 12}, IntCase{"abc", 0},
+                                         IntCase{"", -99}, IntCase{"99999999999", INT_MAX},
                                          IntCase{"-99999999999", INT_MIN}));
-
-// ---- writing
 
 struct WriteCase {
     const char* name;
     const char* before; // nullptr: no file
     const char* section;
-    const char* key;   // nullptr: delete the section
+    const char* key; // nullptr: delete the section
     const char* value;
     const char* after; // nullptr: still no file
 };
@@ -138,8 +133,9 @@ const WriteCase kWriteCases[] = {
     {"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
     {"GarbledLinesKept", "\x01\xfe junk\n[A\nno equals\n[A]\nx=1\n", "A", "x", "2",
      "\x01\xfe junk\n[A\nno equals\n[A]\nx=2\n"},
-    {"DeleteSectionWithItsComments", "[A]\nx=1\n[Recent File List]\n; old\nFile1=/a\nFile9=/b\n[B]\n",
-     "recent file list", nullptr, nullptr, "[A]\nx=1\n[B]\n"},
+    {"DeleteSectionWithItsComments",
+     "[A]\nx=1\n[Recent File List]\n; old\nFile1=/a\nFile9=/b\n[B]\n", "recent file list", nullptr,
+     nullptr, "[A]\nx=1\n[B]\n"},
     {"DeleteMissingSection", "[A]\nx=1\n", "B", nullptr, nullptr, "[A]\nx=1\n"},
     {"DeleteInMissingFileCreatesNothing", nullptr, "A", nullptr, nullptr, nullptr},
 };

@@ -11,11 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ChildProcess.h"
-#include "TempFolder.h"
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
 #include "framework/DocumentFile.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "framework/InstallLayout.h"
 #include "framework/SettingsLocation.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
