@@ -7,6 +7,8 @@
 
 #include <array>
 
+#include "framework/InstallLayout.h"
+
 namespace {
 
 // '#' black, 'o' white, anything else transparent. Row 1, column 7 is the fingertip.
@@ -87,6 +89,16 @@ QPixmap ApplicationIconPixmap() {
     PaintSprocket(painter);
     painter.end();
     return QPixmap::fromImage(image);
+}
+
+QPixmap AboutBoxIconPixmap(const std::string& exeFolder) {
+    if (const auto path = InstalledIconPath(exeFolder, 32)) {
+        QPixmap installed;
+        if (installed.load(QString::fromStdString(*path)) && installed.size() == QSize(32, 32)) {
+            return installed;
+        }
+    }
+    return ApplicationIconPixmap();
 }
 
 QIcon ApplicationIcon() {

@@ -1,5 +1,6 @@
 #include "app/CAboutDlg.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -45,7 +46,7 @@ void CAboutDlg::CreateControls() {
 
     // An icon control takes the icon's own size at its position.
     auto* icon = new QLabel(this);
-    icon->setPixmap(ApplicationIconPixmap());
+    icon->setPixmap(AboutBoxIconPixmap(QCoreApplication::applicationDirPath().toStdString()));
     icon->setGeometry(du.X(11), du.Y(17), 32, 32);
 
     AddLabel(this, QStringLiteral("Vexmor Version 1.0"), du.Rect(40, 10, 119, 8));

@@ -8,6 +8,10 @@
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
 
+#ifndef VEXMOR_VERSION
+#define VEXMOR_VERSION "0"
+#endif
+
 namespace {
 
 // Exit status of a command line that names no known switch or misses its arguments.
@@ -48,6 +52,11 @@ int RunInfo(Arguments files, std::ostream& out, std::ostream& err) {
     return failed ? 1 : 0;
 }
 
+int RunVersion(Arguments, std::ostream& out, std::ostream&) {
+    out << "vexmor " << VEXMOR_VERSION << '\n';
+    return 0;
+}
+
 int RunHelp(Arguments, std::ostream& out, std::ostream&);
 
 // The switches, in the order the help lists them. A new switch is one more entry here.
@@ -66,6 +75,7 @@ constexpr CommandLineSwitch kSwitches[] = {
      "then in mph too); one CSV with a file column with\n"
      "--csv; the exit status is 1 when any file failed",
      RunTable},
+    {"--version", "", "print the program's name and version", RunVersion},
     {"--help", "", "show this help", RunHelp},
 };
 
@@ -96,7 +106,8 @@ std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std:
                                       std::ostream& err,
                                       std::span<const CommandLineSwitch> extra) {
     g_switches.assign(std::begin(kSwitches), std::end(kSwitches));
-    g_switches.insert(g_switches.end() - 1, extra.begin(), extra.end()); // --help stays last
+    g_switches.insert(g_switches.end() - 2, extra.begin(),
+                      extra.end()); // --version, --help stay last
     // Anything that starts with a dash is meant as a switch; a file of such a name is
     // reached as ./-name.
     if (args.empty() || !args.front().starts_with("-") || args.front() == "-")

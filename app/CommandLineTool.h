@@ -15,7 +15,7 @@ struct CommandLineSwitch {
     int (*run)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 };
 
-// The switches that work without a window (--info, --help). Returns the exit status when
+// The switches that work without a window (--info, --version, --help). Returns the exit status when
 // the command line asked for one of them, or nothing when the window should start: no
 // argument (a new document) or a file name (that file opened in the window).
 // `extra` adds switches that live outside this library (those that need the toolkit).

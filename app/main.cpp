@@ -10,6 +10,7 @@
 #include "app/ShiftChartCommand.h"
 #include "app/StringTable.h"
 #include "framework/CProfile.h"
+#include "framework/InstallLayout.h"
 #include "framework/SettingsLocation.h"
 #include "widgets/DialogFont.h"
 #include "widgets/QtUserInterface.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     }
     QApplication qtApp(argc, argv);
     QApplication::setFont(DialogFont());
+    // Ties the windows to the installed desktop entry (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kApplicationId));
     texts.Install();
     QtUserInterface ui(LoadResString(AFX_IDS_APP_TITLE));
     CVexmorApp app(ui);

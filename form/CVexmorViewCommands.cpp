@@ -7,6 +7,7 @@
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
+#include "framework/InstallLayout.h"
 #include "framework/UserInterface.h"
 
 namespace {
@@ -70,11 +71,15 @@ void CVexmorView::OnUpdateViewTopMost(CommandState& state) {
     state.checked = m_topMost;
 }
 
-// By absolute path in the executable's folder, so the working folder does not matter. A
-// missing file is passed to no handler, so nothing is shown at all.
+// By absolute path in the executable's folder, or in the installed documentation, so the
+// working folder does not matter. A missing file is passed to no handler, so nothing is shown
+// at all.
 void CVexmorView::OnHelpReadme() {
     const QString path =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(tr(kReadmeFileName));
+        QFileInfo(QString::fromStdString(
+                      ReadmePath(QCoreApplication::applicationDirPath().toStdString())))
+            .dir()
+            .absoluteFilePath(tr(kReadmeFileName));
     if (!QFileInfo(path).isFile()) {
         return;
     }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "framework/InstallLayout.h"
+
 namespace {
 
 constexpr const char* kFileName = "Vexmor.ini";
@@ -25,7 +27,8 @@ std::string Env(const char* name) {
 std::string SettingsFilePath(const std::string& exeFolder, const std::string& xdgConfigHome,
                              const std::string& home) {
     const std::string beside = Join(exeFolder, kFileName);
-    if (::access(exeFolder.c_str(), W_OK | X_OK) == 0 || ::access(beside.c_str(), W_OK) == 0) {
+    if (!InstallPrefix(exeFolder) &&
+        (::access(exeFolder.c_str(), W_OK | X_OK) == 0 || ::access(beside.c_str(), W_OK) == 0)) {
         return beside;
     }
     const std::string configHome =

@@ -558,4 +558,11 @@ Vexmor Document</translation>
         <translation>KANA</translation>
     </message>
 </context>
+<context>
+    <name>TextFileWindow</name>
+    <message>
+        <source>%1 の表示</source>
+        <translation>%1</translation>
+    </message>
+</context>
 </TS>

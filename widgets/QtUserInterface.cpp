@@ -7,13 +7,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QUrl>
 
 #include "framework/FrameworkStrings.h"
+#include "widgets/TextFileWindow.h"
 
 namespace {
 
@@ -62,6 +65,21 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog) {
         return std::nullopt;
     }
     return dialog.selectedFiles().constFirst().toStdString();
+}
+
+// Whether the desktop names a program for files of `mimeType`. xdg-mime answers for the
+// desktop in use; without it, or when it fails or takes too long, there is none.
+bool DesktopHasProgramFor(const QString& mimeType) {
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return false;
+    }
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 } // namespace
@@ -118,8 +136,16 @@ void QtUserInterface::OpenWithDesktop(const std::string& pathOrUrl) {
         }
         return;
     }
-    // Anything else is a file name; a relative one lies in the working folder.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(text)));
+    // Anything else is a file name; a relative one lies in the working folder. A text file the
+    // desktop has no program for, or cannot open, shows in a window of ours.
+    const QString file = QDir::current().absoluteFilePath(text);
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    if (DesktopHasProgramFor(type.name()) && QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+        return;
+    }
+    if (type.inherits(QStringLiteral("text/plain"))) {
+        TextFileWindow::Show(file, QApplication::activeWindow());
+    }
 }
 
 void QtUserInterface::PrintBlankPage(PrintRoute route) {

@@ -8,7 +8,8 @@
 // name and the warning icon, the file and colour dialogs, and the desktop's default handler.
 // Dialogs are owned by the active window, so they open over the main window and block it.
 // Only web addresses (http, https) and local files go to the desktop: any other scheme
-// could start anything.
+// could start anything. A text file the desktop has no program for, or fails to open, shows
+// in a read-only window of ours (TextFileWindow).
 class QtUserInterface : public UserInterface {
 public:
     explicit QtUserInterface(std::string caption) : m_caption(std::move(caption)) {}

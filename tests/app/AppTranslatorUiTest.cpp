@@ -201,6 +201,23 @@ TEST_F(EnglishProgram, MessagesAndTheSaveQuestionAreInEnglish) {
     EXPECT_EQ(m_ui.fileDialogs.back().filterName, "Vexmor Files (*.vxm)");
 }
 
+// The English read-me lies beside the executable, here the test program, where this test
+// creates it and removes it again.
+TEST_F(EnglishProgram, TheReadmeEntryOpensTheEnglishReadme) {
+    const QString readme =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Readme.en.txt"));
+    if (QFile::exists(readme)) {
+        GTEST_SKIP() << "a Readme.en.txt already lies beside the test program";
+    }
+    QFile file(readme);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(Start());
+    m_app.GetMainFrame()->Commands().Execute(ID_HELP_README);
+    QFile::remove(readme);
+    EXPECT_EQ(m_ui.opened, std::vector<std::string>{readme.toStdString()});
+}
+
 TEST_F(EnglishProgram, TheAboutBoxIsInEnglish) {
     CAboutDlg dialog(m_ui, "https://vexmor.example/");
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Vexmor"));

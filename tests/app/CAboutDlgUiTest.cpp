@@ -1,4 +1,5 @@
 #include <QBitmap>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -120,6 +121,30 @@ TEST_F(AboutDlgTest, TheBoxShowsTheApplicationIcon) {
     }
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures.front()->pixmap().toImage(), ApplicationIconPixmap().toImage());
+}
+
+// Installed, the about box takes the 32 × 32 icon of the hicolor theme under the prefix; an
+// icon that is missing or of another size leaves the drawn one.
+TEST_F(AboutDlgTest, InstalledTheBoxIconIsTheInstalledPngWhenItLoadsAtItsSize) {
+    const QString bin = Path(QStringLiteral("usr/bin"));
+    const QString apps = Path(QStringLiteral("usr/share/icons/hicolor/32x32/apps"));
+    ASSERT_TRUE(QDir().mkpath(bin) && QDir().mkpath(apps) &&
+                QDir().mkpath(Path(QStringLiteral("usr/share/vexmor"))));
+    const QString icon = apps + QStringLiteral("/example.vexmor.Vexmor.png");
+    const QImage drawn = ApplicationIconPixmap().toImage();
+
+    EXPECT_EQ(AboutBoxIconPixmap(bin.toStdString()).toImage(), drawn); // missing
+    QImage wrongSize(48, 48, QImage::Format_ARGB32);
+    wrongSize.fill(Qt::red);
+    ASSERT_TRUE(wrongSize.save(icon));
+    EXPECT_EQ(AboutBoxIconPixmap(bin.toStdString()).toImage(), drawn);
+
+    QImage installed(32, 32, QImage::Format_ARGB32);
+    installed.fill(Qt::green);
+    ASSERT_TRUE(installed.save(icon));
+    EXPECT_EQ(
+        AboutBoxIconPixmap(bin.toStdString()).toImage().convertToFormat(QImage::Format_ARGB32),
+        installed);
 }
 
 } // namespace

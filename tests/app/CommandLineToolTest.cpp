@@ -134,13 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandLineCase{{"--info"}, 2, true},               // no file to read
                     CommandLineCase{{"--chart", "a", "b"}, 2, true},    // not a switch yet
                     CommandLineCase{{"-h"}, 2, true},                   // unknown, not a file
-                    CommandLineCase{{"--help"}, 0, false}));
+                    CommandLineCase{{"--help"}, 0, false},
+                    CommandLineCase{{"--version"}, 0, false}));
 
 TEST(CommandLineHelp, ListsEverySwitchAndTheFileArgument) {
     const ToolRun run = RunTool({"--help"});
-    for (const char* expected : {"vexmor [FILE]", "vexmor --info FILE...", "vexmor --help",
-                                 "open the gearing file FILE in the window"})
+    for (const char* expected : {"vexmor [FILE]", "vexmor --info FILE...", "vexmor --version",
+                                 "vexmor --help", "open the gearing file FILE in the window"})
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
+}
+
+TEST(CommandLineVersion, PrintsTheNameAndTheProjectVersion) {
+    const ToolRun run = RunTool({"--version"});
+    EXPECT_EQ(run.out, "vexmor " VEXMOR_VERSION "\n");
 }
 
 } // namespace
