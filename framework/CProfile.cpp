@@ -1,6 +1,5 @@
 #include "framework/CProfile.h"
 
-#include <atomic>
 #include <cerrno>
 #include <iostream>
 #include <span>
@@ -43,11 +42,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 }
 
 void ReportTooLarge(const std::string& path) {
-    static std::atomic<bool> reported{false};
-    if (!reported.exchange(true)) {
-        std::cerr << "vexmor: 設定ファイル " << path
-                  << " は 1 MiB を超えているため読みません。既定の設定で動作し、このファイルには書き込みません。\n";
-    }
+    std::cerr << "vexmor: 設定ファイル " << path
+              << " は 1 MiB を超えているため読みません。既定の設定で動作し、このファイルには書き込みません。\n";
 }
 
 bool HoldsLineBreak(std::string_view text) {
@@ -83,8 +79,12 @@ CProfile::LoadState CProfile::Load() const {
     ::close(fd);
     m_parsed.reset();
     if (!ok) {
-        if (st.st_size > 0 && static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
-            ReportTooLarge(m_path);
+        if (text.size() > kMaxFileBytes ||
+            static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+            if (!m_reportedTooLarge) {
+                ReportTooLarge(m_path);
+            }
+            m_reportedTooLarge = true;
         }
         return LoadState::Unreadable;
     }

@@ -16,7 +16,7 @@ class IniFile;
 //
 // Only a regular file of at most 1 MiB is read. Anything else (a FIFO, a device, a folder, a
 // file we may not read, a larger file) gives the defaults and is never written; a file too
-// large is reported once on standard error. A read-only file (no write permission bit at
+// large is reported on standard error, once per profile. A read-only file (no write permission bit at
 // all) is left as it is, even by root. Writes that fail report false and change nothing on
 // disk.
 //
@@ -59,4 +59,5 @@ private:
     // The parsed file and the identity of the file it was parsed from.
     mutable std::shared_ptr<const IniFile> m_parsed;
     mutable struct stat m_parsedStat {};
+    mutable bool m_reportedTooLarge = false;
 };

@@ -251,6 +251,17 @@ const OddFileCase kOddFiles[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileOddFileTest, testing::ValuesIn(kOddFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ProfileTest, FileTooLargeIsReportedOnceOnStandardError) {
+    WriteText(m_path, std::string(CProfile::kMaxFileBytes + 1, ';'));
+    testing::internal::CaptureStderr();
+    m_profile.GetProfileString("S", "a");
+    m_profile.GetProfileInt("S", "b", 0);
+    m_profile.WriteProfileString("S", "c", "v");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "vexmor: 設定ファイル " + m_path +
+                       " は 1 MiB を超えているため読みません。既定の設定で動作し、このファイルには書き込みません。\n");
+}
+
 TEST_F(ProfileTest, FileOfExactlyTheLimitIsRead) {
     const std::string head = "[S]\nk=v\n";
     WriteText(m_path, head + std::string(CProfile::kMaxFileBytes - head.size(), ';'));
