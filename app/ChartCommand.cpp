@@ -43,7 +43,8 @@ int RunChart(std::span<const std::string> args, std::ostream&, std::ostream& err
 // True when `out` names the very file `in` names (through a link, a hard link or another
 // spelling): writing it would destroy the gearing file just read.
 bool SameFile(const std::string& in, const std::string& out) {
-    struct stat a {}, b {};
+    struct stat a {};
+    struct stat b {};
     return ::stat(in.c_str(), &a) == 0 && ::stat(out.c_str(), &b) == 0 && S_ISREG(b.st_mode) &&
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

@@ -1,12 +1,12 @@
 #include "framework/CProfile.h"
 
 #include <cerrno>
-#include <iostream>
-#include <span>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
+#include <iostream>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,8 +42,9 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 }
 
 void ReportTooLarge(const std::string& path) {
-    std::cerr << "vexmor: 設定ファイル " << path
-              << " は 1 MiB を超えているため読みません。既定の設定で動作し、このファイルには書き込みません。\n";
+    constexpr const char* kWhy = " は 1 MiB を超えているため読みません。"
+                                 "既定の設定で動作し、このファイルには書き込みません。\n";
+    std::cerr << "vexmor: 設定ファイル " << path << kWhy;
 }
 
 bool HoldsLineBreak(std::string_view text) {
@@ -79,8 +80,7 @@ CProfile::LoadState CProfile::Load() const {
     ::close(fd);
     m_parsed.reset();
     if (!ok) {
-        if (text.size() > kMaxFileBytes ||
-            static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+        if (text.size() > kMaxFileBytes || static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
             if (!m_reportedTooLarge) {
                 ReportTooLarge(m_path);
             }

@@ -16,9 +16,8 @@ class IniFile;
 //
 // Only a regular file of at most 1 MiB is read. Anything else (a FIFO, a device, a folder, a
 // file we may not read, a larger file) gives the defaults and is never written; a file too
-// large is reported on standard error, once per profile. A read-only file (no write permission bit at
-// all) is left as it is, even by root. Writes that fail report false and change nothing on
-// disk.
+// large is reported on standard error, once per profile. A read-only file (no write permission bit
+// at all) is left as it is, even by root. Writes that fail report false and change nothing on disk.
 //
 // A write goes through SafeFileWriter: a new file beside the settings file replaces it by
 // renaming, so an interrupted or failed write leaves the old file whole; a settings file

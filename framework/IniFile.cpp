@@ -112,7 +112,8 @@ void IniFile::InsertLine(size_t at, std::string text) {
     if (at == m_lines.size() && !m_lines.empty() && !m_lines.back().end.ends_with('\n')) {
         m_lines.back().end = m_lineEnd;
     }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), m_lineEnd});
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   Line{std::move(text), m_lineEnd});
 }
 
 std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) const {

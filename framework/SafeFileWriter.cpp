@@ -69,7 +69,8 @@ public:
     void Create(const std::string& target) {
         if (m_file.CreateUnnamed(FolderOf(target), target))
             return;
-        m_name = PickName(target, [this](const std::string& name) { return m_file.CreateNew(name); });
+        m_name =
+            PickName(target, [this](const std::string& name) { return m_file.CreateNew(name); });
     }
     CDiskFile& File() { return m_file; }
 
@@ -80,7 +81,8 @@ public:
                 m_file.Close();
                 return;
             }
-            m_name = PickName(target, [this](const std::string& name) { return m_file.LinkAs(name); });
+            m_name =
+                PickName(target, [this](const std::string& name) { return m_file.LinkAs(name); });
         }
         m_file.Close();
         if (::rename(m_name.c_str(), target.c_str()) != 0)
@@ -211,8 +213,8 @@ void SafeFileWriter::RewriteInPlace(const std::string& path, std::span<const std
             throw CFileException(CFileException::CauseFromErrno(error, target));
     }
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                   static_cast<off_t>(done));
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         if (w.remove) {
             ini.RemoveSection(w.section);
-            std::erase_if(expected, [&](const auto& e) { return e.first.first == Lower(w.section); });
+            std::erase_if(expected,
+                          [&](const auto& e) { return e.first.first == Lower(w.section); });
             removed = true;
             continue;
         }

@@ -33,7 +33,8 @@ protected:
 };
 
 bool IsPng(const std::vector<std::uint8_t>& bytes) {
-    return bytes.size() > 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G';
+    return bytes.size() > 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' &&
+           bytes[3] == 'G';
 }
 
 TEST_F(ChartCommand, WritesTheChartTheWindowComposes) {
@@ -88,22 +89,22 @@ TEST_P(ChartOverItsInput, IsRefusedWithStatusOneAndTheFileKept) {
     }
     std::ostringstream err;
     EXPECT_EQ(WriteChartPng(file, out, {}, err), 1);
-    EXPECT_EQ(err.str(), "vexmor: " + out + " is the gearing file itself; give the PNG another name\n");
+    EXPECT_EQ(err.str(),
+              "vexmor: " + out + " is the gearing file itself; give the PNG another name\n");
     EXPECT_EQ(ReadBytes(file), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ChartCommand, ChartOverItsInput,
-    testing::Values(SelfCase{"the same name", nullptr},
-                    SelfCase{"a symbolic link to it",
-                             [](const std::string& f, const std::string& o) {
-                                 std::filesystem::create_symlink(f, o);
-                             }},
-                    SelfCase{"a hard link to it",
-                             [](const std::string& f, const std::string& o) {
-                                 std::filesystem::create_hard_link(f, o);
-                             }}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(ChartCommand, ChartOverItsInput,
+                         testing::Values(SelfCase{"the same name", nullptr},
+                                         SelfCase{"a symbolic link to it",
+                                                  [](const std::string& f, const std::string& o) {
+                                                      std::filesystem::create_symlink(f, o);
+                                                  }},
+                                         SelfCase{"a hard link to it",
+                                                  [](const std::string& f, const std::string& o) {
+                                                      std::filesystem::create_hard_link(f, o);
+                                                  }}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ChartCommand, FifoIsWrittenIntoAndStaysAFifo) {
     const std::string file = SaveSixGearFile();
@@ -129,7 +130,8 @@ TEST_F(ChartCommand, FifoWithoutAReaderFailsAtOnceWithACauseTheUserCanActOn) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::ostringstream err;
     EXPECT_EQ(WriteChartPng(file, fifo, {}, err), 1);
-    EXPECT_EQ(err.str(), "vexmor: cannot write " + fifo + ": " + fifo + " が見つかりませんでした。\n");
+    EXPECT_EQ(err.str(),
+              "vexmor: cannot write " + fifo + ": " + fifo + " が見つかりませんでした。\n");
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 

@@ -365,31 +365,30 @@ TEST_P(WrittenBox, ShowsTheBeginningOfItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     FormCommands, WrittenBox,
-    testing::Values(
-        WrittenBoxCase{"AfterACalculation",
-                       [](FormCommands& f) {
-                           auto& w = static_cast<WrittenBox&>(f);
-                           w.Type(IDC_DRIVE_TEETH, QStringLiteral("14"));
-                           w.Type(IDC_DRIVEN_TEETH, QStringLiteral("45"));
-                           w.Click(IDC_CALCULATE);
-                       },
-                       IDC_SECONDARY_RATIO, "3.21428571428571"},
-        WrittenBoxCase{"AfterAnOpen",
-                       [](FormCommands& f) {
-                           VehicleSpec record = ExampleBike();
-                           record.m_primaryRatio = 0.89285714;
-                           static_cast<WrittenBox&>(f).Load(record);
-                       },
-                       IDC_PRIMARY_RATIO, "0.89285714"},
-        WrittenBoxCase{"AfterInchToMm",
-                       [](FormCommands& f) {
-                           VehicleSpec record = ExampleBike();
-                           record.m_tireWidth = 7;
-                           auto& w = static_cast<WrittenBox&>(f);
-                           w.Load(record);
-                           w.Click(IDC_INCH_TO_MM);
-                       },
-                       IDC_TIRE_WIDTH, "177.800000"}),
+    testing::Values(WrittenBoxCase{"AfterACalculation",
+                                   [](FormCommands& f) {
+                                       auto& w = static_cast<WrittenBox&>(f);
+                                       w.Type(IDC_DRIVE_TEETH, QStringLiteral("14"));
+                                       w.Type(IDC_DRIVEN_TEETH, QStringLiteral("45"));
+                                       w.Click(IDC_CALCULATE);
+                                   },
+                                   IDC_SECONDARY_RATIO, "3.21428571428571"},
+                    WrittenBoxCase{"AfterAnOpen",
+                                   [](FormCommands& f) {
+                                       VehicleSpec record = ExampleBike();
+                                       record.m_primaryRatio = 0.89285714;
+                                       static_cast<WrittenBox&>(f).Load(record);
+                                   },
+                                   IDC_PRIMARY_RATIO, "0.89285714"},
+                    WrittenBoxCase{"AfterInchToMm",
+                                   [](FormCommands& f) {
+                                       VehicleSpec record = ExampleBike();
+                                       record.m_tireWidth = 7;
+                                       auto& w = static_cast<WrittenBox&>(f);
+                                       w.Load(record);
+                                       w.Click(IDC_INCH_TO_MM);
+                                   },
+                                   IDC_TIRE_WIDTH, "177.800000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormCommands, TextBeingTypedKeepsItsCursorThroughACalculation) {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <grp.h>
 #include <linux/capability.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include "framework/CProfile.h"
 #include "framework/ChildProcess.h"
@@ -150,8 +150,9 @@ const WriteCase kWriteCases[] = {
     {"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
     {"GarbledLinesKept", "\x01\xfe junk\n[A\nno equals\n[A]\nx=1\n", "A", "x", "2",
      "\x01\xfe junk\n[A\nno equals\n[A]\nx=2\n"},
-    {"DeleteSectionWithItsComments", "[A]\nx=1\n[Recent File List]\n; old\nFile1=/a\nFile9=/b\n[B]\n",
-     "recent file list", nullptr, nullptr, "[A]\nx=1\n[B]\n"},
+    {"DeleteSectionWithItsComments",
+     "[A]\nx=1\n[Recent File List]\n; old\nFile1=/a\nFile9=/b\n[B]\n", "recent file list", nullptr,
+     nullptr, "[A]\nx=1\n[B]\n"},
     {"DeleteMissingSection", "[A]\nx=1\n", "B", nullptr, nullptr, "[A]\nx=1\n"},
     {"DeleteInMissingFileCreatesNothing", nullptr, "A", nullptr, nullptr, nullptr},
 };
@@ -236,7 +237,8 @@ TEST_P(ProfileOddFileTest, GivesTheDefaultsAndIsNeverWritten) {
 
 const OddFileCase kOddFiles[] = {
     {"Fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-    {"LinkToDevZero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    {"LinkToDevZero",
+     [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
     {"LargerThanOneMebibyte",
      [](const std::string& p) {
          WriteText(p, "[S]\nk=v\n" + std::string(CProfile::kMaxFileBytes, ';'));
@@ -258,8 +260,11 @@ TEST_F(ProfileTest, FileTooLargeIsReportedOnceOnStandardError) {
     m_profile.GetProfileInt("S", "b", 0);
     m_profile.WriteProfileString("S", "c", "v");
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "vexmor: 設定ファイル " + m_path +
-                       " は 1 MiB を超えているため読みません。既定の設定で動作し、このファイルには書き込みません。\n");
+    EXPECT_EQ(
+        err,
+        "vexmor: 設定ファイル " + m_path +
+            " は 1 MiB "
+            "を超えているため読みません。既定の設定で動作し、このファイルには書き込みません。\n");
 }
 
 TEST_F(ProfileTest, FileOfExactlyTheLimitIsRead) {
@@ -338,8 +343,9 @@ TEST_P(ProfileOnAFullDisk, WriteFailsAndLeavesTheOldFile) {
     EXPECT_EQ(out, "failed|old kept");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProfileOnAFullDisk, testing::Bool(),
-                         [](const auto& info) { return info.param ? "ReadOnlyFolder" : "WritableFolder"; });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileOnAFullDisk, testing::Bool(), [](const auto& info) {
+    return info.param ? "ReadOnlyFolder" : "WritableFolder";
+});
 
 TEST_F(ProfileTest, WritableFileInAFolderThatTakesNoFileIsRewrittenInPlace) {
     WriteText(m_path, "[S]\nk=1\n");

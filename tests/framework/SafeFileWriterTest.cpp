@@ -126,7 +126,8 @@ TEST_P(KilledSave, LeavesNothingBesideTheTarget) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
-    EXPECT_EQ(dir.Names(), existed ? std::vector<std::string>{"bike.vxm"} : std::vector<std::string>{});
+    EXPECT_EQ(dir.Names(),
+              existed ? std::vector<std::string>{"bike.vxm"} : std::vector<std::string>{});
     if (existed) {
         EXPECT_EQ(ReadBytes(target), kOld);
     }
