@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <filesystem>
-#include <future>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -13,6 +12,7 @@
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
 #include "framework/ChildProcess.h"
+#include "framework/FifoReader.h"
 #include "framework/SmallFileSystem.h"
 #include "framework/TempFolder.h"
 #include "support/ExampleVehicles.h"
@@ -110,17 +110,12 @@ TEST_F(ChartCommand, FifoIsWrittenIntoAndStaysAFifo) {
     const std::string file = SaveSixGearFile();
     const std::string fifo = Path("chart.fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    auto reader = std::async(std::launch::async, [&] { return ReadBytes(fifo); });
-    // A writer that never waits for a reader needs the reader there first.
-    int status = 1;
+    const FifoReader reader(fifo);
+    ASSERT_TRUE(reader.IsOpen());
     std::ostringstream err;
-    for (int attempt = 0; attempt < 500 && status != 0; ++attempt) {
-        err.str({});
-        if ((status = WriteChartPng(file, fifo, {}, err)) != 0)
-            ::usleep(2000);
-    }
-    EXPECT_EQ(status, 0) << err.str();
-    EXPECT_TRUE(IsPng(reader.get()));
+    EXPECT_EQ(WriteChartPng(file, fifo, {}, err), 0) << err.str();
+    const std::string png = reader.Drain();
+    EXPECT_TRUE(IsPng({png.begin(), png.end()}));
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 

@@ -3,13 +3,13 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "FifoReader.h"
 #include "TempFolder.h"
 #include "framework/CFileException.h"
 #include "framework/SafeFileWriter.h"
@@ -19,11 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::uint8_t> kOld = {'o', 'l', 'd'};
-
-std::string ReadAllFrom(const std::string& path) {
-    const auto bytes = ReadBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
 
 // A target that exists and is no regular file is written into as it is: the FIFO or device
 // is still there afterwards, and a reader at the other end gets the bytes.
@@ -45,20 +40,10 @@ TEST_P(WrittenIntoAsItIs, FifoGetsTheBytesAndStaysAFifo) {
         target = m_dir / "link";
         fs::create_symlink(fifo, target);
     }
-    auto reader = std::async(std::launch::async, [&] { return ReadAllFrom(fifo); });
-    // The reader must have the FIFO open before a writer that never waits can open it.
-    std::string written;
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        try {
-            SafeFileWriter::Replace(target, std::vector<std::uint8_t>{'p', 'n', 'g'});
-            written = "yes";
-            break;
-        } catch (const CFileException&) {
-            ::usleep(2000);
-        }
-    }
-    ASSERT_EQ(written, "yes");
-    EXPECT_EQ(reader.get(), "png");
+    const FifoReader reader(fifo);
+    ASSERT_TRUE(reader.IsOpen());
+    SafeFileWriter::Replace(target, std::vector<std::uint8_t>{'p', 'n', 'g'});
+    EXPECT_EQ(reader.Drain(), "png");
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(fs::is_symlink(target), GetParam().throughLink);
 }
