@@ -7,8 +7,8 @@
 #include <QUrl>
 
 #include "app/AppResources.h"
-#include "framework/DialogFont.h"
 #include "framework/UserInterface.h"
+#include "widgets/DialogFont.h"
 
 namespace {
 
@@ -35,29 +35,29 @@ CAboutDlg::CAboutDlg(UserInterface& ui, std::string homePage, QWidget* owner)
     setObjectName(QStringLiteral("IDD_ABOUTBOX"));
     setWindowTitle(QStringLiteral("Vexmor のﾊﾞｰｼﾞｮﾝ情報"));
     setFont(DialogFont());
-    createControls();
+    CreateControls();
     OnInitDialog();
 }
 
-void CAboutDlg::createControls() {
+void CAboutDlg::CreateControls() {
     const DialogUnits du(font());
-    setFixedSize(du.x(235), du.y(75));
+    setFixedSize(du.X(235), du.Y(75));
 
     // An icon control takes the icon's own size at its position.
     auto* icon = new QLabel(this);
     icon->setPixmap(ApplicationIconPixmap());
-    icon->setGeometry(du.x(11), du.y(17), 32, 32);
+    icon->setGeometry(du.X(11), du.Y(17), 32, 32);
 
-    AddLabel(this, QStringLiteral("Vexmor Version 1.0"), du.rect(40, 10, 119, 8));
-    AddLabel(this, QStringLiteral("ギア比と最高速度の計算"), du.rect(40, 25, 119, 8));
+    AddLabel(this, QStringLiteral("Vexmor Version 1.0"), du.Rect(40, 10, 119, 8));
+    AddLabel(this, QStringLiteral("ギア比と最高速度の計算"), du.Rect(40, 25, 119, 8));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(du.rect(178, 7, 50, 14));
+    ok->setGeometry(du.Rect(178, 7, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     ok->setFocus();
 
-    m_link = AddLabel(this, QString::fromStdString(m_homePage), du.rect(40, 45, 115, 10));
+    m_link = AddLabel(this, QString::fromStdString(m_homePage), du.Rect(40, 45, 115, 10));
     m_link->setObjectName(QStringLiteral("IDC_HOMEPAGE_LINK"));
     m_link->setFocusPolicy(Qt::NoFocus);
     m_link->setCursor(HandCursor());
@@ -87,7 +87,8 @@ void CAboutDlg::OnInitDialog() {
 bool CAboutDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_link && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && m_link->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton &&
+            m_link->rect().contains(mouse->position().toPoint())) {
             OnLinkClicked();
             return true;
         }

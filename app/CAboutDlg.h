@@ -28,7 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createControls();
+    void CreateControls();
     void OnInitDialog();
     void OnLinkClicked();
 

@@ -8,23 +8,17 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include <filesystem>
-
 #include "app/AppResources.h"
 #include "app/MainMenuResource.h"
 #include "app/Resource.h"
 #include "app/StringTable.h"
 #include "framework/CRecentFileList.h"
+#include "framework/FilePath.h"
 
 namespace {
 
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::string WorkingFolder() {
-    std::error_code ec;
-    return std::filesystem::current_path(ec).string();
 }
 
 } // namespace
@@ -36,9 +30,9 @@ CMainFrame::CMainFrame(QWidget* parent)
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(ApplicationIcon());
     setWindowTitle(Utf8(LoadResString(AFX_IDS_APP_TITLE)));
-    createMenus();
-    createAccelerators();
-    createBars();
+    CreateMenus();
+    CreateAccelerators();
+    CreateBars();
     // The frame is exactly as large as its menu bar and client, whatever the client is.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -47,7 +41,7 @@ int CMainFrame::CommandId(const QAction* action) {
     return action->data().toInt();
 }
 
-QAction* CMainFrame::addCommandAction(QWidget* owner, const QString& text, int id) {
+QAction* CMainFrame::AddCommandAction(QWidget* owner, const QString& text, int id) {
     auto* action = new QAction(text, owner);
     action->setData(id);
     owner->addAction(action);
@@ -55,7 +49,7 @@ QAction* CMainFrame::addCommandAction(QWidget* owner, const QString& text, int i
     return action;
 }
 
-void CMainFrame::createMenus() {
+void CMainFrame::CreateMenus() {
     for (const PopupResource& popup : MainMenuResource()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
         for (const MenuItemResource& item : popup.items) {
@@ -63,7 +57,7 @@ void CMainFrame::createMenus() {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = addCommandAction(menu, QString::fromUtf8(item.text), item.id);
+            QAction* action = AddCommandAction(menu, QString::fromUtf8(item.text), item.id);
             action->setEnabled(!item.grayed);
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
@@ -72,14 +66,15 @@ void CMainFrame::createMenus() {
                 m_recentPlaceholder = action;
             }
         }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
     }
 }
 
-void CMainFrame::createAccelerators() {
+void CMainFrame::CreateAccelerators() {
     for (const AcceleratorResource& accel : AcceleratorTable()) {
-        const QKeySequence keys(accel.ctrl ? QKeyCombination(Qt::ControlModifier, Qt::Key(accel.key))
-                                           : QKeyCombination(Qt::Key(accel.key)));
+        const QKeySequence keys(accel.ctrl
+                                    ? QKeyCombination(Qt::ControlModifier, Qt::Key(accel.key))
+                                    : QKeyCombination(Qt::Key(accel.key)));
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         const int id = accel.id;
@@ -87,18 +82,18 @@ void CMainFrame::createAccelerators() {
     }
 }
 
-void CMainFrame::createBars() {
+void CMainFrame::CreateBars() {
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("AFX_IDW_TOOLBAR"));
     toolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    const int buttons[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR,
-                           ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
+    const int buttons[] = {ID_FILE_NEW,   ID_FILE_OPEN, ID_FILE_SAVE,  ID_SEPARATOR,
+                           ID_EDIT_CUT,   ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
                            ID_FILE_PRINT, ID_SEPARATOR, ID_APP_ABOUT};
     for (int id : buttons) {
         if (id == ID_SEPARATOR) {
             toolBar->addSeparator();
         } else {
-            addCommandAction(toolBar, QString(), id);
+            AddCommandAction(toolBar, QString(), id);
         }
     }
     addToolBar(Qt::TopToolBarArea, toolBar);
@@ -131,9 +126,9 @@ void CMainFrame::SetFrameTitle(const std::string& title) {
     setWindowTitle(text);
 }
 
-void CMainFrame::updateMenu(QMenu* menu) {
+void CMainFrame::UpdateMenu(QMenu* menu) {
     if (menu == m_fileMenu) {
-        rebuildRecentFileItems();
+        RebuildRecentFileItems();
     }
     for (QAction* action : menu->actions()) {
         const int id = CommandId(action);
@@ -148,7 +143,7 @@ void CMainFrame::updateMenu(QMenu* menu) {
     }
 }
 
-void CMainFrame::rebuildRecentFileItems() {
+void CMainFrame::RebuildRecentFileItems() {
     for (QAction* action : m_recentActions) {
         delete action;
     }
@@ -164,9 +159,9 @@ void CMainFrame::rebuildRecentFileItems() {
         if ((*m_recentFiles)[i].empty()) {
             continue;
         }
-        const QString text = QStringLiteral("&%1 ").arg(i + 1) +
-                             Utf8(m_recentFiles->GetDisplayName(i, folder));
-        QAction* action = addCommandAction(m_fileMenu, text, ID_FILE_MRU_FILE1 + i);
+        const QString text =
+            QStringLiteral("&%1 ").arg(i + 1) + Utf8(m_recentFiles->GetDisplayName(i, folder));
+        QAction* action = AddCommandAction(m_fileMenu, text, ID_FILE_MRU_FILE1 + i);
         m_fileMenu->insertAction(m_recentPlaceholder, action);
         m_recentActions.push_back(action);
     }

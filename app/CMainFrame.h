@@ -48,12 +48,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenus();
-    void createAccelerators();
-    void createBars();
-    QAction* addCommandAction(QWidget* owner, const QString& text, int id);
-    void updateMenu(QMenu* menu);
-    void rebuildRecentFileItems();
+    void CreateMenus();
+    void CreateAccelerators();
+    void CreateBars();
+    QAction* AddCommandAction(QWidget* owner, const QString& text, int id);
+    void UpdateMenu(QMenu* menu);
+    void RebuildRecentFileItems();
 
     CommandRouter m_commands;
     const CommandTable* m_viewCommands = nullptr;

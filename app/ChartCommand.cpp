@@ -13,9 +13,9 @@
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
-#include "document/FileErrorMessages.h"
 #include "framework/CFileException.h"
 #include "framework/CProfile.h"
+#include "framework/FileErrorMessages.h"
 #include "framework/SafeFileWriter.h"
 #include "framework/SettingsLocation.h"
 

@@ -7,7 +7,7 @@
 #include "app/JsonLine.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
-#include "document/FileErrorMessages.h"
+#include "framework/FileErrorMessages.h"
 
 namespace {
 

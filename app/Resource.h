@@ -1,30 +1,22 @@
 #pragma once
 
 // Resource and command ids of the application shell. The numbers are those the menu, the
-// accelerator table and the string table have always used; the form's control ids stay
-// with the form.
+// accelerator table and the string table have always used. The ids the view serves and the
+// form's control ids stay with the form; they are included here so that the menu and the
+// frame see every id in one place.
+
+#include "form/MainFormTemplate.h"
+#include "form/ViewCommandIds.h"
 
 inline constexpr int IDR_MAINFRAME = 128; // menu, accelerators, toolbar, icon, document string
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDC_HAND_CURSOR = 131;
 inline constexpr int IDC_HOMEPAGE_LINK = 1024;
 
-inline constexpr int ID_VIEW_TOPMOST = 32771;
-inline constexpr int ID_OPTION_BACKCOLOR = 32772;
-inline constexpr int ID_OPTION_LINECOLOR = 32773;
-inline constexpr int ID_OPTION_DATACOLOR = 32774;
-inline constexpr int ID_MENU_SAVE_AS = 32775;
-inline constexpr int ID_MENU_SAVE = 32776;
-inline constexpr int ID_MENU_OPEN = 32777;
-inline constexpr int ID_HELP_README = 32778;
-
 inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;
 inline constexpr int ID_FILE_SAVE = 57603;
 inline constexpr int ID_FILE_SAVE_AS = 57604;
-inline constexpr int ID_FILE_PRINT = 57607;
-inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
-inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 inline constexpr int ID_FILE_MRU_FILE1 = 57616; // the four entries are 57616 to 57619
 inline constexpr int ID_EDIT_COPY = 57634;
 inline constexpr int ID_EDIT_CUT = 57635;

@@ -9,8 +9,8 @@
 #include "app/CommandLineTool.h"
 #include "app/Resource.h"
 #include "app/StringTable.h"
-#include "framework/DialogFont.h"
-#include "framework/QtUserInterface.h"
+#include "widgets/DialogFont.h"
+#include "widgets/QtUserInterface.h"
 
 int main(int argc, char** argv) {
     const CommandLineSwitch toolkitSwitches[] = {kChartSwitch};
@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     // the program; without the translation package they stay in English.
     QTranslator toolkitTexts;
     if (toolkitTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&toolkitTexts);
     }
     QtUserInterface ui(LoadResString(AFX_IDS_APP_TITLE));

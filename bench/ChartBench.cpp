@@ -8,9 +8,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
 #include <cstdio>
 
+#include "bench/TimeByTurns.h"
 #include "chart/ChartPainter.h"
 #include "form/CVexmorView.h"
 #include "framework/UserInterface.h"
@@ -45,8 +45,10 @@ CVexmorView* g_view = nullptr;
 
 // Shows the six-gear example on the view.
 void PrepareView(CVexmorView& view) {
-    SetSixGears(view.m_spec);
-    view.m_circumferenceKm = kSixGearCircumferenceKm;
+    VehicleSpec spec;
+    SetSixGears(spec);
+    view.SetSpec(spec);
+    view.SetResult(std::string(), kSixGearCircumferenceKm);
     view.show(); // gives the view its client surface
     QApplication::processEvents();
 }
@@ -87,26 +89,16 @@ void BM_MouseMove(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseMove);
 
-template <typename F> double MicrosPerCall(F f, int calls) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i) {
-        f(i);
-    }
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-               .count() /
-           calls;
-}
-
 void PrintRatio() {
     QImage client = Client();
     const ChartInputs in = SixGears();
-    double move = 1e300, bare = 1e300;
-    for (int round = 0; round < 7; ++round) {
-        bare = std::min(bare, MicrosPerCall([&](int) { FillAndCopy(client); }, 500));
-        move = std::min(move, MicrosPerCall([&](int i) { MouseMove(client, in, {400 + i % 400, 200}); }, 500));
-    }
-    std::printf("mouse move: %.1f us, bare fill and copy: %.1f us, ratio %.2f\n", move, bare,
-                move / bare);
+    const TimesPerCall t = TimeByTurns(
+        [&](int i) {
+            MouseMove(client, in, {400 + i % 400, 200});
+        },
+        [&](int) { FillAndCopy(client); }, 500);
+    std::printf("mouse move: %.1f us, bare fill and copy: %.1f us, ratio %.2f\n", t.subject / 1000,
+                t.baseline / 1000, t.subject / t.baseline);
 }
 
 } // namespace

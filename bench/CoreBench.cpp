@@ -2,9 +2,9 @@
 // copying a record and formatting one number, the least any calculation does.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 
+#include "bench/TimeByTurns.h"
 #include "chart/ChartGeometry.h"
 #include "core/NumberFormat.h"
 #include "core/TopSpeedCalculator.h"
@@ -57,26 +57,12 @@ void BM_CalculateAndBuildChart(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateAndBuildChart);
 
-// Times both in alternating rounds and prints the ratio, so that machine load hits both.
-template <typename F> double NanosPerCall(F f, int calls) {
-    const VehicleSpec record = SixGearBike();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i) {
-        f(record);
-    }
-    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-               .count() /
-           calls;
-}
-
 void PrintRatio() {
-    double best = 1e300, baseline = 1e300;
-    for (int round = 0; round < 7; ++round) {
-        baseline = std::min(baseline, NanosPerCall(Baseline, 20000));
-        best = std::min(best, NanosPerCall(CalculateAndBuildChart, 20000));
-    }
-    std::printf("calculate+chart: %.0f ns, baseline (copy+printf): %.0f ns, ratio %.2f\n", best,
-                baseline, best / baseline);
+    const VehicleSpec record = SixGearBike();
+    const TimesPerCall t = TimeByTurns([&](int) { CalculateAndBuildChart(record); },
+                                       [&](int) { Baseline(record); }, 20000);
+    std::printf("calculate+chart: %.0f ns, baseline (copy+printf): %.0f ns, ratio %.2f\n",
+                t.subject, t.baseline, t.subject / t.baseline);
 }
 
 } // namespace

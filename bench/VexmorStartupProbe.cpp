@@ -6,8 +6,8 @@
 #include "app/Resource.h"
 #include "app/StringTable.h"
 #include "bench/FirstPaintQuit.h"
-#include "framework/DialogFont.h"
-#include "framework/QtUserInterface.h"
+#include "widgets/DialogFont.h"
+#include "widgets/QtUserInterface.h"
 
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);

@@ -54,9 +54,9 @@ struct ChartInputs {
 // The chart's inputs from a record after its calculation.
 ChartInputs ChartInputsOf(const VehicleSpec& record, double circumferenceKm);
 
-// Truncates toward zero into a 64-bit integer (NaN, infinities and values beyond its range
-// become INT64_MIN, as the x87 conversion does) and keeps the low 32 bits. A coordinate
-// that is not finite therefore comes out as 0.
+// Truncates toward zero into a 64-bit integer, where NaN, infinities and values beyond its
+// range all become INT64_MIN, and keeps the low 32 bits. A coordinate that is not finite
+// therefore comes out as 0.
 int32_t ToPixel(double value);
 
 // The 16 grid lines from 1000 rpm up to 16000 rpm, then one line for each gear that has a

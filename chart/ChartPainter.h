@@ -21,6 +21,6 @@ bool IsOverChart(QPoint client);
 // from the chart's bottom row up toward its top, the horizontal one across its full width.
 void DrawCrosshair(QImage& client, QPoint pointer, COLORREF back);
 
-// Draws a line on a client-area image as the window's device context does: start pixel
-// painted, end pixel left out, clipped to the image.
+// Draws a line on a client-area image as every line of the window is drawn (LineRaster.h):
+// start pixel painted, end pixel left out, clipped to the image.
 void DrawClientLine(QImage& image, QPoint from, QPoint to, COLORREF color);

@@ -19,7 +19,7 @@ struct Decimal {
 constexpr int kExactDigits = 767;
 // Enough digits to decide the 17-digit rounding of almost every value cheaply.
 constexpr int kQuickDigits = 40;
-constexpr int kRuntimeDigits = 17;
+constexpr int kPreRoundDigits = 17;
 
 // The value in decimal with `count` significant digits, correctly rounded by glibc.
 Decimal ToDecimal(double value, int count) {
@@ -76,18 +76,18 @@ void RoundToDigits(Decimal& d, int count) {
     }
 }
 
-// The value as the runtime sees it before any format: 17 significant digits, a following 5
-// rounding up. Forty correctly rounded digits settle that unless they read exactly 5000...,
-// which a value just below the halfway point can also give; only then are the exact digits
-// needed.
-Decimal RuntimeDecimal(double value) {
+// The value as every format starts from: 17 significant digits, a following 5 rounding up. Forty
+// correctly rounded digits settle that unless they read exactly 5000..., which a value just below
+// the halfway point can also give; only then are the exact digits needed.
+Decimal PreRounded(double value) {
     Decimal d = ToDecimal(value, kQuickDigits);
-    const bool maybeBelowHalf = d.digits[kRuntimeDigits] == '5' &&
-                                d.digits.find_first_not_of('0', kRuntimeDigits + 1) == std::string::npos;
+    const bool maybeBelowHalf =
+        d.digits[kPreRoundDigits] == '5' &&
+        d.digits.find_first_not_of('0', kPreRoundDigits + 1) == std::string::npos;
     if (maybeBelowHalf) {
         d = ToDecimal(value, kExactDigits);
     }
-    RoundToDigits(d, kRuntimeDigits);
+    RoundToDigits(d, kPreRoundDigits);
     return d;
 }
 
@@ -152,7 +152,7 @@ std::string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) {
         return NonFinite(value);
     }
-    Decimal d = RuntimeDecimal(value);
+    Decimal d = PreRounded(value);
     if (!IsAllZero(d.digits)) {
         // Keep every digit down to the wanted decimal place.
         const int keep = d.exponent + 1 + decimals;
@@ -166,7 +166,7 @@ std::string FormatFixed(double value, int decimals) {
             RoundToDigits(d, keep);
         }
     }
-    // A negative value that rounds to zero keeps its sign, as the runtime prints -0.0.
+    // A negative value that rounds to zero keeps its sign: -0.04 gives "-0.0".
     return Positional(d, decimals);
 }
 
@@ -177,7 +177,7 @@ std::string FormatGeneral(double value, int precision) {
     if (precision <= 0) {
         precision = 1;
     }
-    Decimal d = RuntimeDecimal(value);
+    Decimal d = PreRounded(value);
     if (IsAllZero(d.digits)) {
         return d.negative ? "-0" : "0";
     }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-// Number texts as the original C runtime writes them, which glibc's printf does not:
-// the value is first rounded to 17 significant digits, and that decimal string is then
-// rounded to the wanted digits with a following 5 rounding the magnitude up (so exact
-// ties go away from zero). Exponents carry a sign and at least three digits (1e-005).
+// The program's number texts, which glibc's printf does not write: the value is first rounded to 17
+// significant digits, and that decimal string is then rounded to the wanted digits with a following
+// 5 rounding the magnitude up (so exact ties go away from zero). Exponents carry a sign and at
+// least three digits (1e-005).
 //
 // Values that are not finite come out as "inf", "-inf" or "nan"; callers that show
 // them to a rider choose their own text.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QSize>
-#include <cstdint>
 #include <string>
 
 #include "core/VehicleSpec.h"
-#include "framework/CFormView.h"
-#include "framework/CToolTipCtrl.h"
+#include "form/ChartArea.h"
 #include "framework/CommandTable.h"
+#include "widgets/CFormView.h"
+#include "widgets/CToolTipCtrl.h"
 
 class CDocManager;
 class CProfile;
@@ -18,9 +18,9 @@ class UserInterface;
 
 // The main form and the frame's client: the boxes of the vehicle's gearing with their spin
 // buttons, labels, buttons and result box, laid out from template 101, and the area to
-// their right where the speed chart is drawn on the view's surface. The view holds the
-// working copy of the vehicle record; the boxes exchange values only with it, through
-// UpdateData.
+// their right where the speed chart is drawn on the view's surface (ChartArea). The view
+// holds the working copy of the vehicle record; the boxes exchange values only with it,
+// through PullFromBoxes and PushToBoxes.
 //
 // Change notifications of the boxes arrive, outside any exchange, at OnChangeDriveTeeth,
 // OnChangeDrivenTeeth and OnChangeInput, from the moment the boxes exist: each spin button
@@ -51,22 +51,21 @@ public:
     // buttons that the view serves. The frame asks it before any other target.
     const CommandTable& Commands() const { return m_commands; }
 
-    // The data-exchange members and the view's state, in the order the form keeps them.
-    CSpinButtonCtrl* m_spinDriven = nullptr;
-    CSpinButtonCtrl* m_spinDrive = nullptr;
-    VehicleSpec m_spec; // the working copy, exchanged with the boxes
-    std::string m_topSpeedText;
-    uint32_t m_dataColor = 0x0000FFFF; // 0x00BBGGRR: yellow
-    uint32_t m_lineColor = 0x00FF0000; // blue
-    uint32_t m_backColor = 0x00000000; // black
-    CToolTipCtrl m_toolTip;
-    bool m_topMost = false;
-    double m_circumferenceKm = 0.0; // km per wheel revolution, from the last calculation
+    // The working copy of the vehicle record, exchanged with the boxes. SetSpec changes the
+    // copy only; the boxes show it at the next push.
+    const VehicleSpec& Spec() const { return m_spec; }
+    void SetSpec(const VehicleSpec& spec) { m_spec = spec; }
+    // What the last calculation gave: the result box's text and the km per wheel revolution
+    // the chart is drawn with. SetResult stands in for a calculation.
+    const std::string& TopSpeedText() const { return m_topSpeedText; }
+    double CircumferenceKm() const { return m_circumferenceKm; }
+    void SetResult(const std::string& topSpeedText, double circumferenceKm);
 
-    // The speed chart, composed off screen from the members and copied beside the form.
-    void DrawChart();
-    // The axis labels, written on the window in black with the form showing between glyphs.
-    void DrawChartLabels();
+    CSpinButtonCtrl* DriveSpin() const { return m_spinDrive; }
+    CSpinButtonCtrl* DrivenSpin() const { return m_spinDriven; }
+    const CToolTipCtrl& ToolTip() const { return m_toolTip; }
+    const ChartArea& Chart() const { return m_chart; }
+
     // A crosshair at the pointer when it is over the chart; elsewhere nothing happens.
     void OnMouseMove(QPoint point);
 
@@ -99,9 +98,9 @@ public:
     void OnMenuSaveAs();
 
 signals:
-    void driveTeethChanged();
-    void drivenTeethChanged();
-    void inputChanged();
+    void DriveTeethChanged();
+    void DrivenTeethChanged();
+    void InputChanged();
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -119,14 +118,21 @@ private:
     void SetUpOnFirstPaint();
     void BuildDispatchTable();
     void Recalculate();
-    void ReadColors();
-    void ChooseColor(uint32_t& color);
 
     UserInterface& m_ui;
-    CProfile* m_profile;
     CVexmorDoc* m_document = nullptr;
     CDocManager* m_docManager = nullptr;
     CommandTable m_commands;
+
+    // The data-exchange members and the view's state, in the order the form keeps them.
+    CSpinButtonCtrl* m_spinDriven = nullptr;
+    CSpinButtonCtrl* m_spinDrive = nullptr;
+    VehicleSpec m_spec;
+    std::string m_topSpeedText;
+    CToolTipCtrl m_toolTip;
+    bool m_topMost = false;
+    double m_circumferenceKm = 0.0;
+    ChartArea m_chart;
 
     bool m_firstPaint = true;
     // Each swallows the first change notification of its sprocket box: the spin button's

@@ -19,19 +19,19 @@ constexpr const char* kReadmeFileName = "Readme.txt";
 // pull left them. A calculation never marks the document: only the user's edits do.
 void CVexmorView::OnCalculate() {
     Recalculate();
-    DrawChart();
+    m_chart.Draw();
 }
 
 // A pull that fails has already told the user and put the focus in the box; the derived
 // values, the result text and m_circumferenceKm then keep what the last calculation gave.
 void CVexmorView::Recalculate() {
-    if (!UpdateData(true)) {
+    if (!PullFromBoxes()) {
         return;
     }
     const TopSpeedResult result = CalculateTopSpeed(m_spec);
     m_circumferenceKm = result.circumferenceKm;
     m_topSpeedText = result.speedText;
-    UpdateData(false);
+    PushToBoxes();
 }
 
 // Only the width box changes; the outer diameter, the result and the chart follow at the next
@@ -39,7 +39,7 @@ void CVexmorView::Recalculate() {
 // marks the document. A form that does not parse changes nothing here, since the width
 // member could then be stale and would overwrite what the user typed.
 void CVexmorView::OnInchToMm() {
-    if (!UpdateData(true)) {
+    if (!PullFromBoxes()) {
         return;
     }
     const InchToMmResult converted = ConvertInchToMm(m_spec.m_tireWidth);
@@ -96,6 +96,6 @@ void CVexmorView::OnUpdate() {
     if (m_document != nullptr) {
         m_spec = m_document->m_spec;
     }
-    UpdateData(false);
+    PushToBoxes();
     OnCalculate();
 }

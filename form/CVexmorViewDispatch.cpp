@@ -1,15 +1,16 @@
 #include <QAbstractButton>
 
-#include "app/Resource.h"
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
+#include "form/ViewCommandIds.h"
 
-// The view's commands in one place, in the order of its message map. Change notifications of
+// The view's commands in one place, one line per command id. Change notifications of
 // the boxes arrive through OnEditChange instead; the form's two buttons send their commands
 // here as the menu and the accelerators do.
 void CVexmorView::BuildDispatchTable() {
     m_commands.On(IDC_CALCULATE, [this] { OnCalculate(); });
-    m_commands.OnUpdate(ID_VIEW_TOPMOST, [this](CommandState& state) { OnUpdateViewTopMost(state); });
+    m_commands.OnUpdate(ID_VIEW_TOPMOST,
+                        [this](CommandState& state) { OnUpdateViewTopMost(state); });
     m_commands.On(ID_VIEW_TOPMOST, [this] { OnViewTopMost(); });
     m_commands.On(ID_OPTION_BACKCOLOR, [this] { OnOptionBackColor(); });
     m_commands.On(ID_OPTION_LINECOLOR, [this] { OnOptionLineColor(); });

@@ -1,7 +1,7 @@
 #include "form/CVexmorView.h"
 
 #include "form/MainFormTemplate.h"
-#include "framework/CDataExchange.h"
+#include "widgets/CDataExchange.h"
 
 // Record order, not tab order: a failing box leaves itself and every box after it in this
 // list untouched. The spin buttons need no binding step; they are bound when created.

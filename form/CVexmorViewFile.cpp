@@ -3,7 +3,6 @@
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
 #include "framework/CDocManager.h"
-#include "framework/UserInterface.h"
 
 // The form's File menu. Its Save and Save As go through the document manager, which copies
 // the form into the document (CopyFormToDocument) before it writes anything, as it does for
@@ -16,7 +15,7 @@ const QString kModifiedMarker = QStringLiteral(" *");
 } // namespace
 
 bool CVexmorView::CopyFormToDocument() {
-    if (m_document == nullptr || !UpdateData(true)) {
+    if (m_document == nullptr || !PullFromBoxes()) {
         return false;
     }
     m_document->m_spec = m_spec;
@@ -41,21 +40,10 @@ void CVexmorView::OnMenuOpen() {
     if (m_document == nullptr || m_docManager == nullptr) {
         return;
     }
-    if (m_document->IsModified()) {
-        const std::string question = m_document->GetTitle() + " への変更を保存しますか?";
-        switch (m_ui.AskYesNoCancel(question)) {
-        case MessageAnswer::Yes:
-            // Only a save that happened lets the open go on: a cancelled or failed one, or a
-            // box without a number, keeps the edits and the document as they are.
-            if (!m_docManager->OnFileSave()) {
-                return;
-            }
-            break;
-        case MessageAnswer::No:
-            break;
-        case MessageAnswer::Cancel:
-            return;
-        }
+    // Only No, or a save that happened, lets the open go on: Cancel, a cancelled or failed
+    // save, or a box without a number keeps the edits and the document as they are.
+    if (!m_docManager->SaveModified()) {
+        return;
     }
     // With no path and no modified flag, the open that follows asks nothing more and reloads
     // even the file that was open.

@@ -23,12 +23,12 @@ void CVexmorView::OnEditChange(int id) {
 }
 
 void CVexmorView::OnChangeDriveTeeth() {
-    emit driveTeethChanged();
+    emit DriveTeethChanged();
     OnChangeSprocket(m_skipDriveTeethChange, IDC_DRIVE_TEETH);
 }
 
 void CVexmorView::OnChangeDrivenTeeth() {
-    emit drivenTeethChanged();
+    emit DrivenTeethChanged();
     OnChangeSprocket(m_skipDrivenTeethChange, IDC_DRIVEN_TEETH);
 }
 
@@ -49,6 +49,6 @@ void CVexmorView::OnChangeSprocket(bool& skipFlag, int boxId) {
 }
 
 void CVexmorView::OnChangeInput() {
-    emit inputChanged();
+    emit InputChanged();
     MarkModified();
 }

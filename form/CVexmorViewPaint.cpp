@@ -1,7 +1,7 @@
 #include "form/CVexmorView.h"
 
 #include "form/MainFormTemplate.h"
-#include "framework/CSpinButtonCtrl.h"
+#include "widgets/CSpinButtonCtrl.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ void CVexmorView::OnDraw() {
         m_firstPaint = false;
         SetUpOnFirstPaint();
     }
-    DrawChartLabels();
-    DrawChart();
+    m_chart.DrawLabels(font());
+    m_chart.Draw();
 }
 
 // Until this runs the form has no tips and "up" on a spin button counts down.

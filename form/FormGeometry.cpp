@@ -4,7 +4,7 @@
 
 #include "chart/ChartGeometry.h"
 #include "form/MainFormTemplate.h"
-#include "framework/DialogFont.h"
+#include "widgets/DialogFont.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ QRect ChartExtent(const QFontMetrics& labelMetrics) {
 QSize MainFormSize(const DialogUnits& units, const QFontMetrics& labelMetrics) {
     const DialogTemplate& form = MainFormTemplate();
     const QRect chart = ChartExtent(labelMetrics);
-    const QSize chartWithMargin(chart.right() + 1 + units.x(kMarginDlu),
-                                chart.bottom() + 1 + units.y(kMarginDlu));
-    return QSize(units.x(form.width), units.y(form.height)).expandedTo(chartWithMargin);
+    const QSize chartWithMargin(chart.right() + 1 + units.X(kMarginDlu),
+                                chart.bottom() + 1 + units.Y(kMarginDlu));
+    return QSize(units.X(form.width), units.Y(form.height)).expandedTo(chartWithMargin);
 }

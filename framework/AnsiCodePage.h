@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The file's ANSI code page is CP932 (Shift-JIS as Windows extends it); text in memory is
-// UTF-8. Conversion goes through glibc's iconv.
+// Narrow text in a gearing file is CP932 (Shift-JIS with its extended rows of symbols and
+// kanji); text in memory is UTF-8. Conversion goes through glibc's iconv.
 
 // The CP932 bytes of `utf8`, or nothing when CP932 cannot hold every character of it: a
 // character without a CP932 code, one that would read back as a different character, or

@@ -28,7 +28,7 @@ bool CDiskFile::Open(const std::string& path, int flags, bool tolerateExisting) 
     struct stat st {};
     if (::fstat(m_fd, &st) != 0)
         Fail(errno);
-    // A folder, a device or a pipe is no document; the platform reports a folder as denied.
+    // A folder, a device or a pipe is no document; a folder is reported as access denied.
     if (!S_ISREG(st.st_mode))
         throw CFileException(CFileException::accessDenied);
     m_length = static_cast<std::uint64_t>(st.st_size);

@@ -1,6 +1,5 @@
 #include "framework/CDocManager.h"
 
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +10,6 @@
 #include "framework/UserInterface.h"
 
 namespace {
-
-std::string WorkingFolder() {
-    std::error_code ec;
-    return std::filesystem::current_path(ec).string();
-}
 
 std::string Unquoted(const std::string& name) {
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
@@ -33,14 +27,6 @@ bool IsWritableFile(const std::string& path) {
         return false;
     }
     return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
-}
-
-std::string ReplaceFirst(std::string text, const std::string& placeholder,
-                         const std::string& value) {
-    if (const auto at = text.find(placeholder); at != std::string::npos) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
 }
 
 } // namespace
@@ -145,7 +131,7 @@ bool CDocManager::SaveModified() {
     if (name.empty()) {
         name = FrameworkStrings::kUntitled;
     }
-    switch (m_ui.AskYesNoCancel(ReplaceFirst(FrameworkStrings::kSaveChangesQuestion, "%1", name))) {
+    switch (m_ui.AskYesNoCancel(WithArgument(FrameworkStrings::kSaveChangesQuestion, name))) {
     case MessageAnswer::Yes:
         return OnFileSave();
     case MessageAnswer::No:

@@ -1,6 +1,7 @@
 #include "framework/CDocument.h"
 
 #include "framework/DocumentFile.h"
+#include "framework/FilePath.h"
 
 bool CDocument::OnNewDocument() {
     DeleteContents();
@@ -20,6 +21,5 @@ std::optional<std::string> CDocument::OnSaveDocument(const std::string& path) {
 
 void CDocument::SetPathName(const std::string& path) {
     m_pathName = path;
-    const auto slash = path.find_last_of('/');
-    m_title = slash == std::string::npos ? path : path.substr(slash + 1);
+    m_title = FileNameOf(path);
 }

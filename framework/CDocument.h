@@ -7,7 +7,7 @@
 
 class CArchive;
 
-// The document side of our document/view stand-in: a title, a path, a modified flag, and
+// The document of the document/view pattern: a title, a path, a modified flag, and
 // file reading and writing through the derived class's Serialize. It knows nothing of
 // windows; whoever drives it (the document manager) shows the failure messages it returns.
 class CDocument {

@@ -3,13 +3,14 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "framework/FilePath.h"
+
 namespace {
 
 bool ParentFolderExists(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
+    const std::string parent = FolderOf(path);
+    if (parent.empty())
         return true; // relative to the working directory, which exists
-    const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
     struct stat st {};
     return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
@@ -37,7 +38,7 @@ CFileException::Cause CFileException::CauseFromErrno(int error, const std::strin
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: // the platform reports a folder opened as a file as denied
+    case EISDIR: // a folder opened as a file is reported as access denied
         return accessDenied;
     case EIO:
         return hardIO;

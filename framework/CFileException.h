@@ -4,7 +4,7 @@
 #include <string>
 
 // A failure of the operating system while a file is opened, read, written or replaced. The
-// cause is one of the platform's fixed causes; each has its own message for the user.
+// cause is one of fifteen fixed causes (below); each has its own message for the user.
 class CFileException : public std::exception {
 public:
     enum Cause {

@@ -10,9 +10,9 @@ struct CommandState {
     std::optional<bool> checked; // nothing: the item keeps the check it has
 };
 
-// One command target's table from command id to handler, in the manner of a message map:
-// the view, the document and the application each fill one, and the frame's router asks
-// them in turn. An update handler may change the state of a command its target serves.
+// One command target's table from command id to handler (its dispatch table): the view, the
+// document and the application each fill one, and the frame's router asks them in turn. An update
+// handler may change the state of a command its target serves.
 class CommandTable {
 public:
     using Handler = std::function<void()>;

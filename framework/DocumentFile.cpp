@@ -1,24 +1,16 @@
 #include "framework/DocumentFile.h"
 
-#include <filesystem>
-
-#include "document/FileErrorMessages.h"
 #include "framework/CArchive.h"
 #include "framework/CArchiveException.h"
 #include "framework/CDiskFile.h"
 #include "framework/CDocument.h"
 #include "framework/CFileException.h"
 #include "framework/CMemFile.h"
+#include "framework/FileErrorMessages.h"
+#include "framework/FilePath.h"
 #include "framework/SafeFileWriter.h"
 
 namespace {
-
-// The path as the user is shown it in a message: absolute, without "." and ".." steps.
-std::string FullPath(const std::string& path) {
-    std::error_code error;
-    const auto absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.lexically_normal().string();
-}
 
 // The message for the exception being handled by a failed read.
 std::string MessageOfReadError(const std::string& path) {
@@ -27,7 +19,7 @@ std::string MessageOfReadError(const std::string& path) {
     } catch (const CArchiveException&) {
         return UnexpectedFileFormatMessage();
     } catch (const CFileException& e) {
-        return FileErrorMessage(e.GetCause(), FullPath(path));
+        return FileErrorMessage(e.GetCause(), AbsolutePath(path));
     } catch (...) {
         return OpenFailedMessage();
     }
@@ -65,7 +57,7 @@ std::optional<std::string> WriteDocumentFile(const std::string& path, CDocument&
         SafeFileWriter::Replace(path, contents.Bytes());
         return std::nullopt;
     } catch (const CFileException& e) {
-        return FileErrorMessage(e.GetCause(), FullPath(path));
+        return FileErrorMessage(e.GetCause(), AbsolutePath(path));
     } catch (...) {
         return SaveFailedMessage();
     }

@@ -17,6 +17,17 @@ std::string FullPath(const std::string& path, const std::string& baseFolder) {
     return (ec ? full.lexically_normal() : canonical).string();
 }
 
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const auto absolute = fs::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+std::string WorkingFolder() {
+    std::error_code error;
+    return fs::current_path(error).string();
+}
+
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {

@@ -7,7 +7,16 @@
 // compared byte for byte (file names on Linux are case-sensitive).
 std::string FullPath(const std::string& path, const std::string& baseFolder);
 
-// The folder part of an absolute path, without a trailing slash except for the root.
+// The path as the user is shown it in a message: absolute against the working folder, with
+// "." and ".." folded by name alone (links stay as written); unchanged when the working
+// folder cannot be read.
+std::string AbsolutePath(const std::string& path);
+
+// The working folder; empty when it cannot be read (it was deleted, say).
+std::string WorkingFolder();
+
+// The folder part of a path (everything before its last slash), without a trailing slash
+// except for the root; empty for a bare name.
 std::string FolderOf(const std::string& path);
 
 // The last component of a path.

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-// One INI file held line by line, with the lookup rules of the Windows profile functions:
-// section and key names match without regard to ASCII case and surrounding blanks, the
-// first matching section and the first matching key win, a value loses its surrounding
-// blanks and one pair of matching quotes. Every line that is not touched by a change is
-// kept byte for byte, comments and lines we cannot make sense of included, so rewriting
-// one value never loses anything else in the file, and each line keeps its own ending (LF,
-// CR LF, a stray CR before either, a lone CR or none on the last line). Text is handled as bytes:
-// names are compared in ASCII, values pass through in whatever encoding the file holds.
+// One INI file held line by line, with these lookup rules: section and key names match without
+// regard to ASCII case and surrounding blanks, the first matching section and the first matching
+// key win, a value loses its surrounding blanks and one pair of matching quotes. Every line that is
+// not touched by a change is kept byte for byte, comments and lines we cannot make sense of
+// included, so rewriting one value never loses anything else in the file, and each line keeps its
+// own ending (LF, CR LF, a stray CR before either, a lone CR or none on the last line). Text is
+// handled as bytes: names are compared in ASCII, values pass through in whatever encoding the file
+// holds.
 class IniFile {
 public:
     IniFile() = default;

@@ -24,7 +24,7 @@ struct MinorWalk {
         remainder = static_cast<int64_t>(numerator % divisor);
     }
 
-    void advance() {
+    void Advance() {
         remainder += step; // step <= divisor, so at most one carry
         if (remainder >= divisor) {
             remainder -= divisor;
@@ -51,8 +51,8 @@ inline bool StepRange(int64_t start, int dir, int64_t limit, int64_t count, int6
 
 } // namespace line_raster_detail
 
-// The pixels of a one-pixel line as the platform draws it with a move to the start and a
-// line to the end: the start pixel is painted, the end pixel is left out, and only pixels
+// The pixels of a one-pixel line from a start to an end point, as every line of the window
+// is drawn: the start pixel is painted, the end pixel is left out, and only pixels
 // inside the clip rectangle (0, 0) to (width, height) are visited, each once, through
 // plot(x, y). Coordinates may be anywhere in the 32-bit range; the walk is clipped before it
 // starts, so a line that runs two billion pixels off the plot costs no more than one across
@@ -83,7 +83,7 @@ void RasterizeLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int width, in
         return;
     }
     MinorWalk walk(first, minorSpan, majorSpan);
-    for (int64_t i = first; i <= last; ++i, walk.advance()) {
+    for (int64_t i = first; i <= last; ++i, walk.Advance()) {
         const int64_t minor = minorStart + minorDir * walk.quotient;
         if (minor < 0 || minor >= minorLimit) {
             continue;

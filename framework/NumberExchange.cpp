@@ -15,7 +15,8 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The white space the C runtime's conversion skips in the "C" locale.
+// White space as the "C" locale's isspace sees it: blank, tab, line feed, vertical tab,
+// form feed, carriage return.
 bool IsSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }

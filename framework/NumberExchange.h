@@ -6,15 +6,14 @@
 
 // The number rules of the form's data exchange, free of any widget.
 //
-// Reading a box (ParseBoxNumber) follows the C runtime's decimal conversion as the form has
-// always used it: only the first 31 characters count; leading spaces and tabs are skipped;
-// a sign, digits with an optional point and an exponent introduced by e, E, d or D make the
-// number (no hexadecimal, no infinity or NaN words); only spaces and tabs may follow. A value
+// Reading a box (ParseBoxNumber): only the first 31 characters count; leading spaces and tabs are
+// skipped; a sign, digits with an optional point and an exponent introduced by e, E, d or D make
+// the number (no hexadecimal, no infinity or NaN words); only spaces and tabs may follow. A value
 // that converts to 0.0 passes only when its text starts with the digit 0, so an empty box,
 // ".0", "-0" and a value too small for a double are refused. A value too large for a double
 // becomes an infinity and passes.
 //
-// Writing a box (FormatBoxNumber) uses "%.*g" with 15 digits as the C runtime writes it.
+// Writing a box (FormatBoxNumber) is FormatGeneral with 15 digits (core/NumberFormat.h).
 // Infinities are written as a text that reads back as the same infinity; NaN as a text that
 // reads back as no number, so the rider is asked to correct it.
 

@@ -10,22 +10,17 @@
 
 #include "framework/CDiskFile.h"
 #include "framework/CFileException.h"
+#include "framework/FilePath.h"
 
 namespace {
 
 // As many links as the kernel follows before it reports ELOOP.
 constexpr int kMaxLinks = 40;
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// The folder of `path`; "." (the working folder) for a bare name.
+std::string FolderOrWorking(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    return folder.empty() ? "." : folder;
 }
 
 // The path of the file that a save to `path` should replace: `path` itself, or the end of
@@ -40,7 +35,7 @@ std::string FollowLinks(std::string path) {
         if (n < 0)
             throw CFileException(CFileException::CauseFromErrno(errno, path));
         target.resize(static_cast<std::size_t>(n));
-        path = target.starts_with('/') ? target : FolderOf(path) + "/" + target;
+        path = target.starts_with('/') ? target : FolderOrWorking(path) + "/" + target;
     }
     throw CFileException(CFileException::CauseFromErrno(ELOOP, path));
 }
@@ -52,7 +47,7 @@ std::string TemporaryNameFor(const std::string& target, std::mt19937_64& random)
     std::string suffix = ".";
     for (std::uint64_t bits = random(), i = 0; i < 12; ++i, bits >>= 4)
         suffix += kDigits[bits & 0xF];
-    return FolderOf(target) + "/." + NameOf(target).substr(0, 200) + suffix + ".tmp";
+    return FolderOrWorking(target) + "/." + FileNameOf(target).substr(0, 200) + suffix + ".tmp";
 }
 
 // The new contents until they take the target's place. Where the file system allows it the
@@ -67,7 +62,7 @@ public:
             ::unlink(m_name.c_str());
     }
     void Create(const std::string& target) {
-        if (m_file.CreateUnnamed(FolderOf(target), target))
+        if (m_file.CreateUnnamed(FolderOrWorking(target), target))
             return;
         m_name =
             PickName(target, [this](const std::string& name) { return m_file.CreateNew(name); });
@@ -178,7 +173,7 @@ void SafeFileWriter::Replace(const std::string& path, std::span<const std::uint8
     file.Write(bytes.data(), bytes.size());
     file.Flush();
     newFile.Commit(target, exists);
-    SyncFolder(FolderOf(target));
+    SyncFolder(FolderOrWorking(target));
 }
 
 void SafeFileWriter::WriteTo(int fd, std::span<const std::uint8_t> bytes) {

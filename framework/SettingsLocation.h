@@ -2,9 +2,9 @@
 
 #include <string>
 
-// Where the settings file lives: "Vexmor.ini" beside the executable, as on its home
-// platform, when that file can be written there (the folder is writable, or the file
-// exists and is writable); otherwise "vexmor/Vexmor.ini" under $XDG_CONFIG_HOME, or under
+// Where the settings file lives: "Vexmor.ini" beside the executable when that file can be written
+// there (the folder is writable, or the file exists and is writable); otherwise "vexmor/Vexmor.ini"
+// under $XDG_CONFIG_HOME, or under
 // ~/.config when that variable is unset, empty or not an absolute path. `xdgConfigHome`
 // and `home` are the environment's values, empty when unset.
 std::string SettingsFilePath(const std::string& exeFolder, const std::string& xdgConfigHome,

@@ -69,7 +69,8 @@ struct AddressCase {
     bool opened;
 };
 
-class AboutLinkAddressTest : public AboutDlgTest, public testing::WithParamInterface<AddressCase> {};
+class AboutLinkAddressTest : public AboutDlgTest,
+                             public testing::WithParamInterface<AddressCase> {};
 
 TEST_P(AboutLinkAddressTest, OnlyWebAddressesGoToTheDesktop) {
     CAboutDlg dialog(m_ui, GetParam().address);
@@ -85,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AddressCase{"LocalFile", "file:///etc/passwd", false},
                     AddressCase{"Script", "javascript:alert(1)", false},
                     AddressCase{"Program", "/usr/bin/xterm", false},
-                    AddressCase{"NoHost", "https://", false},
-                    AddressCase{"Empty", "", false}),
+                    AddressCase{"NoHost", "https://", false}, AddressCase{"Empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutDlgTest, TheLinkTakesNoFocusAndEnterClosesTheBoxThroughOk) {
@@ -112,13 +112,14 @@ TEST_F(AboutDlgTest, EscapeClosesTheBox) {
 
 TEST_F(AboutDlgTest, TheBoxShowsTheApplicationIcon) {
     CAboutDlg dialog(m_ui, kHomePage);
-    bool found = false;
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    std::vector<const QLabel*> pictures;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->pixmap().isNull()) {
-            found = label->pixmap().toImage() == ApplicationIconPixmap().toImage();
+            pictures.push_back(label);
         }
     }
-    EXPECT_TRUE(found);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures.front()->pixmap().toImage(), ApplicationIconPixmap().toImage());
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include "app/Resource.h"
 #include "form/MainFormTemplate.h"
 #include "framework/CRecentFileList.h"
-#include "framework/DialogFont.h"
 #include "support/UiTestFixture.h"
+#include "widgets/DialogFont.h"
 
 namespace {
 
@@ -91,15 +91,15 @@ TEST_F(MainFrameTest, MenuBarHasTheFourMenusWithTheirMnemonics) {
 }
 
 TEST_F(MainFrameTest, WithNothingServedEveryCommandIsGrayedAndTheTopmostCheckStays) {
-    EXPECT_EQ(Open(0), (Items{"新規作成(&N)\tCtrl+N (grayed)", "開く(&O)...\tCtrl+O (grayed)",
-                              "上書き保存(&S)\tCtrl+S (grayed)", "名前を付けて保存(&A)... (grayed)",
-                              "-", "最近使ったﾌｧｲﾙ (grayed)", "-",
-                              "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X) (grayed)"}));
+    EXPECT_EQ(Open(0),
+              (Items{"新規作成(&N)\tCtrl+N (grayed)", "開く(&O)...\tCtrl+O (grayed)",
+                     "上書き保存(&S)\tCtrl+S (grayed)", "名前を付けて保存(&A)... (grayed)", "-",
+                     "最近使ったﾌｧｲﾙ (grayed)", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X) (grayed)"}));
     EXPECT_EQ(Open(1), (Items{"常に最前面(&T) (grayed) (checked)"}));
     EXPECT_EQ(Open(2), (Items{"グラフ背景色(&B) (grayed)", "グラフ目盛線色(&L) (grayed)",
                               "グラフデータ色(&D) (grayed)"}));
-    EXPECT_EQ(Open(3), (Items{"Readme.txt の表示(&R) (grayed)",
-                              "Vexmor のﾊﾞｰｼﾞｮﾝ情報(&A)... (grayed)"}));
+    EXPECT_EQ(Open(3),
+              (Items{"Readme.txt の表示(&R) (grayed)", "Vexmor のﾊﾞｰｼﾞｮﾝ情報(&A)... (grayed)"}));
 }
 
 TEST_F(MainFrameTest, ServedCommandsAreEnabledAndTheirUpdateHandlerSetsTheCheck) {
@@ -128,9 +128,14 @@ TEST_F(MainFrameTest, RecentFilesReplaceThePlaceholderNumberedWithTheirDisplayNa
     const std::string here = std::filesystem::current_path().string();
     m_recent.Add("/elsewhere/a&b.vxm");
     m_recent.Add(here + "/bike.vxm");
-    const Items expected = {"新規作成(&N)\tCtrl+N (grayed)", "開く(&O)...\tCtrl+O (grayed)",
-                            "上書き保存(&S)\tCtrl+S (grayed)", "名前を付けて保存(&A)... (grayed)",
-                            "-", "&1 bike.vxm", "&2 /elsewhere/a&&b.vxm", "-",
+    const Items expected = {"新規作成(&N)\tCtrl+N (grayed)",
+                            "開く(&O)...\tCtrl+O (grayed)",
+                            "上書き保存(&S)\tCtrl+S (grayed)",
+                            "名前を付けて保存(&A)... (grayed)",
+                            "-",
+                            "&1 bike.vxm",
+                            "&2 /elsewhere/a&&b.vxm",
+                            "-",
                             "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X) (grayed)"};
     EXPECT_EQ(Open(0), expected);
     EXPECT_EQ(Open(0), expected) << "opening again must not add the entries twice";
@@ -152,8 +157,8 @@ struct KeyCase {
 class AcceleratorTest : public MainFrameTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(AcceleratorTest, SendsItsCommandWhicheverBoxHasTheFocus) {
-    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, IDC_CALCULATE, ID_MENU_OPEN,
-                   ID_MENU_SAVE}) {
+    for (int id :
+         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, IDC_CALCULATE, ID_MENU_OPEN, ID_MENU_SAVE}) {
         Serve(id);
     }
     ShowActive();
@@ -166,13 +171,14 @@ TEST_P(AcceleratorTest, SendsItsCommandWhicheverBoxHasTheFocus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, AcceleratorTest,
-    testing::Values(KeyCase{"CtrlN", Qt::Key_N, Qt::ControlModifier, ID_FILE_NEW},
-                    KeyCase{"CtrlOIsTheFrameworksOpen", Qt::Key_O, Qt::ControlModifier, ID_FILE_OPEN},
-                    KeyCase{"CtrlSIsTheFrameworksSave", Qt::Key_S, Qt::ControlModifier, ID_FILE_SAVE},
-                    KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, IDC_CALCULATE},
-                    KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, IDC_CALCULATE},
-                    KeyCase{"ShiftEnterIsNoAccelerator", Qt::Key_Return, Qt::ShiftModifier, 0},
-                    KeyCase{"PlainNIsTyping", Qt::Key_N, Qt::NoModifier, 0}),
+    testing::Values(
+        KeyCase{"CtrlN", Qt::Key_N, Qt::ControlModifier, ID_FILE_NEW},
+        KeyCase{"CtrlOIsTheFrameworksOpen", Qt::Key_O, Qt::ControlModifier, ID_FILE_OPEN},
+        KeyCase{"CtrlSIsTheFrameworksSave", Qt::Key_S, Qt::ControlModifier, ID_FILE_SAVE},
+        KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, IDC_CALCULATE},
+        KeyCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, IDC_CALCULATE},
+        KeyCase{"ShiftEnterIsNoAccelerator", Qt::Key_Return, Qt::ShiftModifier, 0},
+        KeyCase{"PlainNIsTyping", Qt::Key_N, Qt::NoModifier, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainFrameTest, TheViewsCommandsComeFirstAndLeaveWithTheView) {

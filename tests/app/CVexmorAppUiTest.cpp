@@ -11,6 +11,7 @@
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
 #include "framework/CDocManager.h"
+#include "support/BikeFiles.h"
 #include "support/UiTestFixture.h"
 
 namespace {
@@ -28,8 +29,8 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        m_exeFolder = path(QStringLiteral("exe")).toStdString();
-        m_startFolder = path(QStringLiteral("start")).toStdString();
+        m_exeFolder = Path(QStringLiteral("exe")).toStdString();
+        m_startFolder = Path(QStringLiteral("start")).toStdString();
         fs::create_directories(m_exeFolder);
         fs::create_directories(m_startFolder);
     }
@@ -43,15 +44,6 @@ protected:
     }
     std::string SettingsFile() const { return m_exeFolder + "/Vexmor.ini"; }
     void WriteSettings(const std::string& text) const { std::ofstream(SettingsFile()) << text; }
-
-    std::string WriteBike(const std::string& path) const {
-        VehicleSpec record;
-        record.m_revLimit = 11000;
-        const auto bytes = WriteGearingFile(record);
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return path;
-    }
 };
 
 TEST_F(VexmorAppTest, WithoutAFileItShowsANewUntitledDocumentFromTheExecutablesFolder) {
@@ -67,7 +59,7 @@ TEST_F(VexmorAppTest, WithoutAFileItShowsANewUntitledDocumentFromTheExecutablesF
 }
 
 TEST_F(VexmorAppTest, ARelativeFileNameIsTakenFromTheFolderItWasStartedIn) {
-    const std::string bike = WriteBike(m_startFolder + "/bike.vxm");
+    const std::string bike = WriteBike(m_startFolder + "/bike.vxm", 11000);
     ASSERT_TRUE(m_app.InitInstance(Context({"bike.vxm"})));
     EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), QStringLiteral("bike.vxm - Vexmor"));
     EXPECT_EQ(m_app.GetDocument().GetPathName(), bike);
@@ -113,18 +105,19 @@ TEST_F(VexmorAppTest, PreviewPagesOfZeroIsNotWritten) {
     ASSERT_TRUE(m_app.InitInstance(Context()));
     fs::remove(SettingsFile());
     m_app.ExitInstance();
-    EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("Settings", "PreviewPages", "none"), "none");
+    EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("Settings", "PreviewPages", "none"),
+              "none");
 }
 
 TEST_F(VexmorAppTest, OpenedFilesJoinTheRecentListThatExitWrites) {
-    const std::string bike = WriteBike(m_startFolder + "/bike.vxm");
+    const std::string bike = WriteBike(m_startFolder + "/bike.vxm", 11000);
     ASSERT_TRUE(m_app.InitInstance(Context({bike})));
     m_app.ExitInstance();
     EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("Recent File List", "File1"), bike);
 }
 
 TEST_F(VexmorAppTest, ExitStoresTheViewsColoursBeforeTheRecentList) {
-    const std::string bike = WriteBike(m_startFolder + "/bike.vxm");
+    const std::string bike = WriteBike(m_startFolder + "/bike.vxm", 11000);
     ASSERT_TRUE(m_app.InitInstance(Context({bike})));
     m_app.ExitInstance();
     std::ifstream in(SettingsFile());
@@ -146,14 +139,14 @@ TEST_F(VexmorAppTest, TheApplicationServesNewOpenRecentFilesAboutAndExit) {
 }
 
 TEST_F(VexmorAppTest, NewAfterAnOpenFileGivesUntitledAgain) {
-    ASSERT_TRUE(m_app.InitInstance(Context({WriteBike(m_startFolder + "/bike.vxm")})));
+    ASSERT_TRUE(m_app.InitInstance(Context({WriteBike(m_startFolder + "/bike.vxm", 11000)})));
     m_app.GetMainFrame()->Commands().Execute(ID_FILE_NEW);
     EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), QStringLiteral("Untitle - Vexmor"));
     EXPECT_EQ(m_app.GetDocument().m_spec.m_revLimit, 0.0);
 }
 
 TEST_F(VexmorAppTest, CtrlOChoosesAFileThroughTheOpenDialog) {
-    const std::string bike = WriteBike(m_startFolder + "/bike.vxm");
+    const std::string bike = WriteBike(m_startFolder + "/bike.vxm", 11000);
     ASSERT_TRUE(m_app.InitInstance(Context()));
     m_ui.chosenPaths.push_back(bike);
     m_app.GetMainFrame()->Commands().Execute(ID_FILE_OPEN);

@@ -11,11 +11,11 @@
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
-#include "framework/ChildProcess.h"
-#include "framework/FifoReader.h"
-#include "framework/SmallFileSystem.h"
-#include "framework/TempFolder.h"
+#include "support/ChildProcess.h"
 #include "support/ExampleVehicles.h"
+#include "support/FifoReader.h"
+#include "support/SmallFileSystem.h"
+#include "support/TempFolder.h"
 #include "support/UiTestFixture.h"
 
 namespace {
@@ -25,11 +25,13 @@ protected:
     std::string SaveSixGearFile() {
         CVexmorDoc doc;
         SetSixGears(doc.m_spec);
-        const std::string file = path(QStringLiteral("six.vxm")).toStdString();
+        const std::string file = Path(QStringLiteral("six.vxm")).toStdString();
         EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
         return file;
     }
-    std::string Path(const char* name) const { return path(QString::fromUtf8(name)).toStdString(); }
+    std::string FilePath(const char* name) const {
+        return Path(QString::fromUtf8(name)).toStdString();
+    }
 };
 
 bool IsPng(const std::vector<std::uint8_t>& bytes) {
@@ -39,7 +41,7 @@ bool IsPng(const std::vector<std::uint8_t>& bytes) {
 
 TEST_F(ChartCommand, WritesTheChartTheWindowComposes) {
     const std::string file = SaveSixGearFile();
-    const QString png = path(QStringLiteral("six.png"));
+    const QString png = Path(QStringLiteral("six.png"));
     const ChartColors colors{0xFFFFFF, 0x808080, 0x0000FF};
     std::ostringstream err;
     ASSERT_EQ(WriteChartPng(file, png.toStdString(), colors, err), 0) << err.str();
@@ -57,16 +59,17 @@ TEST_F(ChartCommand, WritesTheChartTheWindowComposes) {
 
 TEST_F(ChartCommand, UnreadableFileGivesItsMessageAndStatusOne) {
     std::ostringstream err;
-    const std::string missing = path(QStringLiteral("missing.vxm")).toStdString();
-    EXPECT_EQ(WriteChartPng(missing, path(QStringLiteral("x.png")).toStdString(), {}, err), 1);
+    const std::string missing = Path(QStringLiteral("missing.vxm")).toStdString();
+    EXPECT_EQ(WriteChartPng(missing, Path(QStringLiteral("x.png")).toStdString(), {}, err), 1);
     EXPECT_EQ(err.str(), missing + " が見つかりませんでした。\n");
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.png"))));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("x.png"))));
 }
 
 TEST_F(ChartCommand, UnwritableOutputGivesStatusOne) {
     const std::string file = SaveSixGearFile();
     std::ostringstream err;
-    EXPECT_EQ(WriteChartPng(file, path(QStringLiteral("no/such/folder.png")).toStdString(), {}, err), 1);
+    EXPECT_EQ(
+        WriteChartPng(file, Path(QStringLiteral("no/such/folder.png")).toStdString(), {}, err), 1);
     EXPECT_NE(err.str().find("cannot write"), std::string::npos);
 }
 
@@ -84,7 +87,7 @@ TEST_P(ChartOverItsInput, IsRefusedWithStatusOneAndTheFileKept) {
     const auto before = ReadBytes(file);
     std::string out = file;
     if (GetParam().link) {
-        out = Path("other.png");
+        out = FilePath("other.png");
         GetParam().link(file, out);
     }
     std::ostringstream err;
@@ -108,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(ChartCommand, ChartOverItsInput,
 
 TEST_F(ChartCommand, FifoIsWrittenIntoAndStaysAFifo) {
     const std::string file = SaveSixGearFile();
-    const std::string fifo = Path("chart.fifo");
+    const std::string fifo = FilePath("chart.fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const FifoReader reader(fifo);
     ASSERT_TRUE(reader.IsOpen());
@@ -121,7 +124,7 @@ TEST_F(ChartCommand, FifoIsWrittenIntoAndStaysAFifo) {
 
 TEST_F(ChartCommand, FifoWithoutAReaderFailsAtOnceWithACauseTheUserCanActOn) {
     const std::string file = SaveSixGearFile();
-    const std::string fifo = Path("chart.fifo");
+    const std::string fifo = FilePath("chart.fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::ostringstream err;
     EXPECT_EQ(WriteChartPng(file, fifo, {}, err), 1);
@@ -132,7 +135,7 @@ TEST_F(ChartCommand, FifoWithoutAReaderFailsAtOnceWithACauseTheUserCanActOn) {
 
 TEST_F(ChartCommand, DashWritesThePngToStandardOutput) {
     const std::string file = SaveSixGearFile();
-    const std::string captured = Path("stdout");
+    const std::string captured = FilePath("stdout");
     const int saved = ::dup(STDOUT_FILENO);
     const int fd = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
@@ -152,7 +155,7 @@ TEST_F(ChartCommand, DeviceNodeIsWrittenIntoAndStaysADevice) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making a device node needs root";
     const std::string file = SaveSixGearFile();
-    const std::string device = Path("null");
+    const std::string device = FilePath("null");
     ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
     std::ostringstream err;
     EXPECT_EQ(WriteChartPng(file, device, {}, err), 0) << err.str();
@@ -163,7 +166,7 @@ TEST_F(ChartCommand, ReplacedPngKeepsItsOwnerAndReadOnlyMode) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving a file to another user needs root";
     const std::string file = SaveSixGearFile();
-    const std::string png = Path("six.png");
+    const std::string png = FilePath("six.png");
     WriteBytes(png, {1, 2, 3});
     ASSERT_EQ(::chown(png.c_str(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(png.c_str(), 0444), 0);
@@ -180,7 +183,7 @@ TEST_F(ChartCommand, ReplacedPngKeepsItsOwnerAndReadOnlyMode) {
 // fails with the cause.
 TEST_F(ChartCommand, FullDiskKeepsTheOldPngAndFails) {
     const std::string file = SaveSixGearFile();
-    const std::string folder = Path("small");
+    const std::string folder = FilePath("small");
     std::filesystem::create_directory(folder);
     const std::string png = folder + "/six.png";
     const std::vector<std::uint8_t> old = {'o', 'l', 'd'};

@@ -7,8 +7,8 @@
 
 #include "app/CommandLineTool.h"
 #include "document/GearingFile.h"
-#include "framework/TempFolder.h"
 #include "support/ExampleVehicles.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -21,8 +21,10 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        SetSixGears(m_view.m_spec);
-        m_view.m_circumferenceKm = kSixGearCircumferenceKm;
+        VehicleSpec spec;
+        SetSixGears(spec);
+        m_view.SetSpec(spec);
+        m_view.SetResult(std::string(), kSixGearCircumferenceKm);
         m_view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
         m_view.repaint();
@@ -40,8 +42,8 @@ TEST_F(ChartOnForm, PaintDrawsTheChartBesideTheForm) {
     EXPECT_EQ(Plot(0, 320), kBlue);
     EXPECT_EQ(Plot(479, 20), kBlue);
     // The six gear lines start where the example puts them.
-    for (const QPoint start : {QPoint(16, 320), QPoint(31, 310), QPoint(54, 300), QPoint(84, 290),
-                               QPoint(127, 280)}) {
+    for (const QPoint start :
+         {QPoint(16, 320), QPoint(31, 310), QPoint(54, 300), QPoint(84, 290), QPoint(127, 280)}) {
         EXPECT_EQ(Plot(start.x(), start.y()), kYellow) << start.x();
     }
     // Nothing of the chart outside its rectangle.
@@ -112,7 +114,7 @@ TEST_F(ChartOnForm, ColourDialogOpensOnTheCurrentColourAndAChoiceRedraws) {
     m_ui.chosenColors = {0x0000FF}; // red
     m_view.OnOptionDataColor();
     EXPECT_EQ(m_ui.colorDialogs, std::vector<uint32_t>{65535});
-    EXPECT_EQ(m_view.m_dataColor, 0x0000FFu);
+    EXPECT_EQ(m_view.Chart().Colors().data, 0x0000FFu);
     EXPECT_EQ(Plot(127, 280), 0xFFFF0000);
 }
 
@@ -120,14 +122,14 @@ TEST_F(ChartOnForm, CancelledColourDialogKeepsTheColourAndStillRedraws) {
     m_view.OnMouseMove({600, 100});
     m_ui.chosenColors = {std::nullopt};
     m_view.OnOptionLineColor();
-    EXPECT_EQ(m_view.m_lineColor, 16711680u);
+    EXPECT_EQ(m_view.Chart().Colors().line, 16711680u);
     EXPECT_EQ(Plot(0, 320), kBlue);
     EXPECT_NE(At(600, 300), kWhite) << "the redraw wipes the crosshair";
 }
 
 class ChartColourSettings : public UiTest {
 protected:
-    QString IniPath() const { return path(QStringLiteral("Vexmor.ini")); }
+    QString IniPath() const { return Path(QStringLiteral("Vexmor.ini")); }
     QByteArray IniText() const {
         QFile file(IniPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -147,9 +149,9 @@ TEST_F(ChartColourSettings, ColoursComeFromTheFileAndGoBackAsSignedDecimals) {
     profile.WriteProfileString("Vexmor", "DataColor", "-1");
     {
         CVexmorView view(m_ui, &profile);
-        EXPECT_EQ(view.m_backColor, 0xFFFFFFu);
-        EXPECT_EQ(view.m_lineColor, 16711680u);
-        EXPECT_EQ(view.m_dataColor, 0xFFFFFFFFu);
+        EXPECT_EQ(view.Chart().Colors().back, 0xFFFFFFu);
+        EXPECT_EQ(view.Chart().Colors().line, 16711680u);
+        EXPECT_EQ(view.Chart().Colors().data, 0xFFFFFFFFu);
     }
     EXPECT_EQ(profile.GetProfileString("Vexmor", "DataColor"), "-1");
     EXPECT_EQ(profile.GetProfileString("Vexmor", "LineColor"), "16711680");

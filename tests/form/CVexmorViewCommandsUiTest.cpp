@@ -18,12 +18,12 @@
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
-#include "framework/CDataExchange.h"
 #include "framework/CDocManager.h"
 #include "framework/CRecentFileList.h"
-#include "framework/CSpinButtonCtrl.h"
 #include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
+#include "widgets/CDataExchange.h"
+#include "widgets/CSpinButtonCtrl.h"
 
 namespace {
 
@@ -119,8 +119,6 @@ protected:
 
 using Messages = std::vector<std::string>;
 
-// --- calculation ----------------------------------------------------------------------------
-
 TEST_F(FormCommands, NewDocumentShowsTheZeroResultWithoutAMessageOrTheMarker) {
     EXPECT_EQ(Result(), QStringLiteral("0Km/h"));
     EXPECT_EQ(Text(IDC_DRIVE_TEETH), QStringLiteral("0"));
@@ -194,8 +192,6 @@ TEST_P(CalculateOnAnUnchangedForm, LeavesTheMarkerAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Marker, CalculateOnAnUnchangedForm, testing::Bool());
 
-// --- Enter ------------------------------------------------------------------------------------
-
 struct EnterCase {
     const char* name;
     int focus; // a box or a button
@@ -234,8 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
                     EnterCase{"CalculateButtonKeypadEnter", IDC_CALCULATE, Qt::Key_Enter,
                               Qt::KeypadModifier}),
     [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
-
-// --- what an edit recalculates and marks -------------------------------------------------------
 
 class Edit;
 
@@ -309,8 +303,6 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"NameTypedMarksOnly", [](const Edit& t) { t.TypeIn(IDC_VEHICLE_NAME, "Z"); },
                  IDC_VEHICLE_NAME, "Z", "197.8Km/h", true, false}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
-
-// --- inch to millimetre -----------------------------------------------------------------------
 
 TEST_F(FormCommands, InchToMmConvertsOnlyTheWidthBoxEachTimeAndMarks) {
     VehicleSpec record = ExampleBike();
@@ -418,7 +410,7 @@ TEST_P(InchToMmWithABadBox, ShowsTheMessageAndLeavesTheWidthAsTyped) {
     EXPECT_EQ(m_ui.messages, Messages{kNotANumberMessage});
     EXPECT_EQ(m_view->focusWidget(), Box(GetParam().badBox));
     EXPECT_EQ(Text(IDC_TIRE_WIDTH), QStringLiteral("7"));
-    EXPECT_EQ(m_view->m_spec.m_tireWidth, GetParam().widthMemberAfter);
+    EXPECT_EQ(m_view->Spec().m_tireWidth, GetParam().widthMemberAfter);
     EXPECT_EQ(Result(), QStringLiteral("197.8Km/h"));
 }
 
@@ -428,8 +420,6 @@ INSTANTIATE_TEST_SUITE_P(ExchangeOrder, InchToMmWithABadBox,
                          [](const testing::TestParamInfo<BadBoxCase>& info) {
                              return info.param.name;
                          });
-
-// --- always on top, read-me, print ------------------------------------------------------------
 
 TEST_F(FormCommands, TopMostTogglesTheHintKeepsTheWindowShownInPlaceAndChecksTheItem) {
     const QPoint position = m_frame.pos();

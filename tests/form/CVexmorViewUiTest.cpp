@@ -13,9 +13,9 @@
 #include "form/CVexmorView.h"
 #include "form/FormGeometry.h"
 #include "form/MainFormTemplate.h"
-#include "framework/CDataExchange.h"
-#include "framework/CSpinButtonCtrl.h"
 #include "support/UiTestFixture.h"
+#include "widgets/CDataExchange.h"
+#include "widgets/CSpinButtonCtrl.h"
 
 namespace {
 
@@ -51,15 +51,13 @@ protected:
     }
 };
 
-// --- layout -----------------------------------------------------------------------------
-
 TEST_F(FormView, ControlsWithAnIdSitAtTheirTemplateRectangles) {
     for (const DialogControlTemplate& control : MainFormTemplate().controls) {
         if (control.id == kNoControlId) {
             continue;
         }
         EXPECT_EQ(m_view.GetDlgItem(control.id)->geometry(),
-                  m_view.Units().rect(control.x, control.y, control.width, control.height))
+                  m_view.Units().Rect(control.x, control.y, control.width, control.height))
             << "control " << control.id;
     }
 }
@@ -128,7 +126,7 @@ TEST_F(FormView, NoControlCoversTheChartOrItsLabels) {
 TEST_F(FormView, FormShowsTheWholeChartAndTheWholeTemplate) {
     const QRect form(QPoint(0, 0), m_view.FormSize());
     EXPECT_TRUE(form.contains(ChartExtent(QFontMetrics(m_view.font()))));
-    EXPECT_TRUE(form.contains(QRect(0, 0, m_view.Units().x(512), m_view.Units().y(312))));
+    EXPECT_TRUE(form.contains(QRect(0, 0, m_view.Units().X(512), m_view.Units().Y(312))));
     EXPECT_EQ(m_view.size(), m_view.FormSize());
 }
 
@@ -166,8 +164,6 @@ TEST_F(FormView, InitialUpdateShrinksTheFrameToTheFormButNeverEnlargesIt) {
     EXPECT_EQ(view->size(), small);
 }
 
-// --- data exchange ------------------------------------------------------------------------
-
 TEST_F(FormView, PushOfANewRecordShowsZerosAndEmptyTexts) {
     EXPECT_TRUE(m_view.UpdateData(false));
     for (const DialogControlTemplate& control : MainFormTemplate().controls) {
@@ -182,12 +178,14 @@ TEST_F(FormView, PushOfANewRecordShowsZerosAndEmptyTexts) {
 }
 
 TEST_F(FormView, PushWritesFifteenDigitsAndTheTextsUnchanged) {
-    m_view.m_spec.m_gear1 = 43.0 / 15.0;
-    m_view.m_spec.m_gear2 = 0.00001;
-    m_view.m_spec.m_revLimit = std::numeric_limits<double>::infinity();
-    m_view.m_spec.m_vehicleName = "ＶＸ４００  ";
-    m_view.m_topSpeedText = "197.8Km/h";
-    m_view.UpdateData(false);
+    VehicleSpec spec;
+    spec.m_gear1 = 43.0 / 15.0;
+    spec.m_gear2 = 0.00001;
+    spec.m_revLimit = std::numeric_limits<double>::infinity();
+    spec.m_vehicleName = "ＶＸ４００  ";
+    m_view.SetSpec(spec);
+    m_view.SetResult("197.8Km/h", 0.0);
+    m_view.PushToBoxes();
     EXPECT_EQ(Box(IDC_GEAR1)->text(), QStringLiteral("2.86666666666667"));
     EXPECT_EQ(Box(IDC_GEAR2)->text(), QStringLiteral("1e-005"));
     EXPECT_EQ(Box(IDC_REV_LIMIT)->text(), QStringLiteral("1e+999"));
@@ -196,51 +194,55 @@ TEST_F(FormView, PushWritesFifteenDigitsAndTheTextsUnchanged) {
 }
 
 TEST_F(FormView, PullStoresEveryBoxAndKeepsTextsWhole) {
-    m_view.UpdateData(false);
+    m_view.PushToBoxes();
     Box(IDC_GEAR6)->setText(QStringLiteral(" 12.5 "));
     Box(IDC_REV_LIMIT)->setText(QStringLiteral("1d4"));
     Box(IDC_DRIVE_TEETH)->setText(QStringLiteral("15"));
     const QString longName = QStringLiteral("名前").repeated(40);
     Box(IDC_VEHICLE_NAME)->setText(longName);
-    ASSERT_TRUE(m_view.UpdateData(true));
-    EXPECT_EQ(m_view.m_spec.m_gear6, 12.5);
-    EXPECT_EQ(m_view.m_spec.m_revLimit, 10000.0);
-    EXPECT_EQ(m_view.m_spec.m_driveTeeth, 15.0);
-    EXPECT_EQ(m_view.m_spec.m_vehicleName, longName.toStdString());
+    ASSERT_TRUE(m_view.PullFromBoxes());
+    EXPECT_EQ(m_view.Spec().m_gear6, 12.5);
+    EXPECT_EQ(m_view.Spec().m_revLimit, 10000.0);
+    EXPECT_EQ(m_view.Spec().m_driveTeeth, 15.0);
+    EXPECT_EQ(m_view.Spec().m_vehicleName, longName.toStdString());
     EXPECT_TRUE(m_ui.messages.empty());
 }
 
 TEST_F(FormView, PullThenPushStoresTheShorterValueShown) {
-    m_view.m_spec.m_gear1 = 2.86666666666666667;
-    m_view.UpdateData(false);
-    ASSERT_TRUE(m_view.UpdateData(true));
-    EXPECT_EQ(m_view.m_spec.m_gear1, 2.86666666666667);
+    VehicleSpec spec;
+    spec.m_gear1 = 2.86666666666666667;
+    m_view.SetSpec(spec);
+    m_view.PushToBoxes();
+    ASSERT_TRUE(m_view.PullFromBoxes());
+    EXPECT_EQ(m_view.Spec().m_gear1, 2.86666666666667);
 }
 
 TEST_F(FormView, EmptyFirstGearFailsWithTheMessageFocusAndSelectionAndChangesNothing) {
-    m_view.m_spec.m_gear1 = 1.5;
-    m_view.UpdateData(false);
+    VehicleSpec spec;
+    spec.m_gear1 = 1.5;
+    m_view.SetSpec(spec);
+    m_view.PushToBoxes();
     TypeNewValuesEverywhere();
     Box(IDC_GEAR1)->clear();
-    const VehicleSpec before = m_view.m_spec;
+    const VehicleSpec before = m_view.Spec();
 
-    EXPECT_FALSE(m_view.UpdateData(true));
-    EXPECT_EQ(m_ui.messages, std::vector<std::string>{kNotANumberMessage});
+    EXPECT_FALSE(m_view.PullFromBoxes());
+    EXPECT_EQ(m_ui.messages, std::vector<std::string>{"数字を入力してください。"});
     EXPECT_EQ(m_view.focusWidget(), Box(IDC_GEAR1));
-    EXPECT_EQ(m_view.m_spec.m_gear1, before.m_gear1);
-    EXPECT_EQ(m_view.m_spec.m_gear2, before.m_gear2);
-    EXPECT_EQ(m_view.m_spec.m_driveTeeth, before.m_driveTeeth);
-    EXPECT_EQ(m_view.m_spec.m_vehicleName, before.m_vehicleName);
-    EXPECT_TRUE(m_view.m_topSpeedText.empty());
+    EXPECT_EQ(m_view.Spec().m_gear1, before.m_gear1);
+    EXPECT_EQ(m_view.Spec().m_gear2, before.m_gear2);
+    EXPECT_EQ(m_view.Spec().m_driveTeeth, before.m_driveTeeth);
+    EXPECT_EQ(m_view.Spec().m_vehicleName, before.m_vehicleName);
+    EXPECT_TRUE(m_view.TopSpeedText().empty());
 }
 
 TEST_F(FormView, BadRevLimitStopsThePullInRecordOrder) {
-    m_view.UpdateData(false);
+    m_view.PushToBoxes();
     TypeNewValuesEverywhere();
     Box(IDC_REV_LIMIT)->setText(QStringLiteral("12,5"));
 
-    EXPECT_FALSE(m_view.UpdateData(true));
-    const VehicleSpec& record = m_view.m_spec;
+    EXPECT_FALSE(m_view.PullFromBoxes());
+    const VehicleSpec& record = m_view.Spec();
     // Before the rev limit in record order: new values.
     EXPECT_EQ(record.m_gear1, IDC_GEAR1);
     EXPECT_EQ(record.m_gear6, IDC_GEAR6);
@@ -254,27 +256,25 @@ TEST_F(FormView, BadRevLimitStopsThePullInRecordOrder) {
     EXPECT_EQ(record.m_rimDiameter, 0.0);
     EXPECT_EQ(record.m_tireWidth, 0.0);
     EXPECT_EQ(record.m_driveTeeth, 0.0);
-    EXPECT_TRUE(m_view.m_topSpeedText.empty());
+    EXPECT_TRUE(m_view.TopSpeedText().empty());
     EXPECT_TRUE(record.m_vehicleName.empty());
     EXPECT_EQ(m_view.focusWidget(), Box(IDC_REV_LIMIT));
     EXPECT_EQ(Box(IDC_REV_LIMIT)->selectedText(), QStringLiteral("12,5"));
 }
 
 TEST_F(FormView, BoxIsJudgedOnItsFirst31Characters) {
-    m_view.UpdateData(false);
+    m_view.PushToBoxes();
     Box(IDC_GEAR1)->setText(QStringLiteral("12.5") + QString(28, QLatin1Char(' ')) +
                             QStringLiteral("xyz"));
-    ASSERT_TRUE(m_view.UpdateData(true));
-    EXPECT_EQ(m_view.m_spec.m_gear1, 12.5);
+    ASSERT_TRUE(m_view.PullFromBoxes());
+    EXPECT_EQ(m_view.Spec().m_gear1, 12.5);
 }
-
-// --- change notifications -----------------------------------------------------------------
 
 struct Spies {
     explicit Spies(CVexmorView& view)
-        : drive(&view, &CVexmorView::driveTeethChanged),
-          driven(&view, &CVexmorView::drivenTeethChanged),
-          input(&view, &CVexmorView::inputChanged) {}
+        : drive(&view, &CVexmorView::DriveTeethChanged),
+          driven(&view, &CVexmorView::DrivenTeethChanged),
+          input(&view, &CVexmorView::InputChanged) {}
     int Total() const { return drive.count() + driven.count() + input.count(); }
     QSignalSpy drive;
     QSignalSpy driven;
@@ -283,22 +283,26 @@ struct Spies {
 
 TEST_F(FormView, ExchangesSendNoChangeNotificationsInEitherDirection) {
     Spies spies(m_view);
-    m_view.m_spec.m_gear1 = 2.5;
-    m_view.m_spec.m_driveTeeth = 15;
-    m_view.m_spec.m_vehicleName = "name";
-    m_view.UpdateData(false);
-    m_view.UpdateData(true);
+    VehicleSpec spec;
+    spec.m_gear1 = 2.5;
+    spec.m_driveTeeth = 15;
+    spec.m_vehicleName = "name";
+    m_view.SetSpec(spec);
+    m_view.PushToBoxes();
+    m_view.PullFromBoxes();
     EXPECT_EQ(Box(IDC_GEAR1)->text(), QStringLiteral("2.5"));
     EXPECT_EQ(spies.Total(), 0);
 }
 
 TEST_F(FormView, PushLeavesAnUnchangedBoxUntouched) {
-    m_view.m_spec.m_gear1 = 2.5;
-    m_view.UpdateData(false);
+    VehicleSpec spec;
+    spec.m_gear1 = 2.5;
+    m_view.SetSpec(spec);
+    m_view.PushToBoxes();
     QLineEdit* gear = Box(IDC_GEAR1);
     gear->setSelection(1, 2);
     QSignalSpy textChanges(gear, &QLineEdit::textChanged);
-    m_view.UpdateData(false);
+    m_view.PushToBoxes();
     EXPECT_EQ(textChanges.count(), 0);
     EXPECT_EQ(gear->selectedText(), QStringLiteral(".5"));
 }
@@ -320,25 +324,23 @@ TEST_F(FormView, TypingReachesTheHandlerOfItsBox) {
     EXPECT_EQ(spies.Total(), 11);
 }
 
-// --- spin buttons -------------------------------------------------------------------------
-
 TEST_F(FormView, SpinButtonsWriteTheirPositionWhenCreated) {
     EXPECT_EQ(Box(IDC_DRIVE_TEETH)->text(), QStringLiteral("0"));
     EXPECT_EQ(Box(IDC_DRIVEN_TEETH)->text(), QStringLiteral("0"));
     EXPECT_EQ(Box(IDC_GEAR1)->text(), QString());
-    EXPECT_EQ(m_view.m_spinDrive->GetBuddy(), Box(IDC_DRIVE_TEETH));
-    EXPECT_EQ(m_view.m_spinDriven->GetBuddy(), Box(IDC_DRIVEN_TEETH));
+    EXPECT_EQ(m_view.DriveSpin()->GetBuddy(), Box(IDC_DRIVE_TEETH));
+    EXPECT_EQ(m_view.DrivenSpin()->GetBuddy(), Box(IDC_DRIVEN_TEETH));
 }
 
 TEST_F(FormView, UpCountsDownUntilTheFirstPaintSetsTheRange) {
     Box(IDC_DRIVE_TEETH)->setText(QStringLiteral("15"));
-    m_view.m_spinDrive->StepUp();
+    m_view.DriveSpin()->StepUp();
     EXPECT_EQ(Box(IDC_DRIVE_TEETH)->text(), QStringLiteral("14"));
     ShowAndPaint();
-    EXPECT_EQ(m_view.m_spinDrive->GetLower(), 0);
-    EXPECT_EQ(m_view.m_spinDrive->GetUpper(), 100);
-    EXPECT_EQ(m_view.m_spinDriven->GetUpper(), 100);
-    m_view.m_spinDrive->StepUp();
+    EXPECT_EQ(m_view.DriveSpin()->GetLower(), 0);
+    EXPECT_EQ(m_view.DriveSpin()->GetUpper(), 100);
+    EXPECT_EQ(m_view.DrivenSpin()->GetUpper(), 100);
+    m_view.DriveSpin()->StepUp();
     EXPECT_EQ(Box(IDC_DRIVE_TEETH)->text(), QStringLiteral("15"));
 }
 
@@ -404,13 +406,11 @@ TEST_F(FormView, SpinStepsFromItsLastPositionWhenTheBoxHoldsNoInteger) {
     ShowAndPaint();
     QLineEdit* box = Box(IDC_DRIVE_TEETH);
     box->setText(QStringLiteral("20"));
-    m_view.m_spinDrive->StepUp(); // position 21
+    m_view.DriveSpin()->StepUp(); // position 21
     box->setText(QStringLiteral("15.5"));
-    m_view.m_spinDrive->StepUp();
+    m_view.DriveSpin()->StepUp();
     EXPECT_EQ(box->text(), QStringLiteral("22"));
 }
-
-// --- tool tips ----------------------------------------------------------------------------
 
 struct TipCase {
     int id;
@@ -424,7 +424,7 @@ TEST_P(ToolTips, AppearOnTheFirstPaintAsOneLine) {
     EXPECT_TRUE(box->toolTip().isEmpty());
     ShowAndPaint();
     const QString text = QString::fromUtf8(GetParam().text);
-    EXPECT_EQ(m_view.m_toolTip.GetText(box), text);
+    EXPECT_EQ(m_view.ToolTip().GetText(box), text);
 
     QHelpEvent rest(QEvent::ToolTip, box->rect().center(), box->mapToGlobal(box->rect().center()));
     QCoreApplication::sendEvent(box, &rest);

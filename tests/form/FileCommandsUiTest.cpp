@@ -11,14 +11,14 @@
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
 #include "framework/CDocManager.h"
-#include "framework/TempFolder.h"
+#include "support/BikeFiles.h"
+#include "support/TempFolder.h"
 #include "support/UiTestFixture.h"
+#include "widgets/CDataExchange.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kNumberMessage = "数字を入力してください。";
 
 // The whole program on the scripted user interface: the application with its frame, view,
 // document and manager, started without a file in a temporary folder. The file commands are
@@ -61,16 +61,7 @@ public:
     std::string RevLimitBox() const { return Box(IDC_REV_LIMIT)->text().toStdString(); }
 
     std::string WriteBike(const std::string& name, double revLimit) const {
-        VehicleSpec record;
-        record.m_revLimit = revLimit;
-        record.m_vehicleName = "CB";
-        WriteBytes(File(name), WriteGearingFile(record));
-        return File(name);
-    }
-    static double RevLimitIn(const std::string& path) {
-        const auto read = ReadGearingFile(ReadBytes(path));
-        return std::holds_alternative<VehicleSpec>(read) ? std::get<VehicleSpec>(read).m_revLimit
-                                                         : -1;
+        return ::WriteBike(File(name), revLimit);
     }
 
     // Opens `name` through Ctrl+O and types a new rev limit, so the document is modified.
@@ -83,8 +74,6 @@ public:
     }
 };
 
-// --- the marker ---------------------------------------------------------------------------
-
 TEST_F(FileCommands, TheFirstEditAppendsOneMarkerAndFurtherEditsNoMore) {
     EXPECT_EQ(Title(), "Untitle - Vexmor");
     EXPECT_FALSE(Doc().IsModified());
@@ -96,8 +85,6 @@ TEST_F(FileCommands, TheFirstEditAppendsOneMarkerAndFurtherEditsNoMore) {
     EXPECT_EQ(Title(), "Untitle - Vexmor *");
     EXPECT_EQ(Doc().m_spec.m_revLimit, 0.0); // only a save copies the form
 }
-
-// --- the state table, row by row ----------------------------------------------------------
 
 TEST_F(FileCommands, NewEmptiesTheDocumentAndTheFormAfterTheQuestion) {
     OpenAndEdit("bike.vxm", 9000, QStringLiteral("9100"));
@@ -279,8 +266,6 @@ TEST_F(FileCommands, SaveOfAnOpenFileWritesItInPlaceWithTheEdit) {
     EXPECT_FALSE(Doc().IsModified());
 }
 
-// --- the close ----------------------------------------------------------------------------
-
 TEST_F(FileCommands, CloseWithYesWritesTheEditAndCloses) {
     const std::string path = OpenAndEdit("bike.vxm", 9000, QStringLiteral("9100"));
     m_ui.answers.push_back(MessageAnswer::Yes);
@@ -303,7 +288,7 @@ TEST_P(FileCommandsStop, ABoxWithoutANumberWritesNothingAndStops) {
     const auto before = ReadBytes(path);
     Type(IDC_GEAR1, QStringLiteral("x"));
     GetParam().act(*this);
-    EXPECT_EQ(m_ui.messages.back(), kNumberMessage);
+    EXPECT_EQ(m_ui.messages.back(), kNotANumberMessage);
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Doc().GetPathName(), path);
     EXPECT_TRUE(Doc().IsModified());
@@ -345,8 +330,6 @@ TEST_F(FileCommands, CloseWhoseSaveFailsStaysOpen) {
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Title(), "Untitle - Vexmor *");
 }
-
-// --- the form's Open ----------------------------------------------------------------------
 
 // A Yes whose save did not happen stops the form's Open before it clears anything.
 TEST_F(FileCommands, TheMenusOpenStopsWhenTheSaveItAskedForIsCancelled) {

@@ -4,13 +4,16 @@
 #include <grp.h>
 #include <unistd.h>
 
+#include "app/Resource.h"
+#include "app/StringTable.h"
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
 #include "framework/CDocManager.h"
 #include "framework/CRecentFileList.h"
-#include "framework/ChildProcess.h"
-#include "framework/TempFolder.h"
+#include "support/BikeFiles.h"
+#include "support/ChildProcess.h"
 #include "support/ScriptedUserInterface.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -18,8 +21,7 @@ namespace fs = std::filesystem;
 using Result = CDocManager::OpenResult;
 
 DocTemplateStrings Strings() {
-    return DocTemplateStrings::Parse(
-        "Vexmor\nUntitle\n\nVexmorファイル (*.vxm)\n.vxm\nVexmor.Document\nVexmor Document");
+    return DocTemplateStrings::Parse(LoadResString(IDR_MAINFRAME));
 }
 
 // A document manager over a real document, with the window side recorded: every title it
@@ -43,20 +45,8 @@ protected:
     }
     void TearDown() override { fs::current_path(m_oldWorkingFolder); }
 
-    // The rev limit a gearing file holds, or -1 when it holds no record.
-    static double RevLimitIn(const std::string& path) {
-        const auto read = ReadGearingFile(ReadBytes(path));
-        return std::holds_alternative<VehicleSpec>(read) ? std::get<VehicleSpec>(read).m_revLimit
-                                                         : -1;
-    }
-
     std::string WriteBike(const std::string& name, double revLimit) {
-        VehicleSpec record;
-        record.m_revLimit = revLimit;
-        record.m_vehicleName = "CB";
-        const std::string path = m_folder / name;
-        WriteBytes(path, WriteGearingFile(record));
-        return path;
+        return ::WriteBike(m_folder / name, revLimit);
     }
 };
 
@@ -205,8 +195,6 @@ TEST_F(DocManagerTest, TheOpenDialogOffersGearingFilesAndItsCancelChangesNothing
     EXPECT_EQ(m_doc.m_spec.m_revLimit, 5.0);
 }
 
-// --- saving -------------------------------------------------------------------------------
-
 TEST_F(DocManagerTest, SavingAnUntitledDocumentAsksForANameAndNamesTheWindowAfterIt) {
     ASSERT_TRUE(m_manager.OnFileNew());
     m_doc.m_spec.m_revLimit = 7000;
@@ -306,8 +294,6 @@ TEST_F(DocManagerTest, ACancelledSaveDialogChangesNothing) {
     EXPECT_EQ(m_titles, std::vector<std::string>{"Untitle - Vexmor"});
     EXPECT_TRUE(m_folder.Names().empty());
 }
-
-// --- the save-changes question ------------------------------------------------------------
 
 struct QuestionCase {
     const char* name;

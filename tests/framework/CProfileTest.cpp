@@ -9,9 +9,9 @@
 #include <sys/syscall.h>
 
 #include "framework/CProfile.h"
-#include "framework/ChildProcess.h"
-#include "framework/SmallFileSystem.h"
-#include "framework/TempFolder.h"
+#include "support/ChildProcess.h"
+#include "support/SmallFileSystem.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,8 +30,6 @@ protected:
     std::string m_path = m_folder / "Vexmor.ini";
     CProfile m_profile{m_path};
 };
-
-// ---- reading
 
 struct ReadCase {
     const char* name;
@@ -99,18 +97,15 @@ TEST_P(ProfileIntTest, ReadsTheLeadingDecimalNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileIntTest,
                          testing::Values(IntCase{"16711680", 16711680}, IntCase{"-5", -5},
-                                         IntCase{"+3", 3}, IntCase{"12abc", 12},
-                                         IntCase{"abc", 0}, IntCase{"", -99},
-                                         IntCase{"99999999999", INT_MAX},
+                                         IntCase{"+3", 3}, IntCase{"12abc", 12}, IntCase{"abc", 0},
+                                         IntCase{"", -99}, IntCase{"99999999999", INT_MAX},
                                          IntCase{"-99999999999", INT_MIN}));
-
-// ---- writing
 
 struct WriteCase {
     const char* name;
     const char* before; // nullptr: no file
     const char* section;
-    const char* key;   // nullptr: delete the section
+    const char* key; // nullptr: delete the section
     const char* value;
     const char* after; // nullptr: still no file
 };

@@ -5,7 +5,7 @@
 
 #include "framework/CProfile.h"
 #include "framework/CRecentFileList.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -77,8 +77,10 @@ TEST_P(RecentFileDisplayNameTest, ShowsAShortNameForTheMenu) {
 
 const DisplayCase kDisplayCases[] = {
     {"InTheWorkingFolderTheNameAlone", "/opt/vexmor/bike.vxm", "/opt/vexmor", "bike.vxm"},
-    {"InASubfolderTheWholePath", "/opt/vexmor/data/bike.vxm", "/opt/vexmor", "/opt/vexmor/data/bike.vxm"},
-    {"ThirtyCharactersFitWhole", "/home/rider/bikes/abcdefgh.vxm", "/", "/home/rider/bikes/abcdefgh.vxm"},
+    {"InASubfolderTheWholePath", "/opt/vexmor/data/bike.vxm", "/opt/vexmor",
+     "/opt/vexmor/data/bike.vxm"},
+    {"ThirtyCharactersFitWhole", "/home/rider/bikes/abcdefgh.vxm", "/",
+     "/home/rider/bikes/abcdefgh.vxm"},
     {"LeadingFoldersGiveWayToDots", "/home/rider/bikes/abcdefghi.vxm", "/",
      "/.../rider/bikes/abcdefghi.vxm"},
     {"AsManyTrailingFoldersAsFit", "/home/rider/some/deep/folder/bike.vxm", "/",

@@ -11,12 +11,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "ChildProcess.h"
-#include "SmallFileSystem.h"
-#include "TempFolder.h"
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
 #include "framework/DocumentFile.h"
+#include "support/ChildProcess.h"
+#include "support/SmallFileSystem.h"
+#include "support/TempFolder.h"
 
 namespace {
 

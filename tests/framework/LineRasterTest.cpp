@@ -24,7 +24,7 @@ struct LineCase {
 
 class LineRasterCase : public testing::TestWithParam<LineCase> {};
 
-TEST_P(LineRasterCase, VisitsThePixelsOfThePlatformLine) {
+TEST_P(LineRasterCase, VisitsThePixelsOfTheLine) {
     const LineCase& c = GetParam();
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Rasterize(c.x0, c.y0, c.x1, c.y1), c.expected);
@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"clipped on the left", -2, 1, 2, 1, {{0, 1}, {1, 1}}},
         LineCase{"clipped at the bottom", 1, 18, 1, 22, {{1, 18}, {1, 19}}},
         LineCase{"wholly outside", -5, -5, -1, -1, {}},
-        LineCase{"a line along the right edge stays inside", 19, 0, 19, 3,
+        LineCase{"a line along the right edge stays inside",
+                 19,
+                 0,
+                 19,
+                 3,
                  {{19, 0}, {19, 1}, {19, 2}}}));
 
 TEST(LineRaster, HugeCoordinatesAreClippedBeforeTheWalk) {
@@ -59,7 +63,8 @@ TEST(LineRaster, HugeCoordinatesAreClippedBeforeTheWalk) {
 
 TEST(LineRaster, SteepLineCrossingTheImageStaysOnItsLine) {
     // From far below to far above, through (10, 10): every visited pixel lies near x = 10.
-    for (const auto& [x, y] : Rasterize(10 - 1000000, 10 - 2000000000, 10 + 1000000, 10 + 2000000000)) {
+    for (const auto& [x, y] :
+         Rasterize(10 - 1000000, 10 - 2000000000, 10 + 1000000, 10 + 2000000000)) {
         EXPECT_EQ(x, 10) << y;
     }
 }

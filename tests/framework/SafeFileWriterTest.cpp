@@ -8,11 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "ChildProcess.h"
-#include "FifoReader.h"
-#include "TempFolder.h"
 #include "framework/CFileException.h"
 #include "framework/SafeFileWriter.h"
+#include "support/ChildProcess.h"
+#include "support/FifoReader.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "framework/SettingsLocation.h"
-#include "framework/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

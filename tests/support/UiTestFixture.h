@@ -35,7 +35,7 @@ protected:
         QApplication::processEvents();
     }
 
-    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
 
 private:
     QTimer m_watchdog;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "framework/CFileException.h"
+
+// The texts the user is shown when a document cannot be opened or saved: Japanese, with
+// katakana in its half-width form.
+
+// A file that ends before its layout is complete (or breaks it).
+std::string UnexpectedFileFormatMessage();
+// Any other failure of an open, such as memory running out.
+std::string OpenFailedMessage();
+// Any other failure of a save.
+std::string SaveFailedMessage();
+// The message of a file-error cause, with %1 replaced by `fullPath`.
+std::string FileErrorMessage(CFileException::Cause cause, const std::string& fullPath);
