@@ -72,13 +72,25 @@ void CMainFrame::CreateMenus() {
 
 void CMainFrame::CreateAccelerators() {
     for (const AcceleratorResource& accel : AcceleratorTable()) {
-        const QKeySequence keys(accel.ctrl
-                                    ? QKeyCombination(Qt::ControlModifier, Qt::Key(accel.key))
-                                    : QKeyCombination(Qt::Key(accel.key)));
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        const int id = accel.id;
-        connect(shortcut, &QShortcut::activated, this, [this, id] { m_commands.Execute(id); });
+        AddAccelerator(accel);
+    }
+}
+
+void CMainFrame::AddAccelerator(const AcceleratorResource& accel) {
+    const QKeySequence keys(accel.ctrl ? QKeyCombination(Qt::ControlModifier, Qt::Key(accel.key))
+                                       : QKeyCombination(Qt::Key(accel.key)));
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    const int id = accel.id;
+    connect(shortcut, &QShortcut::activated, this, [this, id] { m_commands.Execute(id); });
+}
+
+void CMainFrame::AddMenuItems(std::span<const AddedMenuItemResource> items) {
+    const QList<QAction*> menus = menuBar()->actions();
+    for (const AddedMenuItemResource& added : items) {
+        QMenu* menu = menus.value(added.menuIndex)->menu();
+        AddCommandAction(menu, QString::fromUtf8(added.item.text), added.item.id);
+        AddAccelerator(added.accelerator);
     }
 }
 

@@ -3,9 +3,11 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/MainMenuResource.h"
 #include "framework/CommandRouter.h"
 
 class CRecentFileList;
@@ -41,6 +43,9 @@ public:
     // Shows `title` as it is: Qt's "[*]" modified placeholder gets no special meaning.
     void SetFrameTitle(const std::string& title);
 
+    // Appends the application's own items to their menus, with their keys.
+    void AddMenuItems(std::span<const AddedMenuItemResource> items);
+
     // The command a menu or toolbar action sends, or 0 for a separator.
     static int CommandId(const QAction* action);
 
@@ -50,6 +55,7 @@ protected:
 private:
     void CreateMenus();
     void CreateAccelerators();
+    void AddAccelerator(const AcceleratorResource& accel);
     void CreateBars();
     QAction* AddCommandAction(QWidget* owner, const QString& text, int id);
     void UpdateMenu(QMenu* menu);

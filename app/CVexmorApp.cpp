@@ -8,6 +8,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
+#include "app/GearAnalysisLink.h"
 #include "app/Resource.h"
 #include "app/StringTable.h"
 #include "document/CVexmorDoc.h"
@@ -67,6 +68,7 @@ void CVexmorApp::RegisterCommands() {
     for (int i = 0; i < CRecentFileList::kSize; ++i) {
         m_commands.On(ID_FILE_MRU_FILE1 + i, [this, i] { m_docManager->OnOpenRecentFile(i); });
     }
+    m_commands.On(ID_VIEW_GEAR_ANALYSIS, [this] { m_analysis->Open(); });
     m_commands.On(ID_APP_ABOUT, [this] { OnAppAbout(); });
     m_commands.On(ID_APP_EXIT, [this] { OnAppExit(); });
 }
@@ -89,6 +91,8 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
     m_frame->Commands().AddTarget(&m_commands);
     CVexmorView* view = CreateView();
     m_frame->SetView(view, &view->Commands());
+    m_frame->AddMenuItems(AddedMenuItems());
+    m_analysis = std::make_unique<GearAnalysisLink>(m_ui, m_profile.get(), *m_frame, *view, *m_doc);
     CMainFrame* frame = m_frame;
     m_docManager->SetTitleSink([frame](const std::string& title) { frame->SetFrameTitle(title); });
     CDocManager* docManager = m_docManager.get();
@@ -99,6 +103,7 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
         return false;
     }
     m_frame->show();
+    m_analysis->RestoreFromSettings();
     return true;
 }
 
@@ -131,10 +136,17 @@ void CVexmorApp::SaveStdProfileSettings() {
 }
 
 void CVexmorApp::ExitInstance() {
+    if (m_analysis && m_frame) {
+        m_analysis->CaptureSettings();
+    }
     delete m_frame;
     if (m_profile) {
         SaveStdProfileSettings();
     }
+    if (m_analysis) {
+        m_analysis->SaveSettings();
+    }
+    m_analysis.reset();
 }
 
 int CVexmorApp::Run(const StartupContext& context) {

@@ -14,6 +14,7 @@
 #include "framework/CommandTable.h"
 
 class CAboutDlg;
+class GearAnalysisLink;
 class CDocManager;
 class CVexmorDoc;
 class CVexmorView;
@@ -49,7 +50,7 @@ public:
     bool InitInstance(const StartupContext& context);
 
     // Destroys the window (its view saves its settings first), then saves the recent-file
-    // list and the preview page count.
+    // list and the preview page count, then the gear-analysis window's own section.
     void ExitInstance();
 
     // InitInstance, the event loop, ExitInstance: the process's exit status (1 when start-up
@@ -60,6 +61,7 @@ public:
     CDocManager& GetDocManager() const { return *m_docManager; }
     CVexmorDoc& GetDocument() const { return *m_doc; }
     CRecentFileList& GetRecentFileList() { return m_recentFiles; }
+    GearAnalysisLink& GetGearAnalysis() const { return *m_analysis; }
     const CProfile& GetProfile() const { return *m_profile; }
 
     // How modal dialogs run: exec() unless replaced (tests look at the dialog instead).
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<CVexmorDoc> m_doc;
     std::unique_ptr<CDocManager> m_docManager;
     QPointer<CMainFrame> m_frame;
+    std::unique_ptr<GearAnalysisLink> m_analysis;
     CommandTable m_commands;
     std::function<int(QDialog&)> m_runModal;
 };

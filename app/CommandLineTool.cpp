@@ -5,6 +5,7 @@
 #include <span>
 
 #include "app/JsonLine.h"
+#include "app/TableCommand.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
@@ -70,6 +71,14 @@ constexpr CommandLineSwitch kSwitches[] = {
      "its error when it cannot be read; the exit status is 1\n"
      "when any file failed, else 0",
      RunInfo},
+    {"--table", "FILE... [--mph] [--cruise V] [--csv]",
+     "print each gearing file's gear table: overall ratio,\n"
+     "speed per 1000 rpm and at the rev limit, rpm at the\n"
+     "cruising speed V (default 100) and rpm after each\n"
+     "upshift and its drop; speeds in mph with --mph (V is\n"
+     "then in mph too); one CSV with a file column with\n"
+     "--csv; the exit status is 1 when any file failed",
+     RunTable},
     {"--help", "", "show this help", RunHelp},
 };
 

@@ -52,7 +52,17 @@ constexpr AcceleratorResource kAccelerators[] = {
     {Qt::Key_Enter, false, IDC_CALCULATE}, // the keypad's Enter is the same key
 };
 
+// Ctrl+G: no key of the main window uses G.
+constexpr AddedMenuItemResource kAddedItems[] = {
+    {1, {K::Command, "ギア解析(&G)...\tCtrl+G", ID_VIEW_GEAR_ANALYSIS, false, false},
+     {Qt::Key_G, true, ID_VIEW_GEAR_ANALYSIS}},
+};
+
 } // namespace
+
+std::span<const AddedMenuItemResource> AddedMenuItems() {
+    return kAddedItems;
+}
 
 std::span<const PopupResource> MainMenuResource() {
     return kMenu;

@@ -29,3 +29,13 @@ struct AcceleratorResource {
 };
 
 std::span<const AcceleratorResource> AcceleratorTable();
+
+// Items the application adds to the bar's menus once it serves them, each with its key, after
+// the menu's own items. Kept apart from the table above, which stays resource 128 as it is.
+struct AddedMenuItemResource {
+    int menuIndex; // 0 File, 1 View, 2 Option, 3 Help
+    MenuItemResource item;
+    AcceleratorResource accelerator;
+};
+
+std::span<const AddedMenuItemResource> AddedMenuItems();

@@ -13,6 +13,9 @@ inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDC_HAND_CURSOR = 131;
 inline constexpr int IDC_HOMEPAGE_LINK = 1024;
 
+// The application's own view-menu command, beside the view's: it opens the gear analysis.
+inline constexpr int ID_VIEW_GEAR_ANALYSIS = 32779;
+
 inline constexpr int ID_FILE_NEW = 57600;
 inline constexpr int ID_FILE_OPEN = 57601;
 inline constexpr int ID_FILE_SAVE = 57603;

@@ -8,12 +8,13 @@
 #include "app/ChartCommand.h"
 #include "app/CommandLineTool.h"
 #include "app/Resource.h"
+#include "app/ShiftChartCommand.h"
 #include "app/StringTable.h"
 #include "widgets/DialogFont.h"
 #include "widgets/QtUserInterface.h"
 
 int main(int argc, char** argv) {
-    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch};
+    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch, kShiftChartSwitch};
     if (const auto status = RunCommandLineTool(argc, argv, toolkitSwitches)) {
         return *status;
     }

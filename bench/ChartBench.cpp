@@ -10,10 +10,10 @@
 
 #include <cstdio>
 
+#include "bench/SilentUserInterface.h"
 #include "bench/TimeByTurns.h"
 #include "chart/ChartPainter.h"
 #include "form/CVexmorView.h"
-#include "framework/UserInterface.h"
 #include "support/ExampleVehicles.h"
 
 namespace {
@@ -27,18 +27,6 @@ void Blit(QImage& client, const QImage& chart) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(kPlotClientLeft, kPlotClientTop, chart);
 }
-
-// The view asks nothing of the user while the mouse moves.
-class SilentUserInterface : public UserInterface {
-public:
-    void ShowMessage(const std::string&) override {}
-    MessageAnswer AskYesNoCancel(const std::string&) override { return MessageAnswer::Cancel; }
-    std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
-    std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
-    std::optional<uint32_t> ChooseColor(uint32_t) override { return {}; }
-    void OpenWithDesktop(const std::string&) override {}
-    void PrintBlankPage(PrintRoute) override {}
-};
 
 // The form view the moves go to; it lives in main, inside the application's lifetime.
 CVexmorView* g_view = nullptr;

@@ -101,6 +101,9 @@ signals:
     void DriveTeethChanged();
     void DrivenTeethChanged();
     void InputChanged();
+    // After every calculation that could pull the boxes: the record as pulled and as
+    // calculated. Whatever follows the form listens here instead of reading the boxes.
+    void Calculated(const VehicleSpec& typed, const VehicleSpec& result);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -28,10 +28,12 @@ void CVexmorView::Recalculate() {
     if (!PullFromBoxes()) {
         return;
     }
+    const VehicleSpec typed = m_spec;
     const TopSpeedResult result = CalculateTopSpeed(m_spec);
     m_circumferenceKm = result.circumferenceKm;
     m_topSpeedText = result.speedText;
     PushToBoxes();
+    emit Calculated(typed, m_spec);
 }
 
 // Only the width box changes; the outer diameter, the result and the chart follow at the next

@@ -1,0 +1,30 @@
+#include "analysis/ExportFile.h"
+
+#include <QBuffer>
+
+#include <cstdint>
+#include <span>
+
+#include "framework/SafeFileWriter.h"
+
+std::optional<std::string> WriteExportFile(const std::string& path, const QByteArray& bytes,
+                                           const SaveErrorText& errorText) {
+    try {
+        SafeFileWriter::Replace(path,
+                                std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())));
+    } catch (const CFileException& e) {
+        return errorText(e.GetCause(), path);
+    } catch (...) {
+        return errorText(CFileException::genericException, path);
+    }
+    return std::nullopt;
+}
+
+QByteArray PngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "framework/CFileException.h"
+
+// The message a failed save shows for a cause and the file's full path.
+using SaveErrorText = std::function<std::string(CFileException::Cause, const std::string&)>;
+
+// Writes an export through the program's one safe writer: the target is replaced only once
+// the whole file is written. Nothing on success, else the message to show.
+std::optional<std::string> WriteExportFile(const std::string& path, const QByteArray& bytes,
+                                           const SaveErrorText& errorText);
+
+// The image as PNG bytes, encoded in memory.
+QByteArray PngBytes(const QImage& image);

@@ -1,0 +1,87 @@
+#include "app/GearAnalysisLink.h"
+
+#include "analysis/GearAnalysisWindow.h"
+#include "app/CMainFrame.h"
+#include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
+#include "form/CVexmorView.h"
+#include "framework/CProfile.h"
+#include "framework/FilePath.h"
+
+namespace {
+
+GearAnalysisSources SourcesFor(CVexmorDoc& doc) {
+    GearAnalysisSources sources;
+    sources.readGearingFile = [](const std::string& path) {
+        CVexmorDoc file;
+        GearAnalysisSources::ReadResult result;
+        if (const auto error = file.OnOpenDocument(path))
+            result.error = *error;
+        else
+            result.record = file.m_spec;
+        return result;
+    };
+    sources.savedDocumentPath = [&doc] { return doc.GetPathName(); };
+    sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
+        return FileErrorMessage(cause, path);
+    };
+    return sources;
+}
+
+} // namespace
+
+GearAnalysisLink::GearAnalysisLink(UserInterface& ui, CProfile* profile, CMainFrame& frame,
+                                   CVexmorView& view, CVexmorDoc& doc)
+    : m_ui(ui), m_profile(profile), m_frame(frame), m_doc(doc) {
+    connect(&view, &CVexmorView::Calculated, this,
+            [this](const VehicleSpec& typed, const VehicleSpec& result) {
+                m_last.emplace(typed, result);
+                if (m_window)
+                    m_window->Follow(typed, result);
+            });
+}
+
+void GearAnalysisLink::Create() {
+    const GearAnalysisSettings settings =
+        m_profile != nullptr ? GearAnalysisSettings::Read(*m_profile) : GearAnalysisSettings();
+    m_window = new GearAnalysisWindow(m_ui, SourcesFor(m_doc), settings, &m_frame);
+    if (m_last)
+        m_window->Follow(m_last->first, m_last->second);
+    else
+        m_window->Follow(m_doc.m_spec, m_doc.m_spec);
+}
+
+void GearAnalysisLink::Open() {
+    if (!m_window)
+        Create();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void GearAnalysisLink::RestoreFromSettings() {
+    if (m_profile != nullptr && GearAnalysisSettings::Read(*m_profile).open)
+        Open();
+}
+
+void GearAnalysisLink::CaptureSettings() {
+    if (m_profile == nullptr)
+        return;
+    if (m_window) {
+        m_toSave = m_window->Settings(m_window->isVisible());
+        return;
+    }
+    // Never opened in this run: only the open flag changes, and only when it was set, so a
+    // rider who never opens the window finds the settings file as it was.
+    GearAnalysisSettings settings = GearAnalysisSettings::Read(*m_profile);
+    if (settings.open) {
+        settings.open = false;
+        m_toSave = settings;
+    }
+}
+
+void GearAnalysisLink::SaveSettings() {
+    if (m_profile != nullptr && m_toSave)
+        m_toSave->Write(*m_profile);
+    m_toSave.reset();
+}

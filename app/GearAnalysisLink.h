@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+#include <utility>
+
+#include "analysis/GearAnalysisWindow.h"
+#include "core/VehicleSpec.h"
+
+class CMainFrame;
+class CProfile;
+class CVexmorDoc;
+class CVexmorView;
+class UserInterface;
+
+// Ties the gear-analysis window to the program: opens it from the view menu (once; later it
+// is raised), feeds it every calculation of the view (it shows the document's record as
+// loaded until the first one), gives it the document's files to compare with, and keeps its
+// place, unit, cruising speed and whether it was open in the settings file. The window is a
+// child of the main frame, so it closes and ends with it.
+class GearAnalysisLink : public QObject {
+    Q_OBJECT
+
+public:
+    GearAnalysisLink(UserInterface& ui, CProfile* profile, CMainFrame& frame, CVexmorView& view,
+                     CVexmorDoc& doc);
+
+    // Shows the window, creating it the first time, and brings it to the front.
+    void Open();
+    // Opens the window when it was open at the end of the last run.
+    void RestoreFromSettings();
+    // Takes the window's state for the settings file; run before the frame is destroyed.
+    void CaptureSettings();
+    // Writes what CaptureSettings took, after the main window's own settings.
+    void SaveSettings();
+
+    GearAnalysisWindow* Window() const { return m_window; }
+
+private:
+    void Create();
+
+    UserInterface& m_ui;
+    CProfile* m_profile;
+    CMainFrame& m_frame;
+    CVexmorDoc& m_doc;
+    QPointer<GearAnalysisWindow> m_window;
+    // The view's last calculation, typed and calculated: what a new window starts from.
+    std::optional<std::pair<VehicleSpec, VehicleSpec>> m_last;
+    std::optional<GearAnalysisSettings> m_toSave;
+};

@@ -1,0 +1,69 @@
+#include "app/ShiftChartCommand.h"
+
+#include <QGuiApplication>
+
+#include <memory>
+#include <vector>
+
+#include "analysis/ExportFile.h"
+#include "analysis/ShiftChartPainter.h"
+#include "app/TableCommand.h"
+#include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
+#include "widgets/DialogFont.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int RunShiftChart(std::span<const std::string> args, std::ostream&, std::ostream& err) {
+    AnalysisOptions options;
+    std::vector<std::string> files;
+    if (!ParseAnalysisOptions(args, false, true, options, files, err))
+        return kUsageError;
+    if (files.size() != 2) {
+        err << "vexmor: --shift-chart needs a gearing file and a PNG file; see vexmor --help\n";
+        return kUsageError;
+    }
+    // Text needs fonts, and fonts need a toolkit application; no display is wanted.
+    std::unique_ptr<QGuiApplication> app;
+    static int argc = 1;
+    static char name[] = "vexmor";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance() == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return WriteShiftChartPng(files[0], files[1], options.mph ? SpeedUnit::Mph : SpeedUnit::Kmh,
+                              options.width, options.height, err);
+}
+
+} // namespace
+
+const CommandLineSwitch kShiftChartSwitch = {
+    "--shift-chart", "FILE OUT.png [--mph] [--size WxH]",
+    "write the shift chart of the gearing file FILE, as the\n"
+    "gear-analysis window draws it, to OUT.png (800 x 500\n"
+    "pixels unless --size says otherwise; speeds in mph with\n"
+    "--mph); the exit status is 1 when it fails",
+    RunShiftChart};
+
+int WriteShiftChartPng(const std::string& gearingFile, const std::string& pngFile, SpeedUnit unit,
+                       int width, int height, std::ostream& err) {
+    CVexmorDoc doc;
+    if (const auto error = doc.OnOpenDocument(gearingFile)) {
+        err << "vexmor: " << gearingFile << ": " << *error << '\n';
+        return 1;
+    }
+    const GearAnalysis analysis = AnalyseGearing(doc.m_spec);
+    const ShiftChartPainter painter(analysis, nullptr, unit, QSize(width, height), DialogFont());
+    const auto error = WriteExportFile(pngFile, PngBytes(painter.Render()),
+                                       [](CFileException::Cause cause, const std::string& path) {
+                                           return FileErrorMessage(cause, path);
+                                       });
+    if (error) {
+        err << "vexmor: cannot write " << pngFile << ": " << *error << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,109 @@
+#include "app/TableCommand.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "core/GearTableFormats.h"
+#include "document/CVexmorDoc.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kLargestSide = 10000;
+
+bool ParseNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(value);
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    double w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h))
+        return false;
+    if (w != std::floor(w) || h != std::floor(h) || w < 1 || h < 1 || w > kLargestSide ||
+        h > kLargestSide) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// The heading of a file's table: the bike's name, or the file as given when it has none.
+std::string NameOrFile(const VehicleSpec& record, const std::string& file) {
+    return record.m_vehicleName.empty() ? file : record.m_vehicleName;
+}
+
+} // namespace
+
+bool ParseAnalysisOptions(std::span<const std::string> args, bool allowTableOptions, bool allowSize,
+                          AnalysisOptions& options, std::vector<std::string>& files,
+                          std::ostream& err) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--mph") {
+            options.mph = true;
+        } else if (allowTableOptions && arg == "--csv") {
+            options.csv = true;
+        } else if (allowTableOptions && arg == "--cruise") {
+            if (!hasValue || !ParseNumber(args[++i], options.cruise)) {
+                err << "vexmor: --cruise needs a speed such as 100; see vexmor --help\n";
+                return false;
+            }
+        } else if (allowSize && arg == "--size") {
+            if (!hasValue || !ParseSize(args[++i], options.width, options.height)) {
+                err << "vexmor: --size needs WIDTHxHEIGHT such as 800x500 (1 to 10000 pixels each);"
+                       " see vexmor --help\n";
+                return false;
+            }
+        } else if (arg.starts_with("-") && arg != "-") {
+            err << "vexmor: unknown option " << arg << "; see vexmor --help\n";
+            return false;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    return true;
+}
+
+int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    AnalysisOptions options;
+    std::vector<std::string> files;
+    if (!ParseAnalysisOptions(args, true, false, options, files, err))
+        return kUsageError;
+    if (files.empty()) {
+        err << "vexmor: --table needs at least one file; see vexmor --help\n";
+        return kUsageError;
+    }
+    const SpeedUnit unit = options.mph ? SpeedUnit::Mph : SpeedUnit::Kmh;
+    const double cruiseKmh = UnitToKmh(options.cruise, unit);
+    if (options.csv)
+        out << GearTableCsvHeader(
+            GearTable(AnalyseGearing({}, cruiseKmh), nullptr, unit, options.cruise), true);
+    bool failed = false;
+    bool first = true;
+    for (const std::string& file : files) {
+        CVexmorDoc doc;
+        if (const auto error = doc.OnOpenDocument(file)) {
+            err << "vexmor: " << file << ": " << *error << '\n';
+            failed = true;
+            continue;
+        }
+        const GearAnalysis analysis = AnalyseGearing(doc.m_spec, cruiseKmh);
+        const GearTable table(analysis, nullptr, unit, options.cruise);
+        if (options.csv) {
+            out << GearTableCsvRows(table, &file);
+        } else {
+            out << (first ? "" : "\n") << GearTableAlignedText(NameOrFile(doc.m_spec, file), table);
+        }
+        out << std::flush;
+        first = false;
+    }
+    return failed ? 1 : 0;
+}

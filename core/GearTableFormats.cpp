@@ -1,0 +1,130 @@
+#include "core/GearTableFormats.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+std::string CsvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i == 0 ? "" : ",") + CsvField(fields[i]);
+    return line + "\n";
+}
+
+bool IsWide(std::uint32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000;
+}
+
+std::string Padded(const std::string& text, int width, bool right) {
+    const std::string pad(static_cast<std::size_t>(std::max(0, width - DisplayWidth(text))), ' ');
+    return right ? pad + text : text + pad;
+}
+
+} // namespace
+
+int DisplayWidth(const std::string& utf8) {
+    int width = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        std::uint32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        width += IsWide(c) ? 2 : 1;
+        i += static_cast<std::size_t>(length);
+    }
+    return width;
+}
+
+std::string GearTableTsv(const GearTable& table) {
+    if (table.Rows().empty())
+        return GearTable::NoGearText() + "\n";
+    std::string text;
+    for (std::size_t i = 0; i < table.Headers().size(); ++i)
+        text += (i == 0 ? "" : "\t") + table.Headers()[i];
+    text += "\n";
+    for (const auto& row : table.Rows()) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            text += (i == 0 ? "" : "\t") + GearTable::CombinedText(row[i]);
+        text += "\n";
+    }
+    return text;
+}
+
+std::string GearTableCsvHeader(const GearTable& table, bool withFileColumn) {
+    std::vector<std::string> fields;
+    if (withFileColumn)
+        fields.push_back("ファイル");
+    for (std::size_t i = 0; i < table.Headers().size(); ++i) {
+        const std::string& header = table.Headers()[i];
+        fields.push_back(header);
+        if (i != GearTable::Gear && table.HasReference()) {
+            fields.push_back(header + " 基準");
+            fields.push_back(header + " 変化 (%)");
+        }
+    }
+    return CsvLine(fields);
+}
+
+std::string GearTableCsvRows(const GearTable& table, const std::string* file) {
+    std::string text;
+    for (const auto& row : table.Rows()) {
+        std::vector<std::string> fields;
+        if (file != nullptr)
+            fields.push_back(*file);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            fields.push_back(row[i].value);
+            if (i != GearTable::Gear && table.HasReference()) {
+                fields.push_back(row[i].reference);
+                fields.push_back(row[i].change);
+            }
+        }
+        text += CsvLine(fields);
+    }
+    return text;
+}
+
+std::string GearTableCsv(const GearTable& table) {
+    return GearTableCsvHeader(table, false) + GearTableCsvRows(table);
+}
+
+std::string GearTableAlignedText(const std::string& name, const GearTable& table) {
+    std::string text = name + "\n";
+    if (table.Rows().empty())
+        return text + GearTable::NoGearText() + "\n";
+    std::vector<int> widths;
+    for (const std::string& header : table.Headers())
+        widths.push_back(DisplayWidth(header));
+    for (const auto& row : table.Rows()) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], DisplayWidth(GearTable::CombinedText(row[i])));
+    }
+    auto line = [&](auto cellText) {
+        std::string out;
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            out += (i == 0 ? "" : "  ") + Padded(cellText(i), widths[i], i != GearTable::Gear);
+        while (out.ends_with(' '))
+            out.pop_back();
+        return out + "\n";
+    };
+    text += line([&](std::size_t i) { return table.Headers()[i]; });
+    for (const auto& row : table.Rows())
+        text += line([&](std::size_t i) { return GearTable::CombinedText(row[i]); });
+    return text;
+}

@@ -1,0 +1,195 @@
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+
+#include "analysis/GearAnalysisWindow.h"
+#include "analysis/ShiftChartWidget.h"
+#include "core/GearTableFormats.h"
+#include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
+#include "support/ExampleVehicles.h"
+#include "support/UiTestFixture.h"
+
+namespace {
+
+VehicleSpec SixGears(double secondary = 2.5) {
+    VehicleSpec record;
+    SetSixGears(record);
+    record.m_secondaryRatio = secondary;
+    record.m_vehicleName = "SIX";
+    return record;
+}
+
+class GearAnalysisWindowTest : public UiTest {
+protected:
+    std::string m_savedPath;
+    GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
+
+    GearAnalysisSources Sources() {
+        GearAnalysisSources sources;
+        sources.readGearingFile = [](const std::string& path) {
+            CVexmorDoc doc;
+            GearAnalysisSources::ReadResult result;
+            if (const auto error = doc.OnOpenDocument(path))
+                result.error = *error;
+            else
+                result.record = doc.m_spec;
+            return result;
+        };
+        sources.savedDocumentPath = [this] { return m_savedPath; };
+        sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
+            return FileErrorMessage(cause, path);
+        };
+        return sources;
+    }
+
+    std::string Save(const VehicleSpec& record, const QString& name) {
+        CVexmorDoc doc;
+        doc.m_spec = record;
+        const std::string file = Path(name).toStdString();
+        EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
+        return file;
+    }
+
+    QTableWidget* Table() const { return m_window.findChild<QTableWidget*>(); }
+    QString Cell(int row, int column) const { return Table()->item(row, column)->text(); }
+    QString Header(int column) const { return Table()->horizontalHeaderItem(column)->text(); }
+};
+
+TEST_F(GearAnalysisWindowTest, ShowsTheTableNotesAndTitleOfTheRecordItFollows) {
+    VehicleSpec typed = SixGears();
+    typed.m_revLimit = 30000;
+    m_window.Follow(typed, typed);
+    EXPECT_EQ(m_window.windowTitle(), QStringLiteral("ギア解析 - SIX"));
+    ASSERT_EQ(Table()->rowCount(), 6);
+    EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("847.8"));
+    EXPECT_EQ(Cell(2, GearTable::UpshiftRpm), QStringLiteral("23438"));
+    const std::vector<std::string> notes = m_window.Notes();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front(), "レブリミット 30000 rpm は普通の範囲 (1000～25000 rpm) の外です");
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
+TEST_F(GearAnalysisWindowTest, NoListedGearIsOneLineAcrossTheTable) {
+    m_window.Follow(VehicleSpec(), VehicleSpec());
+    ASSERT_EQ(Table()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0).toStdString(), GearTable::NoGearText());
+    EXPECT_EQ(Table()->columnSpan(0, 0), GearTable::kColumns);
+}
+
+TEST_F(GearAnalysisWindowTest, UnitBoxSwitchesSpeedsAndTheCruisingSpeedIsTypedInThatUnit) {
+    m_window.Follow(SixGears(), SixGears());
+    m_window.findChild<QComboBox*>()->setCurrentIndex(1);
+    m_window.findChild<QDoubleSpinBox*>()->setValue(60);
+    EXPECT_EQ(Header(GearTable::SpeedAtLimit), QStringLiteral("レブリミットでの速度\n(mph)"));
+    EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("175.6"));
+    EXPECT_EQ(Cell(5, GearTable::CruiseRpm), QStringLiteral("3417"));
+    EXPECT_EQ(m_window.Settings(true).unit, SpeedUnit::Mph);
+    EXPECT_EQ(m_window.Settings(true).cruise, 60.0);
+}
+
+TEST_F(GearAnalysisWindowTest, ComparesWithAFileInPercentAndStopsComparing) {
+    m_window.Follow(SixGears(2.0), SixGears(2.0));
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
+    EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("353.3\n(282.6, +25.0%)"));
+    m_window.ClearReference();
+    EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("353.3"));
+}
+
+TEST_F(GearAnalysisWindowTest, AFileThatCannotBeReadIsReportedAndKeepsTheReference) {
+    m_window.Follow(SixGears(2.0), SixGears(2.0));
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
+    const std::string missing = Path(QStringLiteral("missing.vxm")).toStdString();
+    EXPECT_FALSE(m_window.CompareWithFile(missing));
+    EXPECT_EQ(m_ui.messages,
+              std::vector<std::string>{FileErrorMessage(CFileException::fileNotFound, missing)});
+    EXPECT_TRUE(m_window.Reference().has_value());
+}
+
+TEST_F(GearAnalysisWindowTest, ComparesWithTheSavedDocumentOnlyOnceThereIsOne) {
+    m_window.Follow(SixGears(2.0), SixGears(2.0));
+    EXPECT_FALSE(m_window.CompareWithSaved());
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    m_savedPath = Save(SixGears(), QStringLiteral("bike.vxm"));
+    ASSERT_TRUE(m_window.CompareWithSaved());
+    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
+}
+
+TEST_F(GearAnalysisWindowTest, CopiesTheTableAsTabSeparatedText) {
+    m_window.Follow(SixGears(), SixGears());
+    m_window.CopyTable();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), GearTableTsv(m_window.Table()));
+}
+
+TEST_F(GearAnalysisWindowTest, SavesCsvAndPngThroughTheSaveDialog) {
+    m_window.Follow(SixGears(), SixGears());
+    const std::string csv = Path(QStringLiteral("six.csv")).toStdString();
+    const std::string png = Path(QStringLiteral("six.png")).toStdString();
+    m_ui.chosenPaths = {csv, png};
+    ASSERT_TRUE(m_window.SaveCsv());
+    ASSERT_TRUE(m_window.SavePng());
+    ASSERT_EQ(m_ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(m_ui.fileDialogs[0].proposedPath, "SIX.csv");
+    EXPECT_EQ(m_ui.fileDialogs[1].filterExtension, ".png");
+    QFile file(QString::fromStdString(csv));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), GearTableCsv(m_window.Table()));
+    const QImage image(QString::fromStdString(png));
+    EXPECT_EQ(image.size(), m_window.Chart()->size());
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
+TEST_F(GearAnalysisWindowTest, AFailedExportIsReportedAndLeavesTheTargetAsItWas) {
+    m_window.Follow(SixGears(), SixGears());
+    const std::string inMissingFolder = Path(QStringLiteral("no/such/six.csv")).toStdString();
+    EXPECT_FALSE(m_window.SaveCsvTo(inMissingFolder));
+    EXPECT_EQ(m_ui.messages,
+              std::vector<std::string>{FileErrorMessage(CFileException::badPath, inMissingFolder)});
+    // A folder in the target's place is not replaced by the picture.
+    const std::string folder = Path(QStringLiteral("folder.png")).toStdString();
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(m_window.SavePngTo(folder));
+    EXPECT_EQ(m_ui.messages.size(), 2u);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST_F(GearAnalysisWindowTest, PointerOverTheChartShowsTheSpeedAndEveryGearsRpm) {
+    m_window.Follow(SixGears(), SixGears());
+    m_window.show();
+    ShiftChartWidget* chart = m_window.Chart();
+    const QRect plot =
+        ShiftChartPainter(m_window.Current(), nullptr, SpeedUnit::Kmh, chart->size(), chart->font())
+            .PlotRect();
+    QTest::mouseMove(chart, plot.center());
+    const std::vector<QString> texts = chart->PointerTexts();
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_TRUE(texts[0].endsWith(QStringLiteral(" km/h"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[6].startsWith(QStringLiteral("6速 "))) << texts[6].toStdString();
+    QTest::mouseMove(chart, QPoint(1, 1));
+    EXPECT_TRUE(chart->PointerTexts().empty());
+}
+
+TEST_F(GearAnalysisWindowTest, SettingsComeBackInANewWindow) {
+    GearAnalysisSettings settings;
+    settings.hasGeometry = true;
+    settings.left = 40, settings.top = 50, settings.width = 700, settings.height = 650;
+    settings.unit = SpeedUnit::Mph;
+    settings.cruise = 70;
+    GearAnalysisWindow window(m_ui, Sources(), settings);
+    const GearAnalysisSettings back = window.Settings(true);
+    EXPECT_EQ(back.width, 700);
+    EXPECT_EQ(back.height, 650);
+    EXPECT_EQ(back.unit, SpeedUnit::Mph);
+    EXPECT_EQ(back.cruise, 70.0);
+    EXPECT_TRUE(back.open);
+}
+
+} // namespace

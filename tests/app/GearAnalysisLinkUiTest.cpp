@@ -1,0 +1,150 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "analysis/GearAnalysisWindow.h"
+#include "app/CVexmorApp.h"
+#include "app/GearAnalysisLink.h"
+#include "app/Resource.h"
+#include "document/CVexmorDoc.h"
+#include "form/CVexmorView.h"
+#include "form/MainFormTemplate.h"
+#include "framework/CProfile.h"
+#include "support/ExampleVehicles.h"
+#include "support/UiTestFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole program started from a temporary "exe" folder with a six-gear file.
+class GearAnalysisLinkTest : public UiTest {
+protected:
+    fs::path m_oldWorkingFolder = fs::current_path();
+    std::string m_exeFolder;
+    std::string m_bike;
+    std::unique_ptr<CVexmorApp> m_app = std::make_unique<CVexmorApp>(m_ui);
+
+    void SetUp() override {
+        UiTest::SetUp();
+        m_exeFolder = Path(QStringLiteral("exe")).toStdString();
+        fs::create_directories(m_exeFolder);
+        CVexmorDoc doc;
+        SetSixGears(doc.m_spec);
+        doc.m_spec.m_vehicleName = "SIX";
+        m_bike = Path(QStringLiteral("six.vxm")).toStdString();
+        ASSERT_FALSE(doc.OnSaveDocument(m_bike).has_value());
+    }
+    void TearDown() override {
+        m_app.reset();
+        fs::current_path(m_oldWorkingFolder);
+        UiTest::TearDown();
+    }
+
+    void Start() {
+        ASSERT_TRUE(m_app->InitInstance(StartupContext{m_exeFolder, m_exeFolder, {m_bike}, {}}));
+    }
+    void Restart() {
+        m_app->ExitInstance();
+        m_app = std::make_unique<CVexmorApp>(m_ui);
+        Start();
+    }
+    std::string SettingsFile() const { return m_exeFolder + "/Vexmor.ini"; }
+    CMainFrame& Frame() const { return *m_app->GetMainFrame(); }
+    CVexmorView& View() const { return *static_cast<CVexmorView*>(Frame().GetView()); }
+    GearAnalysisWindow* Window() const { return m_app->GetGearAnalysis().Window(); }
+
+    QAction* ViewMenuAction(int id) const {
+        for (QAction* action : Frame().menuBar()->actions().at(1)->menu()->actions()) {
+            if (CMainFrame::CommandId(action) == id)
+                return action;
+        }
+        return nullptr;
+    }
+    void Calculate(int box, const QString& text) {
+        View().GetEdit(box)->setText(text);
+        Frame().Commands().Execute(IDC_CALCULATE);
+    }
+};
+
+TEST_F(GearAnalysisLinkTest, ViewMenuEntryOpensTheWindowOnTheDocumentsBike) {
+    Start();
+    QAction* entry = ViewMenuAction(ID_VIEW_GEAR_ANALYSIS);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("ギア解析(&G)...\tCtrl+G"));
+    EXPECT_EQ(Window(), nullptr);
+    entry->trigger();
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_FALSE(Window()->isModal());
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("ギア解析 - SIX"));
+    EXPECT_EQ(Window()->findChild<QTableWidget*>()->rowCount(), 6);
+    entry->trigger(); // a second time raises the same window
+    EXPECT_EQ(Window()->parentWidget(), &Frame());
+}
+
+TEST_F(GearAnalysisLinkTest, CtrlGOpensTheWindowAndIsNoKeyOfTheMainWindow) {
+    for (const AcceleratorResource& key : AcceleratorTable())
+        EXPECT_FALSE(key.key == Qt::Key_G && key.ctrl);
+    Start();
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QTest::keyClick(View().GetEdit(IDC_REV_LIMIT), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->isVisible());
+}
+
+TEST_F(GearAnalysisLinkTest, FollowsEveryCalculationAndNeverReadsTheBoxesItself) {
+    Start();
+    m_app->GetGearAnalysis().Open();
+    Calculate(IDC_REV_LIMIT, QStringLiteral("12000"));
+    EXPECT_EQ(Window()->Current().calculated.m_revLimit, 12000.0);
+    // Sprockets typed beside a secondary ratio: the window sees both the typed and the result.
+    View().GetEdit(IDC_DRIVE_TEETH)->setText(QStringLiteral("16"));
+    View().GetEdit(IDC_DRIVEN_TEETH)->setText(QStringLiteral("44"));
+    EXPECT_EQ(Window()->Current().calculated.m_secondaryRatio, 44.0 / 16.0);
+    EXPECT_EQ(Window()->Notes().back(),
+              "入力された二次減速比 2.5 はスプロケットの歯数から求めた 2.75 に置き換えられました");
+    // A box without a number: the form says so once, and the window keeps the last figures.
+    Calculate(IDC_REV_LIMIT, QStringLiteral("abc"));
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(Window()->Current().calculated.m_revLimit, 12000.0);
+    m_ui.answers.push_back(MessageAnswer::No); // the edits are not saved
+    Frame().Commands().Execute(ID_FILE_NEW);
+    EXPECT_TRUE(Window()->Current().rows.empty());
+}
+
+TEST_F(GearAnalysisLinkTest, ItsSettingsHaveTheirOwnSectionAndItReopensAtStartUp) {
+    std::ofstream(SettingsFile()) << "[Vexmor]\nBackColor=255\n[Other]\nKey=kept\n";
+    Start();
+    m_app->GetGearAnalysis().Open();
+    Window()->findChild<QComboBox*>()->setCurrentIndex(1);
+    Window()->SetCruise(70);
+    Restart();
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_EQ(Window()->Settings(true).unit, SpeedUnit::Mph);
+    EXPECT_EQ(Window()->Settings(true).cruise, 70.0);
+    const CProfile profile(SettingsFile());
+    EXPECT_EQ(profile.GetProfileString("Other", "Key"), "kept");
+    EXPECT_EQ(profile.GetProfileInt("Vexmor", "BackColor", 0), 255);
+    EXPECT_EQ(profile.GetProfileInt("GearAnalysis", "Open", 0), 1);
+
+    Window()->close();
+    Restart();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("GearAnalysis", "Unit"), "mph");
+}
+
+TEST_F(GearAnalysisLinkTest, NeverOpenedItWritesNothingToTheSettingsFile) {
+    Start();
+    m_app->ExitInstance();
+    EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("GearAnalysis", "Open", "none"), "none");
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GearTableFormats.h"
+#include "support/ExampleVehicles.h"
+
+namespace {
+
+GearTable ExampleTable(const GearAnalysis* reference = nullptr) {
+    static const GearAnalysis analysis = AnalyseGearing(ExampleBike());
+    return GearTable(analysis, reference, SpeedUnit::Kmh, 100);
+}
+
+const std::string kHeader = "ギア,総減速比,1000rpmあたりの速度 (km/h),レブリミットでの速度 (km/h),"
+                            "100 km/hでの回転数 (rpm),シフトアップ後の回転数 (rpm),"
+                            "シフトアップでの回転落差 (rpm)\n";
+
+TEST(GearTableCsv, HasAHeaderAndOneRowPerGearWithPointDecimals) {
+    EXPECT_EQ(GearTableCsv(ExampleTable()), kHeader + "6速,6.0000,19.78,197.8,5057,,\n");
+}
+
+TEST(GearTableCsv, FileColumnIsQuotedWhenItHoldsACommaOrQuote) {
+    const std::string file = "my \"bike\", stock.vxm";
+    EXPECT_EQ(GearTableCsvRows(ExampleTable(), &file),
+              "\"my \"\"bike\"\", stock.vxm\",6速,6.0000,19.78,197.8,5057,,\n");
+    EXPECT_TRUE(GearTableCsvHeader(ExampleTable(), true).starts_with("ファイル,ギア,"));
+}
+
+TEST(GearTableCsv, ReferenceAddsValueAndChangeColumns) {
+    VehicleSpec slower = ExampleBike();
+    slower.m_revLimit = 8000;
+    const GearAnalysis reference = AnalyseGearing(slower);
+    const GearTable table = ExampleTable(&reference);
+    const std::string csv = GearTableCsv(table);
+    EXPECT_NE(csv.find(",レブリミットでの速度 (km/h),レブリミットでの速度 (km/h) 基準,"
+                       "レブリミットでの速度 (km/h) 変化 (%),"),
+              std::string::npos);
+    EXPECT_NE(csv.find(",197.8,158.2,+25.0,"), std::string::npos) << csv;
+}
+
+TEST(GearTableTsv, TabsBetweenCellsAndOneLineWithoutGears) {
+    EXPECT_EQ(GearTableTsv(ExampleTable()).substr(kHeader.size()),
+              "6速\t6.0000\t19.78\t197.8\t5057\t\t\n");
+    const GearAnalysis empty = AnalyseGearing(VehicleSpec());
+    EXPECT_EQ(GearTableTsv(GearTable(empty, nullptr, SpeedUnit::Kmh, 100)),
+              "変速比が入力されたギアがありません\n");
+}
+
+TEST(GearTableAlignedText, NameFirstThenColumnsThatLineUp) {
+    VehicleSpec record;
+    SetSixGears(record);
+    const GearAnalysis analysis = AnalyseGearing(record);
+    const GearTable table(analysis, nullptr, SpeedUnit::Kmh, 100);
+    const std::string text = GearTableAlignedText("CB", table);
+    ASSERT_TRUE(text.starts_with("CB\nギア  "));
+    // Numbers are right-aligned: every speed ends at the terminal column where its title ends.
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, next; (next = text.find('\n', at)) != std::string::npos; at = next + 1)
+        lines.push_back(text.substr(at, next - at));
+    ASSERT_EQ(lines.size(), 8u);
+    const std::string& title = table.Headers()[GearTable::SpeedAtLimit];
+    const int end = DisplayWidth(lines[1].substr(0, lines[1].find(title) + title.size()));
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::string& speed = table.Rows()[i][GearTable::SpeedAtLimit].value;
+        const std::string& line = lines[i + 2];
+        const std::size_t kmhPer1000End = line.find("  ", line.find("  ", line.find("  ") + 2) + 2);
+        EXPECT_EQ(DisplayWidth(line.substr(0, line.find(speed, kmhPer1000End) + speed.size())), end)
+            << line;
+    }
+}
+
+TEST(DisplayWidth, CountsWideCharactersTwiceAndHalfWidthKanaOnce) {
+    EXPECT_EQ(DisplayWidth("abc"), 3);
+    EXPECT_EQ(DisplayWidth("ギア"), 4);
+    EXPECT_EQ(DisplayWidth("ｷﾞｱ"), 3);
+    EXPECT_EQ(DisplayWidth("～"), 2);
+}
+
+} // namespace
