@@ -1,14 +1,22 @@
 #include "app/ChartCommand.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
-#include <QSaveFile>
 
 #include <filesystem>
+#include <new>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
+#include "framework/CFileException.h"
 #include "framework/CProfile.h"
+#include "framework/FileErrorMessages.h"
+#include "framework/SafeFileWriter.h"
 #include "framework/SettingsLocation.h"
 
 namespace {
@@ -32,22 +40,34 @@ int RunChart(std::span<const std::string> args, std::ostream&, std::ostream& err
     return WriteChartPng(args[0], args[1], ReadChartColors(settings), err);
 }
 
-bool SavePng(const QImage& image, const QString& path, std::string& why) {
-    QSaveFile file(path); // replaces the target only once the whole image is written
-    if (!file.open(QIODevice::WriteOnly)) {
-        why = file.errorString().toStdString();
-        return false;
+// True when `out` names the very file `in` names (through a link, a hard link or another
+// spelling): writing it would destroy the gearing file just read.
+bool SameFile(const std::string& in, const std::string& out) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(in.c_str(), &a) == 0 && ::stat(out.c_str(), &b) == 0 && S_ISREG(b.st_mode) &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The PNG goes through the writer every saved file uses; "-" is standard output.
+std::optional<std::string> SavePng(const QImage& image, const std::string& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return "cannot encode the chart as PNG";
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                          static_cast<std::size_t>(png.size()));
+    try {
+        if (path == "-")
+            SafeFileWriter::WriteTo(STDOUT_FILENO, bytes);
+        else
+            SafeFileWriter::Replace(path, bytes);
+        return std::nullopt;
+    } catch (const CFileException& e) {
+        std::error_code error;
+        const auto absolute = std::filesystem::absolute(path, error);
+        return FileErrorMessage(e.GetCause(), error ? path : absolute.lexically_normal().string());
     }
-    if (!image.save(&file, "PNG")) {
-        why = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        why = file.errorString().toStdString();
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -56,23 +76,34 @@ const CommandLineSwitch kChartSwitch = {
     "--chart", "FILE OUT.png",
     "write the chart of the gearing file FILE, as the window\n"
     "draws it, to OUT.png (480 x 340 pixels) in the colours of\n"
-    "the settings file; the exit status is 1 when it fails",
+    "the settings file; - is standard output, and a FIFO or\n"
+    "device is written into as it is; the exit status is 1\n"
+    "when it fails",
     RunChart};
 
 int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
                   const ChartColors& colors, std::ostream& err) {
-    CVexmorDoc doc;
-    if (const auto error = doc.OnOpenDocument(gearingFile)) {
-        err << *error << '\n';
+    if (SameFile(gearingFile, pngFile)) {
+        err << "vexmor: " << pngFile << " is the gearing file itself; give the PNG another name\n";
         return 1;
     }
-    VehicleSpec& record = doc.m_spec;
-    const TopSpeedResult result = CalculateTopSpeed(record);
-    const QImage chart = ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);
-    std::string why;
-    if (!SavePng(chart, QString::fromStdString(pngFile), why)) {
-        err << "vexmor: cannot write " << pngFile << ": " << why << '\n';
+    try {
+        CVexmorDoc doc;
+        if (const auto error = doc.OnOpenDocument(gearingFile)) {
+            err << *error << '\n';
+            return 1;
+        }
+        VehicleSpec& record = doc.m_spec;
+        const TopSpeedResult result = CalculateTopSpeed(record);
+        const QImage chart =
+            ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);
+        if (const auto why = SavePng(chart, pngFile)) {
+            err << "vexmor: cannot write " << pngFile << ": " << *why << '\n';
+            return 1;
+        }
+        return 0;
+    } catch (const std::bad_alloc&) {
+        err << OpenFailedMessage() << '\n';
         return 1;
     }
-    return 0;
 }
