@@ -1,22 +1,18 @@
 #include "app/ChartCommand.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 
 #include <filesystem>
 #include <new>
-#include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "analysis/ExportFile.h"
+#include "app/CommandLineOutput.h"
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
-#include "framework/CFileException.h"
 #include "framework/CProfile.h"
 #include "framework/FileErrorMessages.h"
-#include "framework/SafeFileWriter.h"
 #include "framework/SettingsLocation.h"
 
 namespace {
@@ -40,36 +36,6 @@ int RunChart(std::span<const std::string> args, std::ostream&, std::ostream& err
     return WriteChartPng(args[0], args[1], ReadChartColors(settings), err);
 }
 
-// True when `out` names the very file `in` names (through a link, a hard link or another
-// spelling): writing it would destroy the gearing file just read.
-bool SameFile(const std::string& in, const std::string& out) {
-    struct stat a {};
-    struct stat b {};
-    return ::stat(in.c_str(), &a) == 0 && ::stat(out.c_str(), &b) == 0 && S_ISREG(b.st_mode) &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// The PNG goes through the writer every saved file uses; "-" is standard output.
-std::optional<std::string> SavePng(const QImage& image, const std::string& path) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return "cannot encode the chart as PNG";
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                          static_cast<std::size_t>(png.size()));
-    try {
-        if (path == "-")
-            SafeFileWriter::WriteTo(STDOUT_FILENO, bytes);
-        else
-            SafeFileWriter::Replace(path, bytes);
-        return std::nullopt;
-    } catch (const CFileException& e) {
-        std::error_code error;
-        const auto absolute = std::filesystem::absolute(path, error);
-        return FileErrorMessage(e.GetCause(), error ? path : absolute.lexically_normal().string());
-    }
-}
-
 } // namespace
 
 const CommandLineSwitch kChartSwitch = {
@@ -83,7 +49,7 @@ const CommandLineSwitch kChartSwitch = {
 
 int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
                   const ChartColors& colors, std::ostream& err) {
-    if (SameFile(gearingFile, pngFile)) {
+    if (NamesTheSameFile(gearingFile, pngFile)) {
         err << "vexmor: " << pngFile << " is the gearing file itself; give the PNG another name\n";
         return 1;
     }
@@ -97,7 +63,10 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
         const TopSpeedResult result = CalculateTopSpeed(record);
         const QImage chart =
             ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);
-        if (const auto why = SavePng(chart, pngFile)) {
+        const QByteArray png = PngBytes(chart);
+        if (const auto why = WriteCommandLineOutput(
+                pngFile, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                   static_cast<std::size_t>(png.size())))) {
             err << "vexmor: cannot write " << pngFile << ": " << *why << '\n';
             return 1;
         }
