@@ -1,12 +1,14 @@
 #include "app/CommandLineTool.h"
 
 #include <iostream>
+#include <new>
 #include <span>
 
 #include "app/JsonLine.h"
 #include "app/TableCommand.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
 
 #ifndef VEXMOR_VERSION
 #define VEXMOR_VERSION "0"
@@ -41,6 +43,17 @@ std::string InfoLine(const std::string& file, bool& failed) {
         .Text();
 }
 
+// A file whose processing runs out of memory gets the open failure's message; the files
+// after it still print.
+std::string GuardedInfoLine(const std::string& file, bool& failed) {
+    try {
+        return InfoLine(file, failed);
+    } catch (const std::bad_alloc&) {
+        failed = true;
+        return JsonLine().Add("file", file).Add("error", OpenFailedMessage()).Text();
+    }
+}
+
 int RunInfo(Arguments files, std::ostream& out, std::ostream& err) {
     if (files.empty()) {
         err << "vexmor: --info needs at least one file; see vexmor --help\n";
@@ -48,7 +61,7 @@ int RunInfo(Arguments files, std::ostream& out, std::ostream& err) {
     }
     bool failed = false;
     for (const std::string& file : files)
-        out << InfoLine(file, failed) << '\n' << std::flush;
+        out << GuardedInfoLine(file, failed) << '\n' << std::flush;
     return failed ? 1 : 0;
 }
 

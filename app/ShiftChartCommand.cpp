@@ -3,10 +3,12 @@
 #include <QGuiApplication>
 
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "analysis/ExportFile.h"
 #include "analysis/ShiftChartPainter.h"
+#include "app/CommandLineOutput.h"
 #include "app/TableCommand.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
@@ -50,20 +52,29 @@ const CommandLineSwitch kShiftChartSwitch = {
 
 int WriteShiftChartPng(const std::string& gearingFile, const std::string& pngFile, SpeedUnit unit,
                        int width, int height, std::ostream& err) {
-    CVexmorDoc doc;
-    if (const auto error = doc.OnOpenDocument(gearingFile)) {
-        err << "vexmor: " << gearingFile << ": " << *error << '\n';
+    if (NamesTheSameFile(gearingFile, pngFile)) {
+        err << "vexmor: " << pngFile << " is the gearing file itself; give the PNG another name\n";
         return 1;
     }
-    const GearAnalysis analysis = AnalyseGearing(doc.m_spec);
-    const ShiftChartPainter painter(analysis, nullptr, unit, QSize(width, height), DialogFont());
-    const auto error = WriteExportFile(pngFile, PngBytes(painter.Render()),
-                                       [](CFileException::Cause cause, const std::string& path) {
-                                           return FileErrorMessage(cause, path);
-                                       });
-    if (error) {
-        err << "vexmor: cannot write " << pngFile << ": " << *error << '\n';
+    try {
+        CVexmorDoc doc;
+        if (const auto error = doc.OnOpenDocument(gearingFile)) {
+            err << "vexmor: " << gearingFile << ": " << *error << '\n';
+            return 1;
+        }
+        const GearAnalysis analysis = AnalyseGearing(doc.m_spec);
+        const ShiftChartPainter painter(analysis, nullptr, unit, QSize(width, height),
+                                        DialogFont());
+        const QByteArray png = PngBytes(painter.Render());
+        if (const auto error = WriteCommandLineOutput(
+                pngFile, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                   static_cast<std::size_t>(png.size())))) {
+            err << "vexmor: cannot write " << pngFile << ": " << *error << '\n';
+            return 1;
+        }
+        return 0;
+    } catch (const std::bad_alloc&) {
+        err << "vexmor: " << gearingFile << ": " << OpenFailedMessage() << '\n';
         return 1;
     }
-    return 0;
 }

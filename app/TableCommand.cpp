@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "core/GearTableFormats.h"
 #include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
 
 namespace {
 
@@ -89,20 +91,27 @@ int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream&
     bool failed = false;
     bool first = true;
     for (const std::string& file : files) {
-        CVexmorDoc doc;
-        if (const auto error = doc.OnOpenDocument(file)) {
-            err << "vexmor: " << file << ": " << *error << '\n';
+        // Each file's text is made whole before any of it prints, so a file that fails, even
+        // for want of memory, gets its error line and the files after it still print.
+        std::string text;
+        try {
+            CVexmorDoc doc;
+            if (const auto error = doc.OnOpenDocument(file)) {
+                err << "vexmor: " << file << ": " << *error << '\n';
+                failed = true;
+                continue;
+            }
+            const GearAnalysis analysis = AnalyseGearing(doc.m_spec, cruiseKmh);
+            const GearTable table(analysis, nullptr, unit, options.cruise);
+            text = options.csv ? GearTableCsvRows(table, &file)
+                               : std::string(first ? "" : "\n") +
+                                     GearTableAlignedText(NameOrFile(doc.m_spec, file), table);
+        } catch (const std::bad_alloc&) {
+            err << "vexmor: " << file << ": " << OpenFailedMessage() << '\n';
             failed = true;
             continue;
         }
-        const GearAnalysis analysis = AnalyseGearing(doc.m_spec, cruiseKmh);
-        const GearTable table(analysis, nullptr, unit, options.cruise);
-        if (options.csv) {
-            out << GearTableCsvRows(table, &file);
-        } else {
-            out << (first ? "" : "\n") << GearTableAlignedText(NameOrFile(doc.m_spec, file), table);
-        }
-        out << std::flush;
+        out << text << std::flush;
         first = false;
     }
     return failed ? 1 : 0;

@@ -50,6 +50,7 @@ void CVexmorView::OnInchToMm() {
     m_spec.m_tireWidth = converted.widthMm;
     if (QLineEdit* width = GetEdit(IDC_TIRE_WIDTH)) {
         width->setText(QString::fromStdString(converted.text));
+        width->setCursorPosition(0); // the beginning shows, as in every box the program writes
     }
 }
 

@@ -15,6 +15,7 @@ namespace {
 // length. Neither is ever written as a length of its own.
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kLongMarker = 0xFFFF;
+constexpr std::uint64_t kMaxCountedBytes = 64 * 1024;
 
 void PutLittleEndian(std::uint8_t* out, std::uint64_t value, int size) {
     for (int i = 0; i < size; ++i)
@@ -107,6 +108,11 @@ std::string CArchive::ReadCounted(std::uint64_t count) {
     // is allocated: a short file announcing gigabytes costs nothing.
     if (count > m_file.GetRemaining())
         throw CArchiveException(CArchiveException::endOfFile);
+    // The only strings in our files are names, and no name comes near this; a larger count
+    // is a file of some other format, however many bytes it holds (a sparse file can claim
+    // gigabytes on a few kilobytes of disk).
+    if (count > kMaxCountedBytes)
+        throw CArchiveException(CArchiveException::badFormat);
     std::string bytes(static_cast<std::size_t>(count), '\0');
     Read(bytes.data(), bytes.size());
     return bytes;

@@ -40,7 +40,8 @@ private:
     // Reads a length prefix into `length`; returns false when it was the wide marker instead.
     bool ReadLength(std::uint64_t& length);
     void WriteLength(std::uint64_t length);
-    // Reads `count` bytes that the file must still hold, checked before allocating.
+    // Reads `count` bytes that the file must still hold, at most 64 KiB (a longer string is
+    // a bad format), both checked before allocating.
     std::string ReadCounted(std::uint64_t count);
 
     CFile& m_file;

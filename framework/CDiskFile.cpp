@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,33 @@ bool CDiskFile::CreateNew(const std::string& path) {
 
 void CDiskFile::OpenExisting(const std::string& path) {
     Open(path, O_WRONLY | O_NONBLOCK);
+}
+
+bool CDiskFile::CreateUnnamed(const std::string& folder, const std::string& target) {
+    m_path = target;
+    m_fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // Kernels and file systems without unnamed files answer with one of these.
+    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        return false;
+    if (m_fd < 0)
+        Fail(errno);
+    m_length = 0;
+    m_position = 0;
+    return true;
+}
+
+bool CDiskFile::LinkAs(const std::string& path) {
+    // Through /proc an unprivileged process may link its unnamed file; AT_EMPTY_PATH would
+    // need a capability, so it only serves where /proc is missing.
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    int result = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+    if (result != 0 && errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0)
+        result = ::linkat(m_fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
+    if (result == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    Fail(errno);
 }
 
 void CDiskFile::LockExclusive() {

@@ -23,6 +23,12 @@ public:
     bool CreateNew(const std::string& path);
     // Opens an existing file for writing without changing it, for its lock and its mode.
     void OpenExisting(const std::string& path);
+    // Creates a file without a name in `folder`, with mode 0666 less the umask; failures are
+    // reported for `target`, the file it is meant to become. Returns false, with nothing
+    // created, when the file system has no unnamed files.
+    bool CreateUnnamed(const std::string& folder, const std::string& target);
+    // Gives the unnamed file the name `path`. Returns false when the name is taken.
+    bool LinkAs(const std::string& path);
 
     // Takes the lock without waiting; a lock held against it is a sharing violation.
     void LockExclusive();

@@ -23,6 +23,11 @@ CFileException::Cause CFileException::CauseFromErrno(int error, const std::strin
         return none;
     case ENOENT:
         return ParentFolderExists(path) ? fileNotFound : badPath;
+    // A FIFO nobody reads, a device that is not there: as on the home platform, where a pipe
+    // without a server is a file that is not found.
+    case ENXIO:
+    case ENODEV:
+        return fileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:

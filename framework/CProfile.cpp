@@ -3,18 +3,24 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
+#include <iostream>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/TextTranslation.h"
+#include "framework/CFileException.h"
 #include "framework/IniFile.h"
+#include "framework/SafeFileWriter.h"
 
 namespace {
 
-bool ReadWholeFile(int fd, std::string& text) {
+// Reads up to `limit` bytes and one more, so that a caller sees a file that grew past it.
+bool ReadUpTo(int fd, std::size_t limit, std::string& text) {
     char buffer[8192];
-    for (;;) {
+    while (text.size() <= limit) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n == 0) {
             return true;
@@ -27,104 +33,106 @@ bool ReadWholeFile(int fd, std::string& text) {
         }
         text.append(buffer, static_cast<size_t>(n));
     }
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
     return true;
 }
 
-// The file that a write must replace: the target of a symbolic link, else the path itself.
-std::string WriteTarget(const std::string& path) {
-    std::error_code ec;
-    const auto resolved = std::filesystem::canonical(path, ec);
-    return ec ? path : resolved.string();
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-mode_t NewFileMode(const std::string& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        return st.st_mode & 07777;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+void ReportTooLarge(const std::string& path) {
+    std::cerr << FillArguments(Translate("CProfile", "vexmor: 設定ファイル %1 は 1 MiB を超えているため読みません。"
+                                                     "既定の設定で動作し、このファイルには書き込みません。\n"),
+                               {path});
 }
 
-// Writes beside the target and renames over it. Fails when the folder takes no new file.
-bool ReplaceByRename(const std::string& target, const std::string& text) {
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = ::fchmod(fd, NewFileMode(target)) == 0 && WriteAll(fd, text);
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-    }
-    return ok;
-}
-
-// For a writable file in a folder that takes no new file.
-bool RewriteInPlace(const std::string& target, const std::string& text) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = WriteAll(fd, text);
-    return ::close(fd) == 0 && ok;
+bool HoldsLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
 } // namespace
 
-CProfile::LoadState CProfile::Load(IniFile& ini) const {
-    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+CProfile::CProfile(std::string path) : m_path(std::move(path)) {}
+
+CProfile::~CProfile() = default;
+
+CProfile::LoadState CProfile::Load() const {
+    // O_NONBLOCK: a FIFO must not hold the program until someone writes into it.
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        m_parsed.reset();
         return errno == ENOENT ? LoadState::Missing : LoadState::Unreadable;
     }
-    std::string text;
-    const bool ok = ReadWholeFile(fd, text);
-    ::close(fd);
-    if (!ok) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        m_parsed.reset();
         return LoadState::Unreadable;
     }
-    ini = IniFile::Parse(text);
+    if (m_parsed && SameFile(st, m_parsedStat)) {
+        ::close(fd);
+        return LoadState::Loaded;
+    }
+    std::string text;
+    const bool ok = st.st_size >= 0 && static_cast<std::uint64_t>(st.st_size) <= kMaxFileBytes &&
+                    ReadUpTo(fd, kMaxFileBytes, text) && text.size() <= kMaxFileBytes;
+    ::close(fd);
+    m_parsed.reset();
+    if (!ok) {
+        if (text.size() > kMaxFileBytes || static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
+            if (!m_reportedTooLarge) {
+                ReportTooLarge(m_path);
+            }
+            m_reportedTooLarge = true;
+        }
+        return LoadState::Unreadable;
+    }
+    m_parsed = std::make_shared<const IniFile>(IniFile::Parse(text));
+    m_parsedStat = st;
     return LoadState::Loaded;
 }
 
 bool CProfile::Store(const IniFile& ini) const {
-    const std::string target = WriteTarget(m_path);
-    const auto folder = std::filesystem::path(target).parent_path();
+    struct stat st {};
+    const bool exists = ::stat(m_path.c_str(), &st) == 0;
+    if (exists && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return false; // read-only: left as it is, whoever asks
+    }
     std::error_code ec;
-    if (!folder.empty() && !std::filesystem::exists(folder, ec)) {
+    const auto folder = std::filesystem::path(m_path).parent_path();
+    if (!exists && !folder.empty() && !std::filesystem::exists(folder, ec)) {
         std::filesystem::create_directories(folder, ec);
     }
     const std::string text = ini.Text();
-    return ReplaceByRename(target, text) || RewriteInPlace(target, text);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    try {
+        SafeFileWriter::Replace(m_path, bytes);
+        return true;
+    } catch (const CFileException& e) {
+        if (!exists || e.GetCause() != CFileException::accessDenied) {
+            return false;
+        }
+    }
+    try {
+        SafeFileWriter::RewriteInPlace(m_path, bytes);
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
 }
 
 template <typename Change> bool CProfile::Modify(Change change, bool createFile) {
-    IniFile ini;
-    const LoadState state = Load(ini);
+    const LoadState state = Load();
     if (state == LoadState::Unreadable) {
         return false;
     }
     if (state == LoadState::Missing && !createFile) {
         return true;
     }
-    const std::string before = state == LoadState::Loaded ? ini.Text() : std::string();
+    IniFile ini = state == LoadState::Loaded ? *m_parsed : IniFile();
+    const std::string before = ini.Text();
     change(ini);
     if (state == LoadState::Loaded && ini.Text() == before) {
         return true;
@@ -134,9 +142,8 @@ template <typename Change> bool CProfile::Modify(Change change, bool createFile)
 
 std::string CProfile::GetProfileString(std::string_view section, std::string_view key,
                                        std::string_view defaultValue) const {
-    IniFile ini;
-    if (Load(ini) == LoadState::Loaded) {
-        if (auto value = ini.Get(section, key)) {
+    if (Load() == LoadState::Loaded) {
+        if (auto value = m_parsed->Get(section, key)) {
             return *value;
         }
     }
@@ -145,11 +152,10 @@ std::string CProfile::GetProfileString(std::string_view section, std::string_vie
 
 int CProfile::GetProfileInt(std::string_view section, std::string_view key,
                             int defaultValue) const {
-    IniFile ini;
-    if (Load(ini) != LoadState::Loaded) {
+    if (Load() != LoadState::Loaded) {
         return defaultValue;
     }
-    const auto value = ini.Get(section, key);
+    const auto value = m_parsed->Get(section, key);
     if (!value || value->empty()) {
         return defaultValue;
     }
@@ -168,6 +174,9 @@ int CProfile::GetProfileInt(std::string_view section, std::string_view key,
 
 bool CProfile::WriteProfileString(std::string_view section, std::string_view key,
                                   std::string_view value) {
+    if (HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value)) {
+        return false;
+    }
     return Modify([&](IniFile& ini) { ini.Set(section, key, value); }, true);
 }
 

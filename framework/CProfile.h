@@ -1,22 +1,36 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 class IniFile;
 
-// The settings file as the profile functions see it: every read opens the file afresh and
-// every write reads, changes and rewrites it, so the file is the only state. A missing file,
-// section or key gives the default; the file (and a missing parent folder) is created by
-// the first write. Writes that fail (a read-only folder, a full disk, a file we may not
-// read) report false and change nothing on disk; a file we cannot read is never replaced.
-// A write goes to a temporary file beside the settings file and replaces it by renaming,
-// so an interrupted write leaves the old file whole; a settings file reached through a
-// symbolic link is replaced at the link's target and the link stays.
+// The settings file as the profile functions see it: every read looks at the file afresh and
+// every write reads, changes and rewrites it, so the file is the only state. The file is only
+// parsed again when it has changed (another inode, size or time), not once per key. A missing
+// file, section or key gives the default; the file (and a missing parent folder) is created
+// by the first write.
+//
+// Only a regular file of at most 1 MiB is read. Anything else (a FIFO, a device, a folder, a
+// file we may not read, a larger file) gives the defaults and is never written; a file too
+// large is reported on standard error, once per profile. A read-only file (no write permission bit
+// at all) is left as it is, even by root. Writes that fail report false and change nothing on disk.
+//
+// A write goes through SafeFileWriter: a new file beside the settings file replaces it by
+// renaming, so an interrupted or failed write leaves the old file whole; a settings file
+// reached through a symbolic link (even one whose target is missing) is written at the link's
+// target and the link stays. Only where the folder takes no new file is the file rewritten
+// in place, its new size reserved first. Names and values that hold a line break are refused:
+// they would add lines of their own.
 class CProfile {
 public:
-    explicit CProfile(std::string path) : m_path(std::move(path)) {}
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
+    explicit CProfile(std::string path);
+    ~CProfile();
 
     const std::string& GetPath() const { return m_path; }
 
@@ -35,9 +49,14 @@ public:
 
 private:
     enum class LoadState { Missing, Loaded, Unreadable };
-    LoadState Load(IniFile& ini) const;
+    // The file as it is now, parsed only when it changed since the last look.
+    LoadState Load() const;
     bool Store(const IniFile& ini) const;
     template <typename Change> bool Modify(Change change, bool createFile);
 
     std::string m_path;
+    // The parsed file and the identity of the file it was parsed from.
+    mutable std::shared_ptr<const IniFile> m_parsed;
+    mutable struct stat m_parsedStat {};
+    mutable bool m_reportedTooLarge = false;
 };

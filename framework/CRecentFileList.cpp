@@ -57,6 +57,11 @@ bool CRecentFileList::IsEmpty() const {
 }
 
 void CRecentFileList::Add(const std::string& fullPath) {
+    // A line break would end the entry's line in the settings file and start lines of its
+    // own there; such a file opens but is not remembered.
+    if (fullPath.find_first_of("\r\n") != std::string::npos) {
+        return;
+    }
     auto found = std::find(m_entries.begin(), m_entries.end(), fullPath);
     if (found == m_entries.end()) {
         found = m_entries.end() - 1;

@@ -19,7 +19,7 @@ public:
     bool IsEmpty() const;
 
     // Puts `fullPath` at the top; an entry already holding it moves up, else the oldest
-    // entry falls off.
+    // entry falls off. A path holding a line break (CR or LF) is not added.
     void Add(const std::string& fullPath);
 
     // Removes one entry; the entries below it move up.

@@ -75,42 +75,56 @@ IniFile IniFile::Parse(std::string_view text) {
         ini.m_hasBom = true;
         text.remove_prefix(kBom.size());
     }
-    bool first = true;
     while (!text.empty()) {
         const auto nl = text.find('\n');
-        std::string_view line = text.substr(0, nl);
-        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-        const bool crlf = !line.empty() && line.back() == '\r';
-        if (crlf) {
-            line.remove_suffix(1);
+        Line line;
+        if (nl == std::string_view::npos) {
+            // A CR that ends the file ends its last line.
+            const bool cr = text.back() == '\r';
+            line.text = text.substr(0, cr ? text.size() - 1 : text.size());
+            line.end = cr ? "\r" : "";
+            text = {};
+        } else {
+            // One CR before the LF belongs to the ending; any other CR is text.
+            const bool crlf = nl > 0 && text[nl - 1] == '\r';
+            line.text = text.substr(0, crlf ? nl - 1 : nl);
+            line.end = crlf ? "\r\n" : "\n";
+            text.remove_prefix(nl + 1);
         }
-        if (first && crlf) {
-            ini.m_lineEnd = "\r\n";
+        if (ini.m_lines.empty() && line.end.ends_with('\n')) {
+            ini.m_lineEnd = line.end;
         }
-        first = false;
-        ini.m_lines.emplace_back(line);
+        ini.m_lines.push_back(std::move(line));
     }
     return ini;
 }
 
 std::string IniFile::Text() const {
     std::string text = m_hasBom ? std::string(kBom) : std::string();
-    for (const std::string& line : m_lines) {
-        text += line;
-        text += m_lineEnd;
+    for (const Line& line : m_lines) {
+        text += line.text;
+        text += line.end;
     }
     return text;
+}
+
+void IniFile::InsertLine(size_t at, std::string text) {
+    if (at == m_lines.size() && !m_lines.empty() && !m_lines.back().end.ends_with('\n')) {
+        m_lines.back().end = m_lineEnd;
+    }
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
+                   Line{std::move(text), m_lineEnd});
 }
 
 std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) const {
     const std::string_view wanted = Trim(section);
     for (size_t i = 0; i < m_lines.size(); ++i) {
-        const auto name = HeaderName(m_lines[i]);
+        const auto name = HeaderName(m_lines[i].text);
         if (!name || !SameName(*name, wanted)) {
             continue;
         }
         size_t end = i + 1;
-        while (end < m_lines.size() && !HeaderName(m_lines[end])) {
+        while (end < m_lines.size() && !HeaderName(m_lines[end].text)) {
             ++end;
         }
         return Range{i, end};
@@ -121,7 +135,7 @@ std::optional<IniFile::Range> IniFile::FindSection(std::string_view section) con
 std::optional<size_t> IniFile::FindKey(const Range& range, std::string_view key) const {
     const std::string_view wanted = Trim(key);
     for (size_t i = range.header + 1; i < range.end; ++i) {
-        const auto parsed = ParseKeyLine(m_lines[i]);
+        const auto parsed = ParseKeyLine(m_lines[i].text);
         if (parsed && SameName(parsed->key, wanted)) {
             return i;
         }
@@ -138,7 +152,7 @@ std::optional<std::string> IniFile::Get(std::string_view section, std::string_vi
     if (!index) {
         return std::nullopt;
     }
-    return std::string(ParseKeyLine(m_lines[*index])->value);
+    return std::string(ParseKeyLine(m_lines[*index].text)->value);
 }
 
 void IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -147,21 +161,21 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
         std::string header = "[";
         header += Trim(section);
         header += ']';
-        m_lines.push_back(std::move(header));
-        m_lines.push_back(MakeKeyLine(Trim(key), value));
+        InsertLine(m_lines.size(), std::move(header));
+        InsertLine(m_lines.size(), MakeKeyLine(Trim(key), value));
         return;
     }
     if (const auto index = FindKey(*range, key)) {
-        m_lines[*index] = MakeKeyLine(Trim(key), value);
+        m_lines[*index].text = MakeKeyLine(Trim(key), value);
         return;
     }
     // After the section's last non-blank line, so that a blank line that separates it from
     // the next section stays where it is.
     size_t at = range->end;
-    while (at > range->header + 1 && Trim(m_lines[at - 1]).empty()) {
+    while (at > range->header + 1 && Trim(m_lines[at - 1].text).empty()) {
         --at;
     }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), MakeKeyLine(Trim(key), value));
+    InsertLine(at, MakeKeyLine(Trim(key), value));
 }
 
 void IniFile::RemoveSection(std::string_view section) {

@@ -9,14 +9,17 @@
 // regard to ASCII case and surrounding blanks, the first matching section and the first matching
 // key win, a value loses its surrounding blanks and one pair of matching quotes. Every line that is
 // not touched by a change is kept byte for byte, comments and lines we cannot make sense of
-// included, so rewriting one value never loses anything else in the file. Text is handled as bytes:
-// names are compared in ASCII, values pass through in whatever encoding the file holds.
+// included, so rewriting one value never loses anything else in the file, and each line keeps its
+// own ending (LF, CR LF, a stray CR before either, a lone CR or none on the last line). Text is
+// handled as bytes: names are compared in ASCII, values pass through in whatever encoding the file
+// holds.
 class IniFile {
 public:
     IniFile() = default;
     static IniFile Parse(std::string_view text);
 
-    // The file's text, lines ended as the file read in ended them (LF for a new file).
+    // The file's text: Parse(text).Text() == text. Lines added end as the first line of the
+    // file read in ended (LF for a new file).
     std::string Text() const;
 
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
@@ -36,8 +39,14 @@ private:
 
     std::optional<Range> FindSection(std::string_view section) const;
     std::optional<size_t> FindKey(const Range& range, std::string_view key) const;
+    // Adds a line before index `at`; a last line without a line feed gets a full ending first.
+    void InsertLine(size_t at, std::string text);
 
-    std::vector<std::string> m_lines;
+    struct Line {
+        std::string text; // without its ending
+        std::string end;  // "\n", "\r\n"; for the last line also "\r" or nothing
+    };
+    std::vector<Line> m_lines;
     bool m_hasBom = false;
     std::string m_lineEnd = "\n";
 };

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <poll.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,31 +50,55 @@ std::string TemporaryNameFor(const std::string& target, std::mt19937_64& random)
     return FolderOrWorking(target) + "/." + FileNameOf(target).substr(0, 200) + suffix + ".tmp";
 }
 
-// Removes the temporary file unless the rename has taken it over.
-class TemporaryFile {
+// The new contents until they take the target's place. Where the file system allows it the
+// file has no name while it is written, so a process killed meanwhile leaves nothing; it gets
+// a name only for the final rename (none at all when the target does not exist yet). Where
+// unnamed files are missing it is written under a hidden temporary name instead. Whatever
+// name it holds is removed unless the rename has taken it over.
+class NewFile {
 public:
-    ~TemporaryFile() {
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
+    ~NewFile() {
+        if (!m_name.empty())
+            ::unlink(m_name.c_str());
     }
     void Create(const std::string& target) {
-        std::mt19937_64 random(std::random_device{}());
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string name = TemporaryNameFor(target, random);
-            if (m_file.CreateNew(name)) {
-                m_path = name;
+        if (m_file.CreateUnnamed(FolderOrWorking(target), target))
+            return;
+        m_name =
+            PickName(target, [this](const std::string& name) { return m_file.CreateNew(name); });
+    }
+    CDiskFile& File() { return m_file; }
+
+    // Puts the written file in the target's place. `exists` says whether the target did.
+    void Commit(const std::string& target, bool exists) {
+        if (m_name.empty()) {
+            if (!exists && m_file.LinkAs(target)) {
+                m_file.Close();
                 return;
             }
+            m_name =
+                PickName(target, [this](const std::string& name) { return m_file.LinkAs(name); });
+        }
+        m_file.Close();
+        if (::rename(m_name.c_str(), target.c_str()) != 0)
+            throw CFileException(CFileException::CauseFromErrno(errno, target));
+        m_name.clear();
+    }
+
+private:
+    // A free hidden name beside the target, taken by `take` (false: the name is in use).
+    template <typename Take> static std::string PickName(const std::string& target, Take take) {
+        std::mt19937_64 random(std::random_device{}());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = TemporaryNameFor(target, random);
+            if (take(name))
+                return name;
         }
         throw CFileException(CFileException::CauseFromErrno(EEXIST, target));
     }
-    CDiskFile& File() { return m_file; }
-    const std::string& Path() const { return m_path; }
-    void Release() { m_path.clear(); }
 
-private:
     CDiskFile m_file;
-    std::string m_path;
+    std::string m_name;
 };
 
 void CopyOwnerAndMode(int fd, const struct stat& from) {
@@ -95,9 +120,39 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// True for a target that is written into as it is: it exists and is neither a regular file
+// nor a folder. stat follows every link, /proc's links to open descriptors included.
+bool IsWrittenIntoAsItIs(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+void WriteIntoExisting(const std::string& path, std::span<const std::uint8_t> bytes) {
+    // Without O_NONBLOCK, opening a FIFO nobody reads would wait forever; with it the open
+    // fails at once (ENXIO). The writes themselves may wait for the reader.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw CFileException(CFileException::CauseFromErrno(errno, path));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    try {
+        SafeFileWriter::WriteTo(fd, bytes);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0 && errno != EINTR)
+        throw CFileException(CFileException::CauseFromErrno(errno, path));
+}
+
 } // namespace
 
 void SafeFileWriter::Replace(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (IsWrittenIntoAsItIs(path)) {
+        WriteIntoExisting(path, bytes);
+        return;
+    }
     const std::string target = FollowLinks(path);
 
     // The existing file stays open, locked, until the new one has taken its place.
@@ -109,18 +164,61 @@ void SafeFileWriter::Replace(const std::string& path, std::span<const std::uint8
         existing.LockExclusive();
     }
 
-    TemporaryFile temporary;
-    temporary.Create(target);
-    CDiskFile& file = temporary.File();
+    NewFile newFile;
+    newFile.Create(target);
+    CDiskFile& file = newFile.File();
     file.LockExclusive();
     if (exists)
         CopyOwnerAndMode(file.Descriptor(), existingStat);
     file.Write(bytes.data(), bytes.size());
     file.Flush();
-    file.Close();
-
-    if (::rename(temporary.Path().c_str(), target.c_str()) != 0)
-        throw CFileException(CFileException::CauseFromErrno(errno, target));
-    temporary.Release();
+    newFile.Commit(target, exists);
     SyncFolder(FolderOrWorking(target));
+}
+
+void SafeFileWriter::WriteTo(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            (void)::poll(&ready, 1, -1);
+            continue;
+        }
+        if (n < 0)
+            throw CFileException(CFileException::CauseFromErrno(errno, ""));
+        if (n == 0)
+            throw CFileException(CFileException::diskFull);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void SafeFileWriter::RewriteInPlace(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string target = FollowLinks(path);
+    CDiskFile file;
+    file.OpenExisting(target);
+    file.LockExclusive();
+    const int fd = file.Descriptor();
+    const auto size = static_cast<off_t>(bytes.size());
+    if (size > 0) {
+        const int error = ::posix_fallocate(fd, 0, size);
+        if (error != 0)
+            throw CFileException(CFileException::CauseFromErrno(error, target));
+    }
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw CFileException(n < 0 ? CFileException::CauseFromErrno(errno, target)
+                                       : CFileException::diskFull);
+        done += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(fd, size) != 0)
+        throw CFileException(CFileException::CauseFromErrno(errno, target));
+    file.Flush();
+    file.Close();
 }

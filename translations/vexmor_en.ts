@@ -20,6 +20,15 @@
     </message>
 </context>
 <context>
+    <name>CProfile</name>
+    <message>
+        <source>vexmor: 設定ファイル %1 は 1 MiB を超えているため読みません。既定の設定で動作し、このファイルには書き込みません。
+</source>
+        <translation>vexmor: the settings file %1 is larger than 1 MiB and is not read. Vexmor runs with the default settings and does not write to this file.
+</translation>
+    </message>
+</context>
+<context>
     <name>CVexmorView</name>
     <message>
         <source>Readme.txt</source>

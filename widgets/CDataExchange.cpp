@@ -9,10 +9,12 @@
 namespace {
 
 // Leaves an unchanged box alone, so that it sends no change notification and keeps its
-// cursor and selection.
+// cursor and selection. A box the program writes shows the beginning of its text, as a text
+// box does when a program sets its text; QLineEdit would show the end.
 void SetTextIfDifferent(QLineEdit& box, const QString& text) {
     if (box.text() != text) {
         box.setText(text);
+        box.setCursorPosition(0);
     }
 }
 

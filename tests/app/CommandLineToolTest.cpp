@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 
@@ -103,6 +104,28 @@ TEST_F(CommandLineInfoFiles, ReportsEachFileInOrderAndFailsWhenAnyFailed) {
     EXPECT_FALSE(std::getline(lines, line));
 
     EXPECT_EQ(RunTool({"--info", good, good}).status, 0);
+}
+
+// A few kilobytes on disk can claim a name of megabytes; such a file is of another format,
+// decided before anything is allocated, and the next file still prints.
+TEST_F(CommandLineInfoFiles, FileClaimingAHugeNameIsAnUnexpectedFormat) {
+    const std::string sparse = m_dir / "sparse.vxm";
+    constexpr std::uint32_t kNameBytes = 16 * 1024 * 1024;
+    std::vector<std::uint8_t> head(120, 0);
+    head.insert(head.end(), {0xFF, 0xFF, 0xFF});
+    for (int shift = 0; shift < 32; shift += 8)
+        head.push_back(static_cast<std::uint8_t>(kNameBytes >> shift));
+    WriteBytes(sparse, head);
+    std::filesystem::resize_file(sparse, head.size() + kNameBytes);
+    const std::string good = Write("good.vxm", VehicleSpec{});
+
+    const ToolRun run = RunTool({"--info", sparse, good});
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "{\"file\": \"" + sparse + "\", \"error\": \"予期しないﾌｧｲﾙ形式です。\"}");
+    std::getline(lines, line);
+    EXPECT_TRUE(line.starts_with("{\"file\": \"" + good + "\", \"name\": \"\"")) << line;
 }
 
 TEST_F(CommandLineInfoFiles, FileNameThatIsNotUtf8StillGivesValidJson) {

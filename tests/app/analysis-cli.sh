@@ -58,6 +58,19 @@ expect_status 1 "$exe" --shift-chart missing.vxm chart.png
 grep -q 'missing.vxm' err.txt || fail "the gearing file that cannot be read is named on stderr"
 [[ $(identify -format '%w' chart.png) == 800 ]] || fail "a failed run leaves the earlier PNG whole"
 
+# The PNG goes where --chart's goes: "-" is standard output, and the gearing file itself is
+# never written over, under any of its names.
+expect_status 0 "$exe" --shift-chart six.vxm - --size 320x200
+[[ $(identify -format '%w %h %m' png:out.txt) == "320 200 PNG" ]] || fail "- writes to standard output"
+[[ ! -e - ]] || fail "- is no file name"
+ln -s six.vxm link.vxm
+cp six.vxm before.vxm
+for target in six.vxm link.vxm ./six.vxm; do
+    expect_status 1 "$exe" --shift-chart six.vxm "$target"
+    grep -q 'is the gearing file itself' err.txt || fail "$target over its input: $(cat err.txt)"
+done
+cmp -s six.vxm before.vxm || fail "the gearing file was written over"
+
 expect_status 0 "$exe" --help
 grep -q -- '--table FILE' out.txt && grep -q -- '--shift-chart FILE OUT.png' out.txt || fail "--help"
 echo "analysis command line: ok"

@@ -322,6 +322,75 @@ TEST_F(FormCommands, InchToMmConvertsOnlyTheWidthBoxEachTimeAndMarks) {
     EXPECT_EQ(m_ui.messages, Messages{});
 }
 
+// --- boxes the program writes ------------------------------------------------------------------
+
+// A box the program writes shows the beginning of its number: the secondary ratio 45 / 14
+// must read "3.2142857…", not its tail.
+struct WrittenBoxCase {
+    const char* name;
+    void (*act)(FormCommands& form);
+    int box;
+    const char* text;
+};
+
+void PrintTo(const WrittenBoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WrittenBox : public FormCommands, public testing::WithParamInterface<WrittenBoxCase> {
+public:
+    using FormCommands::Click;
+    using FormCommands::Load;
+    using FormCommands::Type;
+};
+
+TEST_P(WrittenBox, ShowsTheBeginningOfItsText) {
+    // Narrow enough that none of these numbers fits whole.
+    Box(GetParam().box)->setFixedWidth(40);
+    GetParam().act(*this);
+    QLineEdit* box = Box(GetParam().box);
+    EXPECT_EQ(box->text(), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(box->cursorPosition(), 0);
+    // Where the cursor stands the text is scrolled to: the left edge.
+    EXPECT_LT(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), box->width() / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormCommands, WrittenBox,
+    testing::Values(WrittenBoxCase{"AfterACalculation",
+                                   [](FormCommands& f) {
+                                       auto& w = static_cast<WrittenBox&>(f);
+                                       w.Type(IDC_DRIVE_TEETH, QStringLiteral("14"));
+                                       w.Type(IDC_DRIVEN_TEETH, QStringLiteral("45"));
+                                       w.Click(IDC_CALCULATE);
+                                   },
+                                   IDC_SECONDARY_RATIO, "3.21428571428571"},
+                    WrittenBoxCase{"AfterAnOpen",
+                                   [](FormCommands& f) {
+                                       VehicleSpec record = ExampleBike();
+                                       record.m_primaryRatio = 0.89285714;
+                                       static_cast<WrittenBox&>(f).Load(record);
+                                   },
+                                   IDC_PRIMARY_RATIO, "0.89285714"},
+                    WrittenBoxCase{"AfterInchToMm",
+                                   [](FormCommands& f) {
+                                       VehicleSpec record = ExampleBike();
+                                       record.m_tireWidth = 7;
+                                       auto& w = static_cast<WrittenBox&>(f);
+                                       w.Load(record);
+                                       w.Click(IDC_INCH_TO_MM);
+                                   },
+                                   IDC_TIRE_WIDTH, "177.800000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormCommands, TextBeingTypedKeepsItsCursorThroughACalculation) {
+    Box(IDC_GEAR1)->setFocus();
+    Type(IDC_GEAR1, QStringLiteral("2.5"));
+    QTest::keyClick(Box(IDC_GEAR1), Qt::Key_Return);
+    EXPECT_EQ(Text(IDC_GEAR1), QStringLiteral("2.5"));
+    EXPECT_EQ(Box(IDC_GEAR1)->cursorPosition(), 3);
+}
+
 struct BadBoxCase {
     const char* name;
     int badBox;

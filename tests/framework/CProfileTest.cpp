@@ -3,9 +3,14 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 #include "framework/CProfile.h"
+#include "support/ChildProcess.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -130,6 +135,13 @@ const WriteCase kWriteCases[] = {
      "[A]\nx=1\nz=3\n\n[B]\ny=2\n"},
     {"NewSectionAtTheEnd", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n[B]\ny=2\n"},
     {"CrLfFileStaysCrLf", "[A]\r\nx=1\r\n", "A", "x", "2", "[A]\r\nx=2\r\n"},
+    {"StrayCarriageReturnsKept", "[A]\nx=1\r\r\ny=1\r\n", "A", "y", "2",
+     "[A]\nx=1\r\r\ny=2\r\n"},
+    {"MixedEndingsKeptLineByLine", "[A]\nx=1\r\n[B]\ny=1\n", "B", "y", "2",
+     "[A]\nx=1\r\n[B]\ny=2\n"},
+    {"LastLineWithoutEndingKeptAndEndedBeforeANewLine", "[A]\nx=1", "A", "z", "3",
+     "[A]\nx=1\nz=3\n"},
+    {"LastLineWithoutEndingStaysSo", "[A]\nx=1\ny=1", "A", "x", "2", "[A]\nx=2\ny=1"},
     {"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
     {"GarbledLinesKept", "\x01\xfe junk\n[A\nno equals\n[A]\nx=1\n", "A", "x", "2",
      "\x01\xfe junk\n[A\nno equals\n[A]\nx=2\n"},
@@ -184,6 +196,167 @@ TEST_F(ProfileTest, WriteKeepsTheFilesPermissionsAndLeavesNoTemporaryFile) {
     ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"Vexmor.ini"});
+}
+
+TEST_F(ProfileTest, ValueWithALineBreakIsRefused) {
+    WriteText(m_path, "[S]\nk=1\n");
+    EXPECT_FALSE(m_profile.WriteProfileString("S", "k", "2\n[T]"));
+    EXPECT_FALSE(m_profile.WriteProfileString("S\r", "k", "2"));
+    EXPECT_EQ(ReadText(m_path), "[S]\nk=1\n");
+}
+
+// ---- settings files that are not what they should be
+
+// Whatever stands at the settings file's place, the program starts at once with the
+// defaults and writes nothing there.
+struct OddFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+class ProfileOddFileTest : public ProfileTest, public testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(ProfileOddFileTest, GivesTheDefaultsAndIsNeverWritten) {
+    GetParam().make(m_path);
+    struct stat before {};
+    ASSERT_EQ(::lstat(m_path.c_str(), &before), 0);
+    EXPECT_EQ(m_profile.GetProfileString("S", "k", "d"), "d");
+    EXPECT_EQ(m_profile.GetProfileInt("S", "n", 7), 7);
+    EXPECT_FALSE(m_profile.WriteProfileString("S", "k", "v"));
+    struct stat after {};
+    ASSERT_EQ(::lstat(m_path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_size, before.st_size);
+}
+
+const OddFileCase kOddFiles[] = {
+    {"Fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    {"LinkToDevZero",
+     [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+    {"LargerThanOneMebibyte",
+     [](const std::string& p) {
+         WriteText(p, "[S]\nk=v\n" + std::string(CProfile::kMaxFileBytes, ';'));
+     }},
+    {"SparseFileOfAGigabyte",
+     [](const std::string& p) {
+         WriteText(p, "[S]\nk=v\n");
+         std::filesystem::resize_file(p, 1024 * 1024 * 1024);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileOddFileTest, testing::ValuesIn(kOddFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileTest, FileTooLargeIsReportedOnceOnStandardError) {
+    WriteText(m_path, std::string(CProfile::kMaxFileBytes + 1, ';'));
+    testing::internal::CaptureStderr();
+    m_profile.GetProfileString("S", "a");
+    m_profile.GetProfileInt("S", "b", 0);
+    m_profile.WriteProfileString("S", "c", "v");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(
+        err,
+        "vexmor: 設定ファイル " + m_path +
+            " は 1 MiB "
+            "を超えているため読みません。既定の設定で動作し、このファイルには書き込みません。\n");
+}
+
+TEST_F(ProfileTest, FileOfExactlyTheLimitIsRead) {
+    const std::string head = "[S]\nk=v\n";
+    WriteText(m_path, head + std::string(CProfile::kMaxFileBytes - head.size(), ';'));
+    EXPECT_EQ(m_profile.GetProfileString("S", "k"), "v");
+}
+
+TEST_F(ProfileTest, ReadOnlyFileIsLeftAsItIsEvenByRoot) {
+    WriteText(m_path, "[S]\nk=1\n");
+    ::chmod(m_path.c_str(), 0444);
+    EXPECT_FALSE(m_profile.WriteProfileString("S", "k", "2"));
+    EXPECT_EQ(ReadText(m_path), "[S]\nk=1\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+TEST_F(ProfileTest, DanglingLinkIsWrittenAtItsTarget) {
+    const std::string target = m_folder / "real.ini";
+    std::filesystem::create_symlink(target, m_path);
+    EXPECT_TRUE(m_profile.WriteProfileString("S", "k", "v"));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_path));
+    EXPECT_EQ(ReadText(target), "[S]\nk=v\n");
+}
+
+TEST_F(ProfileTest, ReadsSeeAChangeMadeByAnotherProgram) {
+    WriteText(m_path, "[S]\nk=1\n");
+    EXPECT_EQ(m_profile.GetProfileString("S", "k"), "1");
+    WriteText(m_path, "[S]\nk=22\n");
+    EXPECT_EQ(m_profile.GetProfileString("S", "k"), "22");
+}
+
+// The README's promise: a damaged settings file gives the defaults, and what cannot be made
+// sense of stays in it.
+TEST_F(ProfileTest, DamagedFileGivesTheDefaultsAndKeepsItsBytes) {
+    static constexpr char kDamaged[] = "\0\xff[Vexmor\nBackColor\n=\x01\n";
+    const std::string damaged(kDamaged, sizeof kDamaged - 1);
+    WriteText(m_path, damaged);
+    EXPECT_EQ(m_profile.GetProfileInt("Vexmor", "BackColor", 42), 42);
+    EXPECT_TRUE(m_profile.WriteProfileString("Vexmor", "LineColor", "1"));
+    EXPECT_EQ(ReadText(m_path), damaged + "[Vexmor]\nLineColor=1\n");
+}
+
+// In a folder that takes no new file the settings file is rewritten where it lies; on a full
+// disk a write must fail before it changes a byte, there as everywhere.
+class ProfileOnAFullDisk : public testing::TestWithParam<bool> {};
+
+TEST_P(ProfileOnAFullDisk, WriteFailsAndLeavesTheOldFile) {
+    TempFolder dir;
+    const std::string folder = dir / "small";
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/Vexmor.ini";
+    const bool folderReadOnly = GetParam();
+    const std::string out = RunInChild([&] {
+        if (!MountSmallFileSystem(folder))
+            return std::string("skip");
+        const std::string old = "[S]\nk=1\n";
+        WriteText(path, old);
+        FillFileSystem(folder);
+        if (folderReadOnly) {
+            ::chmod(folder.c_str(), 0555);
+            // Without capabilities even the namespace's root obeys the folder's mode.
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct none[2] = {};
+            if (::syscall(SYS_capset, &header, none) != 0)
+                return std::string("cannot drop capabilities");
+        }
+        CProfile profile(path);
+        const bool written = profile.WriteProfileString("S", "k", std::string(20000, 'n'));
+        return std::string(written ? "written" : "failed") +
+               (ReadText(path) == old ? "|old kept" : "|old changed");
+    });
+    if (out == "skip")
+        GTEST_SKIP() << "this system lets no test mount a small file system";
+    EXPECT_EQ(out, "failed|old kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileOnAFullDisk, testing::Bool(), [](const auto& info) {
+    return info.param ? "ReadOnlyFolder" : "WritableFolder";
+});
+
+TEST_F(ProfileTest, WritableFileInAFolderThatTakesNoFileIsRewrittenInPlace) {
+    WriteText(m_path, "[S]\nk=1\n");
+    ::chmod(m_path.c_str(), 0666);
+    std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0555));
+    const std::string out = RunInChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            if (::geteuid() == 0)
+                return std::string("cannot drop root");
+        }
+        CProfile profile(m_path);
+        return std::string(profile.WriteProfileString("S", "k", "2") ? "written" : "failed");
+    });
+    std::filesystem::permissions(m_folder.Path(), std::filesystem::perms(0755));
+    EXPECT_EQ(out, "written");
+    EXPECT_EQ(ReadText(m_path), "[S]\nk=2\n");
 }
 
 } // namespace

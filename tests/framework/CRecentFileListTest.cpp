@@ -123,6 +123,15 @@ TEST_F(RecentFileProfileTest, WriteRebuildsTheSectionDroppingForeignKeysAndEmpty
     EXPECT_EQ(ReadText(), "[Settings]\nPreviewPages=2\n[Recent File List]\nFile1=/a\nFile2=/b\n");
 }
 
+// A name with a line break would write lines of its own (here a stray section) that every
+// later write keeps; such a file is not remembered at all.
+TEST_F(RecentFileProfileTest, NameWithALineBreakIsNotRemembered) {
+    const auto list = ListOf({"/a", "/tmp/x\n[Vexmor]\nBackColor=1.vxm", "/b\r.vxm", "/c\r\n.vxm"});
+    EXPECT_EQ(Entries(list), (Paths{"/a", "", "", ""}));
+    list.WriteList(m_profile);
+    EXPECT_EQ(ReadText(), "[Recent File List]\nFile1=/a\n");
+}
+
 TEST_F(RecentFileProfileTest, AnEmptyListWritesNoFile) {
     CRecentFileList().WriteList(m_profile);
     EXPECT_EQ(m_folder.Names(), std::vector<std::string>{});

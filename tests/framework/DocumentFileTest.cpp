@@ -15,6 +15,7 @@
 #include "document/GearingFile.h"
 #include "framework/DocumentFile.h"
 #include "support/ChildProcess.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -303,20 +304,6 @@ TEST_F(DocumentFileTest, NewFileGetsTheUsualModeLessTheUmask) {
     ::umask(previous);
     ASSERT_EQ(message, std::nullopt);
     EXPECT_EQ(fs::status(m_dir / "a.vxm").permissions() & fs::perms::mask, fs::perms(0640));
-}
-
-// Makes `folder` a 64 KiB file system of its own in a new user and mount namespace, which
-// needs no root. Returns false where the system does not allow it.
-bool MountSmallFileSystem(const std::string& folder) {
-    const uid_t uid = ::geteuid();
-    const gid_t gid = ::getegid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-        return false;
-    std::ofstream("/proc/self/setgroups") << "deny";
-    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           ::mount("vexmor-test", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
 }
 
 TEST_F(DocumentFileTest, SaveOnAFullFileSystemKeepsTheOldFile) {
