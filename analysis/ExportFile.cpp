@@ -2,23 +2,23 @@
 
 #include <QBuffer>
 
-#include <cstdint>
-#include <span>
-
 #include "framework/SafeFileWriter.h"
 
 std::optional<std::string> WriteExportFile(const std::string& path, const QByteArray& bytes,
                                            const SaveErrorText& errorText) {
     try {
-        SafeFileWriter::Replace(path,
-                                std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                          static_cast<std::size_t>(bytes.size())));
+        SafeFileWriter::Replace(path, BytesOf(bytes));
     } catch (const CFileException& e) {
         return errorText(e.GetCause(), path);
     } catch (...) {
         return errorText(CFileException::genericException, path);
     }
     return std::nullopt;
+}
+
+std::span<const std::uint8_t> BytesOf(const QByteArray& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+            static_cast<std::size_t>(bytes.size())};
 }
 
 QByteArray PngBytes(const QImage& image) {

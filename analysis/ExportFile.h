@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "framework/CFileException.h"
@@ -16,6 +18,9 @@ using SaveErrorText = std::function<std::string(CFileException::Cause, const std
 // the whole file is written. Nothing on success, else the message to show.
 std::optional<std::string> WriteExportFile(const std::string& path, const QByteArray& bytes,
                                            const SaveErrorText& errorText);
+
+// The bytes of `bytes`, as the safe writer takes them.
+std::span<const std::uint8_t> BytesOf(const QByteArray& bytes);
 
 // The image as PNG bytes, encoded in memory.
 QByteArray PngBytes(const QImage& image);

@@ -55,10 +55,7 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
         const TopSpeedResult result = CalculateTopSpeed(record);
         const QImage chart =
             ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);
-        const QByteArray png = PngBytes(chart);
-        if (const auto why = WriteCommandLineOutput(
-                pngFile, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                   static_cast<std::size_t>(png.size())))) {
+        if (const auto why = WriteCommandLineOutput(pngFile, BytesOf(PngBytes(chart)))) {
             err << "vexmor: cannot write " << pngFile << ": " << *why << '\n';
             return 1;
         }

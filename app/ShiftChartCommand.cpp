@@ -65,10 +65,8 @@ int WriteShiftChartPng(const std::string& gearingFile, const std::string& pngFil
         const GearAnalysis analysis = AnalyseGearing(doc.m_spec);
         const ShiftChartPainter painter(analysis, nullptr, unit, QSize(width, height),
                                         DialogFont());
-        const QByteArray png = PngBytes(painter.Render());
-        if (const auto error = WriteCommandLineOutput(
-                pngFile, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                   static_cast<std::size_t>(png.size())))) {
+        if (const auto error =
+                WriteCommandLineOutput(pngFile, BytesOf(PngBytes(painter.Render())))) {
             err << "vexmor: cannot write " << pngFile << ": " << *error << '\n';
             return 1;
         }
