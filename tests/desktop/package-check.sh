@@ -31,12 +31,14 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 expected=(
     usr/bin/vexmor
     "usr/share/applications/$id.desktop"
+    usr/share/doc/vexmor/Readme.en.txt
     usr/share/doc/vexmor/Readme.txt
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     "usr/share/icons/hicolor/scalable/mimetypes/$id-gearing.svg"
     usr/share/man/man1/vexmor.1.gz
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/mime/packages/$id.xml"
+    usr/share/vexmor/translations/vexmor_en.qm
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png"
@@ -57,4 +59,7 @@ example="$top/tests/data/example.vxm"
 info=$("$root/usr/bin/vexmor" --info "$example") || fail "--info failed"
 [ "$info" = "$("$build/app/vexmor" --info "$example")" ] || fail "--info differs: $info"
 [[ "$info" == *'"name": "ABC"'* ]] || fail "--info: $info"
+# The installed English texts are found from the installed executable.
+english=$(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8 "$root/usr/bin/vexmor" --info "$root/missing.vxm" || true)
+[[ "$english" == *"$root/missing.vxm was not found."* ]] || fail "English --info: $english"
 echo "package-check: $(basename "$deb") is good"
