@@ -58,14 +58,7 @@ void CMainFrame::CreateMenus() {
     for (const PopupResource& popup : MainMenuResource()) {
         QMenu* menu = menuBar()->addMenu(MenuText(popup.title));
         for (const MenuItemResource& item : popup.items) {
-            if (item.kind == MenuItemResource::Separator) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = AddCommandAction(menu, MenuText(item.text), item.id);
-            action->setEnabled(!item.grayed);
-            action->setCheckable(item.checked);
-            action->setChecked(item.checked);
+            QAction* action = AddMenuItem(menu, item);
             if (item.id == ID_FILE_MRU_FILE1) {
                 m_fileMenu = menu;
                 m_recentPlaceholder = action;
@@ -73,6 +66,16 @@ void CMainFrame::CreateMenus() {
         }
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
     }
+}
+
+QAction* CMainFrame::AddMenuItem(QMenu* menu, const MenuItemResource& item) {
+    if (item.kind == MenuItemResource::Separator)
+        return menu->addSeparator();
+    QAction* action = AddCommandAction(menu, MenuText(item.text), item.id);
+    action->setEnabled(!item.grayed);
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
+    return action;
 }
 
 void CMainFrame::CreateAccelerators() {
@@ -93,9 +96,9 @@ void CMainFrame::AddAccelerator(const AcceleratorResource& accel) {
 void CMainFrame::AddMenuItems(std::span<const AddedMenuItemResource> items) {
     const QList<QAction*> menus = menuBar()->actions();
     for (const AddedMenuItemResource& added : items) {
-        QMenu* menu = menus.value(added.menuIndex)->menu();
-        AddCommandAction(menu, MenuText(added.item.text), added.item.id);
-        AddAccelerator(added.accelerator);
+        AddMenuItem(menus.value(added.menuIndex)->menu(), added.item);
+        if (added.accelerator.key != 0)
+            AddAccelerator(added.accelerator);
     }
 }
 

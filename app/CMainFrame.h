@@ -54,6 +54,7 @@ protected:
 
 private:
     void CreateMenus();
+    QAction* AddMenuItem(QMenu* menu, const MenuItemResource& item);
     void CreateAccelerators();
     void AddAccelerator(const AcceleratorResource& accel);
     void CreateBars();

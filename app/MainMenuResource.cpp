@@ -26,10 +26,6 @@ constexpr MenuItemResource kFileMenu[] = {
 
 constexpr MenuItemResource kViewMenu[] = {
     {K::Command, QT_TRANSLATE_NOOP("MainMenu", "常に最前面(&T)"), ID_VIEW_TOPMOST, false, true},
-    {K::Separator, "", 0, false, false},
-    // Each language by its own name, the same in every language.
-    {K::Command, "日本語(&J)", ID_VIEW_LANGUAGE_JAPANESE, false, true},
-    {K::Command, "&English", ID_VIEW_LANGUAGE_ENGLISH, false, true},
 };
 
 constexpr MenuItemResource kOptionMenu[] = {
@@ -57,19 +53,25 @@ constexpr PopupResource kMenu[] = {
 
 // Ctrl+O and Ctrl+S send the framework's open and save, not the menu items that show them.
 constexpr AcceleratorResource kAccelerators[] = {
-    {Qt::Key_N, true, ID_FILE_NEW},
-    {Qt::Key_O, true, ID_FILE_OPEN},
-    {Qt::Key_S, true, ID_FILE_SAVE},
-    {Qt::Key_Return, false, IDC_CALCULATE},
+    {Qt::Key_N, true, ID_FILE_NEW},        {Qt::Key_O, true, ID_FILE_OPEN},
+    {Qt::Key_S, true, ID_FILE_SAVE},       {Qt::Key_Return, false, IDC_CALCULATE},
     {Qt::Key_Enter, false, IDC_CALCULATE}, // the keypad's Enter is the same key
 };
 
+constexpr AcceleratorResource kNoKey = {0, false, 0};
+constexpr MenuItemResource kSeparator = {K::Separator, "", 0, false, false};
+
 // Ctrl+G: no key of the main window uses G.
 constexpr AddedMenuItemResource kAddedItems[] = {
+    {1, kSeparator, kNoKey},
     {1,
      {K::Command, QT_TRANSLATE_NOOP("MainMenu", "ギア解析(&G)...\tCtrl+G"), ID_VIEW_GEAR_ANALYSIS,
       false, false},
      {Qt::Key_G, true, ID_VIEW_GEAR_ANALYSIS}},
+    {1, kSeparator, kNoKey},
+    // Each language by its own name, the same in every language.
+    {1, {K::Command, "日本語(&J)", ID_VIEW_LANGUAGE_JAPANESE, false, true}, kNoKey},
+    {1, {K::Command, "&English", ID_VIEW_LANGUAGE_ENGLISH, false, true}, kNoKey},
 };
 
 } // namespace

@@ -39,7 +39,7 @@ std::span<const AcceleratorResource> AcceleratorTable();
 struct AddedMenuItemResource {
     int menuIndex; // 0 File, 1 View, 2 Option, 3 Help
     MenuItemResource item;
-    AcceleratorResource accelerator;
+    AcceleratorResource accelerator; // key 0: the item has no key of its own
 };
 
 std::span<const AddedMenuItemResource> AddedMenuItems();

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,10 +43,16 @@ bool SameFile(const struct stat& a, const struct stat& b) {
            a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
+// Said once per file and process, however many profiles read it: the program reads its
+// language from the file before the application reads the rest.
 void ReportTooLarge(const std::string& path) {
-    std::cerr << FillArguments(Translate("CProfile", "vexmor: 設定ファイル %1 は 1 MiB を超えているため読みません。"
-                                                     "既定の設定で動作し、このファイルには書き込みません。\n"),
-                               {path});
+    static std::set<std::string> reported;
+    if (!reported.insert(path).second)
+        return;
+    std::cerr << FillArguments(
+        Translate("CProfile", "vexmor: 設定ファイル %1 は 1 MiB を超えているため読みません。"
+                              "既定の設定で動作し、このファイルには書き込みません。\n"),
+        {path});
 }
 
 bool HoldsLineBreak(std::string_view text) {
@@ -82,10 +89,7 @@ CProfile::LoadState CProfile::Load() const {
     m_parsed.reset();
     if (!ok) {
         if (text.size() > kMaxFileBytes || static_cast<std::uint64_t>(st.st_size) > kMaxFileBytes) {
-            if (!m_reportedTooLarge) {
-                ReportTooLarge(m_path);
-            }
-            m_reportedTooLarge = true;
+            ReportTooLarge(m_path);
         }
         return LoadState::Unreadable;
     }

@@ -58,5 +58,4 @@ private:
     // The parsed file and the identity of the file it was parsed from.
     mutable std::shared_ptr<const IniFile> m_parsed;
     mutable struct stat m_parsedStat {};
-    mutable bool m_reportedTooLarge = false;
 };

@@ -154,8 +154,8 @@ TEST_F(EnglishProgram, MenusReadInEnglishWithTheirMnemonicsAndShortcutTexts) {
                            QStringLiteral("Recent File"), QStringLiteral("E&xit")}));
     EXPECT_EQ(
         ItemTexts(frame, 1),
-        QStringList({QStringLiteral("Always on &Top"), QStringLiteral("日本語(&J)"),
-                     QStringLiteral("&English"), QStringLiteral("&Gear Analysis...\tCtrl+G")}));
+        QStringList({QStringLiteral("Always on &Top"), QStringLiteral("&Gear Analysis...\tCtrl+G"),
+                     QStringLiteral("日本語(&J)"), QStringLiteral("&English")}));
     EXPECT_EQ(ItemTexts(frame, 3), QStringList({QStringLiteral("Show &Readme.en.txt"),
                                                 QStringLiteral("&About Vexmor...")}));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled - Vexmor"));

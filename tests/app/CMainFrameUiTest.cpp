@@ -95,8 +95,7 @@ TEST_F(MainFrameTest, WithNothingServedEveryCommandIsGrayedAndTheTopmostCheckSta
               (Items{"新規作成(&N)\tCtrl+N (grayed)", "開く(&O)...\tCtrl+O (grayed)",
                      "上書き保存(&S)\tCtrl+S (grayed)", "名前を付けて保存(&A)... (grayed)", "-",
                      "最近使ったﾌｧｲﾙ (grayed)", "-", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X) (grayed)"}));
-    EXPECT_EQ(Open(1), (Items{"常に最前面(&T) (grayed) (checked)", "-",
-                              "日本語(&J) (grayed) (checked)", "&English (grayed) (checked)"}));
+    EXPECT_EQ(Open(1), (Items{"常に最前面(&T) (grayed) (checked)"}));
     EXPECT_EQ(Open(2), (Items{"グラフ背景色(&B) (grayed)", "グラフ目盛線色(&L) (grayed)",
                               "グラフデータ色(&D) (grayed)"}));
     EXPECT_EQ(Open(3),
@@ -109,9 +108,9 @@ TEST_F(MainFrameTest, ServedCommandsAreEnabledAndTheirUpdateHandlerSetsTheCheck)
     bool topmost = false;
     m_target.OnUpdate(ID_VIEW_TOPMOST, [&](CommandState& s) { s.checked = topmost; });
     EXPECT_EQ(Open(0).back(), "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)");
-    EXPECT_EQ(Open(1).front(), "常に最前面(&T)");
+    EXPECT_EQ(Open(1), (Items{"常に最前面(&T)"}));
     topmost = true;
-    EXPECT_EQ(Open(1).front(), "常に最前面(&T) (checked)");
+    EXPECT_EQ(Open(1), (Items{"常に最前面(&T) (checked)"}));
 }
 
 TEST_F(MainFrameTest, AMenuItemSendsItsOwnCommand) {

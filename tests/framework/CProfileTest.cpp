@@ -254,6 +254,8 @@ TEST_F(ProfileTest, FileTooLargeIsReportedOnceOnStandardError) {
     m_profile.GetProfileString("S", "a");
     m_profile.GetProfileInt("S", "b", 0);
     m_profile.WriteProfileString("S", "c", "v");
+    const CProfile second(m_path); // the program reads the file through two profiles
+    second.GetProfileString("S", "a");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(
         err,

@@ -31,8 +31,9 @@ TEST_P(InstallLayoutTest, FindsThePrefixTheReadmeAndTheSettings) {
 
     const auto prefix = InstallPrefix(exeFolder);
     EXPECT_EQ(prefix.has_value(), c.prefix != nullptr);
-    if (prefix && c.prefix)
+    if (prefix && c.prefix) {
         EXPECT_EQ(fs::path(*prefix), root.Path() / c.prefix);
+    }
     EXPECT_EQ(fs::path(ReadmePath(exeFolder)).lexically_normal(),
               (root.Path() / c.readme).lexically_normal());
 
