@@ -33,9 +33,9 @@ CVexmorView* g_view = nullptr;
 
 // Shows the six-gear example on the view.
 void PrepareView(CVexmorView& view) {
-    VehicleSpec spec;
-    SetSixGears(spec);
-    view.SetSpec(spec);
+    VehicleSpec record;
+    SetSixGears(record);
+    view.SetRecord(record);
     view.SetResult(std::string(), kSixGearCircumferenceKm);
     view.show(); // gives the view its client surface
     QApplication::processEvents();

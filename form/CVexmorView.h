@@ -51,10 +51,10 @@ public:
     // buttons that the view serves. The frame asks it before any other target.
     const CommandTable& Commands() const { return m_commands; }
 
-    // The working copy of the vehicle record, exchanged with the boxes. SetSpec changes the
+    // The working copy of the vehicle record, exchanged with the boxes. SetRecord changes the
     // copy only; the boxes show it at the next push.
-    const VehicleSpec& Spec() const { return m_spec; }
-    void SetSpec(const VehicleSpec& spec) { m_spec = spec; }
+    const VehicleSpec& Record() const { return m_spec; }
+    void SetRecord(const VehicleSpec& record) { m_spec = record; }
     // What the last calculation gave: the result box's text and the km per wheel revolution
     // the chart is drawn with. SetResult stands in for a calculation.
     const std::string& TopSpeedText() const { return m_topSpeedText; }

@@ -21,9 +21,9 @@ protected:
 
     void SetUp() override {
         UiTest::SetUp();
-        VehicleSpec spec;
-        SetSixGears(spec);
-        m_view.SetSpec(spec);
+        VehicleSpec record;
+        SetSixGears(record);
+        m_view.SetRecord(record);
         m_view.SetResult(std::string(), kSixGearCircumferenceKm);
         m_view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));

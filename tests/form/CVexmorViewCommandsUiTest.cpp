@@ -410,7 +410,7 @@ TEST_P(InchToMmWithABadBox, ShowsTheMessageAndLeavesTheWidthAsTyped) {
     EXPECT_EQ(m_ui.messages, Messages{kNotANumberMessage});
     EXPECT_EQ(m_view->focusWidget(), Box(GetParam().badBox));
     EXPECT_EQ(Text(IDC_TIRE_WIDTH), QStringLiteral("7"));
-    EXPECT_EQ(m_view->Spec().m_tireWidth, GetParam().widthMemberAfter);
+    EXPECT_EQ(m_view->Record().m_tireWidth, GetParam().widthMemberAfter);
     EXPECT_EQ(Result(), QStringLiteral("197.8Km/h"));
 }
 

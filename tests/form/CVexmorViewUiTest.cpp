@@ -219,12 +219,12 @@ TEST_F(FormView, PushOfANewRecordShowsZerosAndEmptyTexts) {
 }
 
 TEST_F(FormView, PushWritesFifteenDigitsAndTheTextsUnchanged) {
-    VehicleSpec spec;
-    spec.m_gear1 = 43.0 / 15.0;
-    spec.m_gear2 = 0.00001;
-    spec.m_revLimit = std::numeric_limits<double>::infinity();
-    spec.m_vehicleName = "ＶＸ４００  ";
-    m_view.SetSpec(spec);
+    VehicleSpec record;
+    record.m_gear1 = 43.0 / 15.0;
+    record.m_gear2 = 0.00001;
+    record.m_revLimit = std::numeric_limits<double>::infinity();
+    record.m_vehicleName = "ＶＸ４００  ";
+    m_view.SetRecord(record);
     m_view.SetResult("197.8Km/h", 0.0);
     m_view.PushToBoxes();
     EXPECT_EQ(Box(IDC_GEAR1)->text(), QStringLiteral("2.86666666666667"));
@@ -242,38 +242,38 @@ TEST_F(FormView, PullStoresEveryBoxAndKeepsTextsWhole) {
     const QString longName = QStringLiteral("名前").repeated(40);
     Box(IDC_VEHICLE_NAME)->setText(longName);
     ASSERT_TRUE(m_view.PullFromBoxes());
-    EXPECT_EQ(m_view.Spec().m_gear6, 12.5);
-    EXPECT_EQ(m_view.Spec().m_revLimit, 10000.0);
-    EXPECT_EQ(m_view.Spec().m_driveTeeth, 15.0);
-    EXPECT_EQ(m_view.Spec().m_vehicleName, longName.toStdString());
+    EXPECT_EQ(m_view.Record().m_gear6, 12.5);
+    EXPECT_EQ(m_view.Record().m_revLimit, 10000.0);
+    EXPECT_EQ(m_view.Record().m_driveTeeth, 15.0);
+    EXPECT_EQ(m_view.Record().m_vehicleName, longName.toStdString());
     EXPECT_TRUE(m_ui.messages.empty());
 }
 
 TEST_F(FormView, PullThenPushStoresTheShorterValueShown) {
-    VehicleSpec spec;
-    spec.m_gear1 = 2.86666666666666667;
-    m_view.SetSpec(spec);
+    VehicleSpec record;
+    record.m_gear1 = 2.86666666666666667;
+    m_view.SetRecord(record);
     m_view.PushToBoxes();
     ASSERT_TRUE(m_view.PullFromBoxes());
-    EXPECT_EQ(m_view.Spec().m_gear1, 2.86666666666667);
+    EXPECT_EQ(m_view.Record().m_gear1, 2.86666666666667);
 }
 
 TEST_F(FormView, EmptyFirstGearFailsWithTheMessageFocusAndSelectionAndChangesNothing) {
-    VehicleSpec spec;
-    spec.m_gear1 = 1.5;
-    m_view.SetSpec(spec);
+    VehicleSpec record;
+    record.m_gear1 = 1.5;
+    m_view.SetRecord(record);
     m_view.PushToBoxes();
     TypeNewValuesEverywhere();
     Box(IDC_GEAR1)->clear();
-    const VehicleSpec before = m_view.Spec();
+    const VehicleSpec before = m_view.Record();
 
     EXPECT_FALSE(m_view.PullFromBoxes());
     EXPECT_EQ(m_ui.messages, std::vector<std::string>{"数字を入力してください。"});
     EXPECT_EQ(m_view.focusWidget(), Box(IDC_GEAR1));
-    EXPECT_EQ(m_view.Spec().m_gear1, before.m_gear1);
-    EXPECT_EQ(m_view.Spec().m_gear2, before.m_gear2);
-    EXPECT_EQ(m_view.Spec().m_driveTeeth, before.m_driveTeeth);
-    EXPECT_EQ(m_view.Spec().m_vehicleName, before.m_vehicleName);
+    EXPECT_EQ(m_view.Record().m_gear1, before.m_gear1);
+    EXPECT_EQ(m_view.Record().m_gear2, before.m_gear2);
+    EXPECT_EQ(m_view.Record().m_driveTeeth, before.m_driveTeeth);
+    EXPECT_EQ(m_view.Record().m_vehicleName, before.m_vehicleName);
     EXPECT_TRUE(m_view.TopSpeedText().empty());
 }
 
@@ -283,7 +283,7 @@ TEST_F(FormView, BadRevLimitStopsThePullInRecordOrder) {
     Box(IDC_REV_LIMIT)->setText(QStringLiteral("12,5"));
 
     EXPECT_FALSE(m_view.PullFromBoxes());
-    const VehicleSpec& record = m_view.Spec();
+    const VehicleSpec& record = m_view.Record();
     // Before the rev limit in record order: new values.
     EXPECT_EQ(record.m_gear1, IDC_GEAR1);
     EXPECT_EQ(record.m_gear6, IDC_GEAR6);
@@ -308,7 +308,7 @@ TEST_F(FormView, BoxIsJudgedOnItsFirst31Characters) {
     Box(IDC_GEAR1)->setText(QStringLiteral("12.5") + QString(28, QLatin1Char(' ')) +
                             QStringLiteral("xyz"));
     ASSERT_TRUE(m_view.PullFromBoxes());
-    EXPECT_EQ(m_view.Spec().m_gear1, 12.5);
+    EXPECT_EQ(m_view.Record().m_gear1, 12.5);
 }
 
 struct Spies {
@@ -324,11 +324,11 @@ struct Spies {
 
 TEST_F(FormView, ExchangesSendNoChangeNotificationsInEitherDirection) {
     Spies spies(m_view);
-    VehicleSpec spec;
-    spec.m_gear1 = 2.5;
-    spec.m_driveTeeth = 15;
-    spec.m_vehicleName = "name";
-    m_view.SetSpec(spec);
+    VehicleSpec record;
+    record.m_gear1 = 2.5;
+    record.m_driveTeeth = 15;
+    record.m_vehicleName = "name";
+    m_view.SetRecord(record);
     m_view.PushToBoxes();
     m_view.PullFromBoxes();
     EXPECT_EQ(Box(IDC_GEAR1)->text(), QStringLiteral("2.5"));
@@ -336,9 +336,9 @@ TEST_F(FormView, ExchangesSendNoChangeNotificationsInEitherDirection) {
 }
 
 TEST_F(FormView, PushLeavesAnUnchangedBoxUntouched) {
-    VehicleSpec spec;
-    spec.m_gear1 = 2.5;
-    m_view.SetSpec(spec);
+    VehicleSpec record;
+    record.m_gear1 = 2.5;
+    m_view.SetRecord(record);
     m_view.PushToBoxes();
     QLineEdit* gear = Box(IDC_GEAR1);
     gear->setSelection(1, 2);
