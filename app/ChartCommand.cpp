@@ -41,10 +41,8 @@ const CommandLineSwitch kChartSwitch = {
 
 int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
                   const ChartColors& colors, std::ostream& err) {
-    if (NamesTheSameFile(gearingFile, pngFile)) {
-        err << "vexmor: " << pngFile << " is the gearing file itself; give the PNG another name\n";
+    if (RefuseToWriteOverInput(gearingFile, pngFile, err))
         return 1;
-    }
     try {
         CVexmorDoc doc;
         if (const auto error = doc.OnOpenDocument(gearingFile)) {

@@ -29,3 +29,10 @@ bool NamesTheSameFile(const std::string& in, const std::string& out) {
     return ::stat(in.c_str(), &a) == 0 && ::stat(out.c_str(), &b) == 0 && S_ISREG(b.st_mode) &&
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err) {
+    if (!NamesTheSameFile(in, out))
+        return false;
+    err << "vexmor: " << out << " is the gearing file itself; give the PNG another name\n";
+    return true;
+}

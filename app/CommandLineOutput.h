@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -15,3 +16,7 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
 // True when `out` names the very regular file `in` names (through a link, a hard link or
 // another spelling): writing it would destroy the gearing file just read.
 bool NamesTheSameFile(const std::string& in, const std::string& out);
+
+// True, with the reason on `err`, when the picture `out` would be written over the gearing
+// file `in` it is drawn from.
+bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err);

@@ -52,10 +52,8 @@ const CommandLineSwitch kShiftChartSwitch = {
 
 int WriteShiftChartPng(const std::string& gearingFile, const std::string& pngFile, SpeedUnit unit,
                        int width, int height, std::ostream& err) {
-    if (NamesTheSameFile(gearingFile, pngFile)) {
-        err << "vexmor: " << pngFile << " is the gearing file itself; give the PNG another name\n";
+    if (RefuseToWriteOverInput(gearingFile, pngFile, err))
         return 1;
-    }
     try {
         CVexmorDoc doc;
         if (const auto error = doc.OnOpenDocument(gearingFile)) {
