@@ -50,8 +50,7 @@ QBitmap CursorPlane(bool mask) {
             }
         }
     }
-    return QBitmap::fromData(QSize(kCursorSize, kCursorSize), bits.data(),
-                             QImage::Format_MonoLSB);
+    return QBitmap::fromData(QSize(kCursorSize, kCursorSize), bits.data(), QImage::Format_MonoLSB);
 }
 
 // A sprocket: a ring of teeth around a disc with a light hub and four lightening holes.

@@ -77,9 +77,8 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
     // Relative names (the read-me file) are looked for beside the executable.
     std::error_code ignored;
     std::filesystem::current_path(context.exeFolder, ignored);
-    m_profile = std::make_unique<CProfile>(context.settingsPath.empty()
-                                               ? SettingsFilePath(context.exeFolder)
-                                               : context.settingsPath);
+    m_profile = std::make_unique<CProfile>(
+        context.settingsPath.empty() ? SettingsFilePath(context.exeFolder) : context.settingsPath);
     LoadStdProfileSettings();
     m_languageCommands.SetSettings(m_profile.get());
 

@@ -25,10 +25,10 @@ class UserInterface;
 
 // What start-up needs to know about the process.
 struct StartupContext {
-    std::string exeFolder;          // the executable's folder
-    std::string startFolder;        // the working folder the process was started in
-    std::vector<std::string> args;  // the arguments after the program's name
-    std::string settingsPath;       // empty: beside the executable, else the user's config
+    std::string exeFolder;         // the executable's folder
+    std::string startFolder;       // the working folder the process was started in
+    std::vector<std::string> args; // the arguments after the program's name
+    std::string settingsPath;      // empty: beside the executable, else the user's config
 
     // This process's: its folders and the arguments Qt left (needs the QApplication).
     static StartupContext FromProcess();

@@ -116,8 +116,7 @@ int RunHelp(Arguments, std::ostream& out, std::ostream&) {
 } // namespace
 
 std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std::ostream& out,
-                                      std::ostream& err,
-                                      std::span<const CommandLineSwitch> extra) {
+                                      std::ostream& err, std::span<const CommandLineSwitch> extra) {
     g_switches.assign(std::begin(kSwitches), std::end(kSwitches));
     g_switches.insert(g_switches.end() - 2, extra.begin(),
                       extra.end()); // --version, --help stay last

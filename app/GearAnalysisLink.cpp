@@ -3,9 +3,9 @@
 #include "analysis/GearAnalysisWindow.h"
 #include "app/CMainFrame.h"
 #include "document/CVexmorDoc.h"
-#include "framework/FileErrorMessages.h"
 #include "form/CVexmorView.h"
 #include "framework/CProfile.h"
+#include "framework/FileErrorMessages.h"
 #include "framework/FilePath.h"
 
 namespace {

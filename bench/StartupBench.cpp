@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    std::printf("platform: %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY")
-                                                       : std::getenv("QT_QPA_PLATFORM"));
+    std::printf("platform: %s\n",
+                std::getenv("DISPLAY") ? std::getenv("DISPLAY") : std::getenv("QT_QPA_PLATFORM"));
 
     Run warm;
     if (!RunOnce(vexmor, warm) || !RunOnce(minimal, warm)) {

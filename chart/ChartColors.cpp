@@ -18,7 +18,8 @@ COLORREF Read(const CProfile& profile, const char* key, COLORREF fallback) {
 
 ChartColors ReadChartColors(const CProfile& profile) {
     const ChartColors defaults;
-    return ChartColors{Read(profile, kBackKey, defaults.back), Read(profile, kLineKey, defaults.line),
+    return ChartColors{Read(profile, kBackKey, defaults.back),
+                       Read(profile, kLineKey, defaults.line),
                        Read(profile, kDataKey, defaults.data)};
 }
 

@@ -62,9 +62,9 @@ std::vector<ChartLine> BuildChartLines(const ChartInputs& in) {
             continue;
         }
         const ChartPoint end{RpmToX(in.revLimit, gear, in), endY};
-        const ChartPoint start = n == 0 ? ChartPoint{0, kPlotHeight}
-                                        : ChartPoint{RpmToX(kStartRpm[n], gear, in),
-                                                     RpmToY(kStartRpm[n])};
+        const ChartPoint start =
+            n == 0 ? ChartPoint{0, kPlotHeight}
+                   : ChartPoint{RpmToX(kStartRpm[n], gear, in), RpmToY(kStartRpm[n])};
         lines.push_back({start, end, ChartLineRole::Data});
     }
     return lines;

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int kChartRight = kPlotClientLeft + kPlotWidth - 1;   // 864
-constexpr int kChartBottom = kPlotClientTop + kPlotHeight - 1;  // 354
+constexpr int kChartRight = kPlotClientLeft + kPlotWidth - 1;  // 864
+constexpr int kChartBottom = kPlotClientTop + kPlotHeight - 1; // 354
 
 // Writes straight into the 32-bit scan lines: the image is detached once, not per pixel.
 void DrawLine(QImage& image, int32_t x0, int32_t y0, int32_t x1, int32_t y1, QRgb rgb) {

@@ -38,8 +38,8 @@ TopSpeedResult CalculateTopSpeed(VehicleSpec& s) {
     }
     if (PassesZeroTest(s.m_aspectRatio) && PassesZeroTest(s.m_rimDiameter) &&
         PassesZeroTest(s.m_tireWidth)) {
-        s.m_outerDiameter =
-            ((s.m_aspectRatio * kPercent) * s.m_tireWidth) * kSidewalls + s.m_rimDiameter * kMmPerInch;
+        s.m_outerDiameter = ((s.m_aspectRatio * kPercent) * s.m_tireWidth) * kSidewalls +
+                            s.m_rimDiameter * kMmPerInch;
     }
 
     TopSpeedResult result;
@@ -50,9 +50,9 @@ TopSpeedResult CalculateTopSpeed(VehicleSpec& s) {
         result.speedText = std::string("0") + kUnit;
         return result;
     }
-    const double speed =
-        ((((s.m_revLimit / gear) / s.m_primaryRatio) / s.m_secondaryRatio) * result.circumferenceKm) *
-        kMinutesPerHour;
+    const double speed = ((((s.m_revLimit / gear) / s.m_primaryRatio) / s.m_secondaryRatio) *
+                          result.circumferenceKm) *
+                         kMinutesPerHour;
     result.speedText = SpeedNumberText(speed) + kUnit;
     return result;
 }

@@ -6,7 +6,7 @@
 
 struct TopSpeedResult {
     double circumferenceKm = 0.0; // km per wheel revolution
-    std::string speedText;         // e.g. "197.8Km/h"
+    std::string speedText;        // e.g. "197.8Km/h"
 };
 
 struct InchToMmResult {

@@ -76,11 +76,10 @@ void CVexmorView::OnUpdateViewTopMost(CommandState& state) {
 // working folder does not matter. A missing file is passed to no handler, so nothing is shown
 // at all.
 void CVexmorView::OnHelpReadme() {
-    const QString path =
-        QFileInfo(QString::fromStdString(
-                      ReadmePath(QCoreApplication::applicationDirPath().toStdString())))
-            .dir()
-            .absoluteFilePath(tr(kReadmeFileName));
+    const QString path = QFileInfo(QString::fromStdString(ReadmePath(
+                                       QCoreApplication::applicationDirPath().toStdString())))
+                             .dir()
+                             .absoluteFilePath(tr(kReadmeFileName));
     if (!QFileInfo(path).isFile()) {
         return;
     }

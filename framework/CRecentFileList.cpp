@@ -80,8 +80,8 @@ std::string CRecentFileList::GetDisplayName(int index, const std::string& curren
     if (path.empty()) {
         return std::string();
     }
-    const std::string name = FolderOf(path) == currentFolder ? FileNameOf(path)
-                                                             : Abbreviate(path, kMaxDisplayChars);
+    const std::string name =
+        FolderOf(path) == currentFolder ? FileNameOf(path) : Abbreviate(path, kMaxDisplayChars);
     return DoubleAmpersands(name);
 }
 

@@ -31,9 +31,9 @@ std::string SettingsFilePath(const std::string& exeFolder, const std::string& xd
         (::access(exeFolder.c_str(), W_OK | X_OK) == 0 || ::access(beside.c_str(), W_OK) == 0)) {
         return beside;
     }
-    const std::string configHome =
-        !xdgConfigHome.empty() && xdgConfigHome.front() == '/' ? xdgConfigHome
-                                                               : Join(home, ".config");
+    const std::string configHome = !xdgConfigHome.empty() && xdgConfigHome.front() == '/'
+                                       ? xdgConfigHome
+                                       : Join(home, ".config");
     return Join(Join(configHome, "vexmor"), kFileName);
 }
 

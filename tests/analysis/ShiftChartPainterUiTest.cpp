@@ -3,8 +3,8 @@
 #include <QImage>
 
 #include "analysis/ShiftChartPainter.h"
-#include "widgets/DialogFont.h"
 #include "support/ExampleVehicles.h"
+#include "widgets/DialogFont.h"
 
 namespace {
 

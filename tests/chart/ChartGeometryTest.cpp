@@ -62,9 +62,9 @@ TEST(ChartLines, GridComesFirstFromTheBottomUp) {
 }
 
 TEST(ChartLines, SixGearExample) {
-    const std::vector<ChartLine> expected = {
-        Data(0, 340, 135, 140),  Data(16, 320, 169, 140), Data(31, 310, 211, 140),
-        Data(54, 300, 271, 140), Data(84, 290, 339, 140), Data(127, 280, 423, 140)};
+    const std::vector<ChartLine> expected = {Data(0, 340, 135, 140),  Data(16, 320, 169, 140),
+                                             Data(31, 310, 211, 140), Data(54, 300, 271, 140),
+                                             Data(84, 290, 339, 140), Data(127, 280, 423, 140)};
     EXPECT_EQ(DataLines(BuildChartLines(SixGears())), expected);
 }
 
@@ -91,50 +91,76 @@ void OnlyGear(ChartInputs& in, int n, double ratio) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartLinesCase,
     testing::Values(
-        LinesCase{"no gears, grid only",
-                  [](ChartInputs& in) { OnlyGear(in, 1, 0.0); }, {}},
+        LinesCase{"no gears, grid only", [](ChartInputs& in) { OnlyGear(in, 1, 0.0); }, {}},
         LinesCase{"a NaN gear is left out, the others stay",
                   [](ChartInputs& in) {
                       in.gears[1] = kNaN;
-                      for (int i = 2; i < 6; ++i) in.gears[i] = 0;
+                      for (int i = 2; i < 6; ++i)
+                          in.gears[i] = 0;
                   },
                   {Data(0, 340, 135, 140)}},
         LinesCase{"a negative gear runs off the left",
-                  [](ChartInputs& in) { OnlyGear(in, 2, -2.0); }, {Data(-16, 320, -169, 140)}},
+                  [](ChartInputs& in) { OnlyGear(in, 2, -2.0); },
+                  {Data(-16, 320, -169, 140)}},
         LinesCase{"a zero primary ratio puts every x at 0",
                   [](ChartInputs& in) {
                       in.primaryRatio = 0;
-                      for (int i = 2; i < 6; ++i) in.gears[i] = 0;
+                      for (int i = 2; i < 6; ++i)
+                          in.gears[i] = 0;
                   },
                   {Data(0, 340, 0, 140), Data(0, 320, 0, 140)}},
         LinesCase{"a zero secondary ratio puts every x at 0",
-                  [](ChartInputs& in) { in.secondaryRatio = 0; OnlyGear(in, 6, 0.8); },
+                  [](ChartInputs& in) {
+                      in.secondaryRatio = 0;
+                      OnlyGear(in, 6, 0.8);
+                  },
                   {Data(0, 280, 0, 140)}},
         LinesCase{"a zero circumference puts every x at 0",
-                  [](ChartInputs& in) { in.circumferenceKm = 0; OnlyGear(in, 3, 1.6); },
+                  [](ChartInputs& in) {
+                      in.circumferenceKm = 0;
+                      OnlyGear(in, 3, 1.6);
+                  },
                   {Data(0, 310, 0, 140)}},
         LinesCase{"rev limit 0 ends every gear at the origin",
                   [](ChartInputs& in) {
                       in.revLimit = 0;
-                      for (int i = 2; i < 6; ++i) in.gears[i] = 0;
+                      for (int i = 2; i < 6; ++i)
+                          in.gears[i] = 0;
                   },
                   {Data(0, 340, 0, 340), Data(16, 320, 0, 340)}},
         LinesCase{"a rev limit below the start speed runs back down",
-                  [](ChartInputs& in) { in.revLimit = 800; OnlyGear(in, 2, 2.0); },
+                  [](ChartInputs& in) {
+                      in.revLimit = 800;
+                      OnlyGear(in, 2, 2.0);
+                  },
                   {Data(16, 320, 13, 324)}},
         LinesCase{"above 17000 rpm the line leaves through the top",
-                  [](ChartInputs& in) { in.revLimit = 18000; OnlyGear(in, 1, 2.5); },
+                  [](ChartInputs& in) {
+                      in.revLimit = 18000;
+                      OnlyGear(in, 1, 2.5);
+                  },
                   {Data(0, 340, 244, -20)}},
         LinesCase{"17010 rpm truncates to row 0, not -1",
-                  [](ChartInputs& in) { in.revLimit = 17010; OnlyGear(in, 1, 2.5); },
+                  [](ChartInputs& in) {
+                      in.revLimit = 17010;
+                      OnlyGear(in, 1, 2.5);
+                  },
                   {Data(0, 340, 230, 0)}},
         LinesCase{"12345 rpm ends on row 93",
-                  [](ChartInputs& in) { in.revLimit = 12345; OnlyGear(in, 1, 2.5); },
+                  [](ChartInputs& in) {
+                      in.revLimit = 12345;
+                      OnlyGear(in, 1, 2.5);
+                  },
                   {Data(0, 340, 167, 93)}},
         LinesCase{"above 320 km/h the line leaves on the right",
-                  [](ChartInputs& in) { in.revLimit = 16000; OnlyGear(in, 6, 0.8); },
+                  [](ChartInputs& in) {
+                      in.revLimit = 16000;
+                      OnlyGear(in, 6, 0.8);
+                  },
                   {Data(127, 280, 678, 20)}}),
-    [](const testing::TestParamInfo<LinesCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<LinesCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 TEST(ChartLabels, ThirtyFourLabelsInOrder) {
     const auto labels = BuildChartLabels();
@@ -145,7 +171,8 @@ TEST(ChartLabels, ThirtyFourLabelsInOrder) {
                           145, 125, 105, 85,  65,  45,  25,  5};
     for (int i = 0; i < 17; ++i) {
         const int rpm = 1000 * (i + 1);
-        EXPECT_EQ(labels[1 + i], (ChartLabel{std::to_string(rpm), {rpm <= 9000 ? 348 : 340, rpmY[i]}}));
+        EXPECT_EQ(labels[1 + i],
+                  (ChartLabel{std::to_string(rpm), {rpm <= 9000 ? 348 : 340, rpmY[i]}}));
     }
     const int kmhX[16] = {407, 437, 467, 497, 523, 553, 583, 613,
                           643, 673, 703, 733, 763, 793, 823, 853};

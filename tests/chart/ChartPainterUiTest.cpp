@@ -91,8 +91,7 @@ TEST_P(PointerOverChart, CoversExactlyTheChartPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointerOverChart,
                          testing::Values(PointerCase{385, 15, true}, PointerCase{864, 354, true},
-                                         PointerCase{384, 100, false},
-                                         PointerCase{865, 100, false},
+                                         PointerCase{384, 100, false}, PointerCase{865, 100, false},
                                          PointerCase{500, 14, false},
                                          PointerCase{500, 355, false}));
 

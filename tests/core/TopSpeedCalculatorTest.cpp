@@ -65,40 +65,68 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TopSpeedVariant,
     testing::Values(
         Variant{"1st is the top gear when 6th is zero",
-                [](VehicleSpec& s) { s.m_gear6 = 0; s.m_gear1 = 1.0; }, "197.8Km/h", 3.0, 629.8},
+                [](VehicleSpec& s) {
+                    s.m_gear6 = 0;
+                    s.m_gear1 = 1.0;
+                },
+                "197.8Km/h", 3.0, 629.8},
         Variant{"a zero gear above a gear with a ratio is skipped",
-                [](VehicleSpec& s) { s.m_gear6 = 0; s.m_gear5 = 1.0; s.m_gear1 = 3.0; },
+                [](VehicleSpec& s) {
+                    s.m_gear6 = 0;
+                    s.m_gear5 = 1.0;
+                    s.m_gear1 = 3.0;
+                },
                 "197.8Km/h", 3.0, 629.8},
         Variant{"a NaN gear is skipped like a zero one",
-                [](VehicleSpec& s) { s.m_gear6 = kNaN; s.m_gear2 = 1.0; }, "197.8Km/h", 3.0, 629.8},
-        Variant{"a negative gear is a top gear",
-                [](VehicleSpec& s) { s.m_gear6 = -1.0; }, "-197.8Km/h", 3.0, 629.8},
+                [](VehicleSpec& s) {
+                    s.m_gear6 = kNaN;
+                    s.m_gear2 = 1.0;
+                },
+                "197.8Km/h", 3.0, 629.8},
+        Variant{"a negative gear is a top gear", [](VehicleSpec& s) { s.m_gear6 = -1.0; },
+                "-197.8Km/h", 3.0, 629.8},
         Variant{"the sprockets replace a typed secondary ratio",
                 [](VehicleSpec& s) { s.m_secondaryRatio = 2.5; }, "197.8Km/h", 3.0, 629.8},
         Variant{"without a drive sprocket the typed ratio is used",
-                [](VehicleSpec& s) { s.m_driveTeeth = 0; s.m_secondaryRatio = 3.0; },
+                [](VehicleSpec& s) {
+                    s.m_driveTeeth = 0;
+                    s.m_secondaryRatio = 3.0;
+                },
                 "197.8Km/h", 3.0, 629.8},
         Variant{"without a rim the typed diameter is used",
-                [](VehicleSpec& s) { s.m_rimDiameter = 0; s.m_outerDiameter = 629.8; },
+                [](VehicleSpec& s) {
+                    s.m_rimDiameter = 0;
+                    s.m_outerDiameter = 629.8;
+                },
                 "197.8Km/h", 3.0, 629.8},
         Variant{"a full tyre size overwrites a typed diameter",
                 [](VehicleSpec& s) { s.m_outerDiameter = 700; }, "197.8Km/h", 3.0, 629.8},
         Variant{"a negative drive sprocket gives a negative speed",
                 [](VehicleSpec& s) { s.m_driveTeeth = -15; }, "-197.8Km/h", -3.0, 629.8},
         Variant{"tiny sprockets whose product underflows still count",
-                [](VehicleSpec& s) { s.m_drivenTeeth = 3e-200; s.m_driveTeeth = 1e-200; },
+                [](VehicleSpec& s) {
+                    s.m_drivenTeeth = 3e-200;
+                    s.m_driveTeeth = 1e-200;
+                },
                 "197.8Km/h", 3.0, 629.8},
-        Variant{"no gear at all",
-                [](VehicleSpec& s) { s.m_gear6 = 0; }, "0Km/h", 3.0, 629.8},
+        Variant{"no gear at all", [](VehicleSpec& s) { s.m_gear6 = 0; }, "0Km/h", 3.0, 629.8},
         Variant{"a zero primary ratio makes the speed unknown",
                 [](VehicleSpec& s) { s.m_primaryRatio = 0; }, "---Km/h", 3.0, 629.8},
         Variant{"zero over zero makes the speed unknown",
-                [](VehicleSpec& s) { s.m_primaryRatio = 0; s.m_revLimit = 0; }, "---Km/h", 3.0,
-                629.8},
+                [](VehicleSpec& s) {
+                    s.m_primaryRatio = 0;
+                    s.m_revLimit = 0;
+                },
+                "---Km/h", 3.0, 629.8},
         Variant{"a zero secondary ratio makes the speed unknown",
-                [](VehicleSpec& s) { s.m_driveTeeth = 0; s.m_secondaryRatio = 0; }, "---Km/h",
-                0.0, 629.8}),
-    [](const testing::TestParamInfo<Variant>& info) { return "Case" + std::to_string(info.index); });
+                [](VehicleSpec& s) {
+                    s.m_driveTeeth = 0;
+                    s.m_secondaryRatio = 0;
+                },
+                "---Km/h", 0.0, 629.8}),
+    [](const testing::TestParamInfo<Variant>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 TEST(TopSpeed, CircumferenceIsComputedEvenWithoutAGear) {
     VehicleSpec s = ExampleBike();
