@@ -10,8 +10,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "motorcycle gearing and top-speed calculat
 set(CPACK_PACKAGE_DESCRIPTION
     "Vexmor works out a motorcycle's top speed from its gear ratios, primary ratio,
 sprocket teeth, rear tyre size and rev limit, and draws engine speed against
-road speed with one line per gear. Its window is in Japanese. A bike's gearing
-is kept in a small .vxm file, which the desktop opens in Vexmor.")
+road speed with one line per gear. A second window analyses every gear: speed
+per 1000 rpm, rpm at a cruising speed, the drop at each upshift and a shift
+chart. Its windows are in Japanese, or in English when asked for. A bike's
+gearing is kept in a small .vxm file, which the desktop opens in Vexmor.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a rider gets it: built by scripts/package.sh in BUILD_FOLDER, its
-# control fields, its exact file list, and the program unpacked from it answering --version
-# and --info on the worked example.
+# control fields, its exact file list, lintian finding no error and no warning in it, its
+# copyright file holding the licence of LICENSE, and the program unpacked from it answering
+# --version and --info on the worked example.
 # Usage: package-check.sh BUILD_FOLDER
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -33,6 +34,8 @@ expected=(
     "usr/share/applications/$id.desktop"
     usr/share/doc/vexmor/Readme.en.txt
     usr/share/doc/vexmor/Readme.txt
+    usr/share/doc/vexmor/changelog.gz
+    usr/share/doc/vexmor/copyright
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     "usr/share/icons/hicolor/scalable/mimetypes/$id-gearing.svg"
     usr/share/man/man1/vexmor.1.gz
@@ -51,9 +54,29 @@ $(diff <(echo "$want") <(echo "$files") || true)"
 dpkg -c "$deb" | awk '{print $6}' | grep -qx './usr/share/vexmor/translations/' ||
     fail "no usr/share/vexmor/translations/ folder"
 
+# Debian's own checker, overrides ignored. Info and pedantic tags are shown; the README's
+# packaging section gives the reason for each one that stays.
+status=0
+tags=$(lintian --fail-on error,warning --display-info --pedantic --no-override "$deb" 2>&1) ||
+    status=$?
+[ -z "$tags" ] || echo "$tags"
+grep -qE '^[EW]: ' <<<"$tags" && fail "lintian reports errors or warnings"
+[ "$status" = 0 ] || fail "lintian failed with status $status"
+
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
+# The copyright file's licence paragraph is the text of LICENSE after its copyright line.
+copyright=$root/usr/share/doc/vexmor/copyright
+head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "copyright is not in the machine-readable format"
+licence_text=$(tail -n +5 "$top/LICENSE")
+granted=$(awk 'text { print } prev == "" && /^License: Expat$/ { text = 1 } { prev = $0 }' \
+    "$copyright" | sed 's/^ \.$//; s/^ //')
+[ "$granted" = "$licence_text" ] || fail "copyright's licence differs from LICENSE:
+$(diff <(echo "$licence_text") <(echo "$granted") || true)"
+newest=$(zcat "$root/usr/share/doc/vexmor/changelog.gz" | sed -n 1p)
+[[ "$newest" == "vexmor ($version) "* ]] || fail "changelog.gz starts with '$newest', not $version"
 [ "$("$root/usr/bin/vexmor" --version)" = "vexmor $version" ] || fail "--version"
 example="$top/tests/data/example.vxm"
 info=$("$root/usr/bin/vexmor" --info "$example") || fail "--info failed"
