@@ -88,6 +88,8 @@ private:
     // `label` names the reference beside its file; empty: the bike's name.
     bool TakeReference(const std::string& path, const std::string& label);
     bool Report(const std::optional<std::string>& error);
+    // Every export goes through here: written whole, never over the open gearing file.
+    bool Export(const std::string& path, const QByteArray& bytes);
     double CruiseKmh() const;
 
     UserInterface& m_ui;

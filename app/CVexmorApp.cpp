@@ -137,6 +137,10 @@ void CVexmorApp::SaveStdProfileSettings() {
 }
 
 void CVexmorApp::ExitInstance() {
+    // Everything exit changes in the settings file reaches it in one write.
+    if (m_profile) {
+        m_profile->BeginBatch();
+    }
     if (m_analysis && m_frame) {
         m_analysis->CaptureSettings();
     }
@@ -148,6 +152,9 @@ void CVexmorApp::ExitInstance() {
         m_analysis->SaveSettings();
     }
     m_analysis.reset();
+    if (m_profile) {
+        m_profile->CommitBatch();
+    }
 }
 
 int CVexmorApp::Run(const StartupContext& context) {

@@ -53,7 +53,7 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
         const TopSpeedResult result = CalculateTopSpeed(record);
         const QImage chart =
             ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);
-        if (const auto why = WriteCommandLineOutput(pngFile, BytesOf(PngBytes(chart)))) {
+        if (const auto why = WriteCommandLinePng(pngFile, chart)) {
             err << "vexmor: cannot write " << pngFile << ": " << *why << '\n';
             return 1;
         }
@@ -62,4 +62,11 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
         err << OpenFailedMessage() << '\n';
         return 1;
     }
+}
+
+std::optional<std::string> WriteCommandLinePng(const std::string& path, const QImage& image) {
+    const std::optional<QByteArray> png = PngBytes(image);
+    if (!png)
+        return CommandLineOutputError(path, CFileException::genericException);
+    return WriteCommandLineOutput(path, BytesOf(*png));
 }

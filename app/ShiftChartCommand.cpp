@@ -8,7 +8,7 @@
 
 #include "analysis/ExportFile.h"
 #include "analysis/ShiftChartPainter.h"
-#include "app/CommandLineOutput.h"
+#include "app/ChartCommand.h"
 #include "app/TableCommand.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
@@ -63,8 +63,7 @@ int WriteShiftChartPng(const std::string& gearingFile, const std::string& pngFil
         const GearAnalysis analysis = AnalyseGearing(doc.m_spec);
         const ShiftChartPainter painter(analysis, nullptr, unit, QSize(width, height),
                                         DialogFont());
-        if (const auto error =
-                WriteCommandLineOutput(pngFile, BytesOf(PngBytes(painter.Render())))) {
+        if (const auto error = WriteCommandLinePng(pngFile, painter.Render())) {
             err << "vexmor: cannot write " << pngFile << ": " << *error << '\n';
             return 1;
         }

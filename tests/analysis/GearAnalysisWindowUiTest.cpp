@@ -163,6 +163,28 @@ TEST_F(GearAnalysisWindowTest, AFailedExportIsReportedAndLeavesTheTargetAsItWas)
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
+// An export over the open gearing file would turn the bike into a picture while the title still
+// promises an unchanged document: refused under any of the file's names, the file kept.
+TEST_F(GearAnalysisWindowTest, ExportsNeverWriteOverTheOpenGearingFile) {
+    m_window.Follow(SixGears(), SixGears());
+    m_savedPath = Save(SixGears(), QStringLiteral("open.vxm"));
+    const std::string hardLink = Path(QStringLiteral("hard.png")).toStdString();
+    const std::string symLink = Path(QStringLiteral("sym.png")).toStdString();
+    std::filesystem::create_hard_link(m_savedPath, hardLink);
+    std::filesystem::create_symlink(m_savedPath, symLink);
+    const auto before = std::filesystem::file_size(m_savedPath);
+    for (const std::string& target : {m_savedPath, hardLink, symLink}) {
+        for (const bool png : {true, false}) {
+            m_ui.messages.clear();
+            EXPECT_FALSE(png ? m_window.SavePngTo(target) : m_window.SaveCsvTo(target)) << target;
+            EXPECT_EQ(m_ui.messages, std::vector<std::string>{GearingFileItselfMessage(target)});
+        }
+    }
+    CVexmorDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(m_savedPath).has_value());
+    EXPECT_EQ(std::filesystem::file_size(m_savedPath), before);
+}
+
 TEST_F(GearAnalysisWindowTest, PointerOverTheChartShowsTheSpeedAndEveryGearsRpm) {
     m_window.Follow(SixGears(), SixGears());
     m_window.show();
