@@ -10,6 +10,7 @@
 #include "app/CommandLineOutput.h"
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
+#include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
 #include "framework/CProfile.h"
 #include "framework/FileErrorMessages.h"
@@ -46,7 +47,7 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
     try {
         CVexmorDoc doc;
         if (const auto error = doc.OnOpenDocument(gearingFile)) {
-            err << *error << '\n';
+            err << VisibleText(*error) << '\n';
             return 1;
         }
         VehicleSpec& record = doc.m_spec;
@@ -54,7 +55,7 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
         const QImage chart =
             ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);
         if (const auto why = WriteCommandLinePng(pngFile, chart)) {
-            err << "vexmor: cannot write " << pngFile << ": " << *why << '\n';
+            err << VisibleText("vexmor: cannot write " + pngFile + ": " + *why) << '\n';
             return 1;
         }
         return 0;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "core/TextTranslation.h"
+#include "core/VisibleText.h"
 #include "framework/CFileException.h"
 #include "framework/FileErrorMessages.h"
 #include "framework/FilePath.h"
@@ -35,6 +36,6 @@ std::string CommandLineOutputError(const std::string& path, CFileException::Caus
 bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err) {
     if (!NamesTheSameFile(in, out))
         return false;
-    err << "vexmor: " << GearingFileItselfMessage(out) << '\n';
+    err << "vexmor: " << VisibleText(GearingFileItselfMessage(out)) << '\n';
     return true;
 }

@@ -11,6 +11,7 @@
 #include "app/JsonLine.h"
 #include "app/TableCommand.h"
 #include "core/TopSpeedCalculator.h"
+#include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
 
@@ -132,7 +133,7 @@ std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std:
         if (args.front() == s.name)
             return s.run(Arguments(args).subspan(1), out, err);
     }
-    err << "vexmor: unknown switch " << args.front() << "; see vexmor --help\n";
+    err << "vexmor: unknown switch " << VisibleText(args.front()) << "; see vexmor --help\n";
     return kUsageError;
 }
 

@@ -124,6 +124,12 @@ LANG=en_GB.UTF-8 inst/bin/vexmor --info missing.vxm >out.txt 2>err.txt || got=$?
 [[ $got == 1 ]] || fail "--info in English beside a damaged translation gave status $got"
 grep -q 'missing.vxm was not found' out.txt || fail "--info in English: $(cat out.txt)"
 
+# No file name reaches the terminal as control characters.
+evil=$'bad\e]0;x\a\e[2J\r\n.vxm'
+expect_status 1 "$exe" --table "$evil" six.vxm
+! grep -q $'\e' err.txt || fail "an escape reached standard error"
+grep -q 'bad\\x1b\]0;x\\x07\\x1b\[2J\\r\\n.vxm' err.txt || fail "the name's controls are shown: $(cat err.txt)"
+
 expect_status 0 "$exe" --help
 grep -q -- '--table FILE' out.txt && grep -q -- '--shift-chart FILE OUT.png' out.txt || fail "--help"
 echo "analysis command line: ok"
