@@ -14,6 +14,7 @@
 #include "analysis/ShiftChartWidget.h"
 #include "core/PlausibilityNotes.h"
 #include "framework/UserInterface.h"
+#include "widgets/WindowPlace.h"
 
 namespace {
 
@@ -39,10 +40,8 @@ GearAnalysisWindow::GearAnalysisWindow(UserInterface& ui, GearAnalysisSources so
       m_cruise(settings.cruise) {
     setObjectName(QStringLiteral("GearAnalysisWindow"));
     CreateControls();
-    if (settings.hasGeometry) {
-        move(settings.left, settings.top);
-        resize(settings.width, settings.height);
-    } else {
+    if (!settings.hasGeometry ||
+        !RestoreWindowPlace(*this, settings.left, settings.top, settings.width, settings.height)) {
         resize(kDefaultSize);
     }
     Refresh();

@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
+#include <climits>
 #include <filesystem>
 
 #include "analysis/GearAnalysisWindow.h"
@@ -214,6 +216,18 @@ TEST_F(GearAnalysisWindowTest, SettingsComeBackInANewWindow) {
     EXPECT_EQ(back.unit, SpeedUnit::Mph);
     EXPECT_EQ(back.cruise, 70.0);
     EXPECT_TRUE(back.open);
+}
+
+// A hand-edited settings file must not make a window larger than the screen.
+TEST_F(GearAnalysisWindowTest, ASavedPlaceIsFittedToTheScreen) {
+    GearAnalysisSettings settings;
+    settings.hasGeometry = true;
+    settings.left = settings.top = settings.width = settings.height = INT_MAX;
+    GearAnalysisWindow window(m_ui, Sources(), settings);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(window.width(), available.width());
+    EXPECT_LE(window.height(), available.height());
+    EXPECT_LT(window.y(), available.bottom());
 }
 
 TEST_F(GearAnalysisWindowTest, SpeaksEnglishWithTheSameNumbers) {
