@@ -11,6 +11,7 @@
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
 
+class ElidedLabel;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -103,7 +104,7 @@ private:
 
     QComboBox* m_unitBox = nullptr;
     QDoubleSpinBox* m_cruiseBox = nullptr;
-    QLabel* m_referenceLabel = nullptr;
+    ElidedLabel* m_referenceLabel = nullptr;
     QPushButton* m_clearReference = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_notes = nullptr;

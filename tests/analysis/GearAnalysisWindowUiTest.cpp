@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,6 +22,7 @@
 #include "support/EnglishTexts.h"
 #include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
+#include "widgets/ElidedLabel.h"
 
 namespace {
 
@@ -228,6 +230,25 @@ TEST_F(GearAnalysisWindowTest, ASavedPlaceIsFittedToTheScreen) {
     EXPECT_LE(window.width(), available.width());
     EXPECT_LE(window.height(), available.height());
     EXPECT_LT(window.y(), available.bottom());
+}
+
+// A very long name is cut where it shows, whole in the tool tip; the window never grows for it.
+TEST_F(GearAnalysisWindowTest, LongNamesAreElidedAndNeverWidenTheWindow) {
+    VehicleSpec longName = SixGears();
+    longName.m_vehicleName = std::string(65535, 'W');
+    m_window.resize(780, 700);
+    m_window.show();
+    m_window.Follow(longName, longName);
+    ASSERT_TRUE(m_window.CompareWithFile(Save(longName, QStringLiteral("long.vxm"))));
+    QApplication::processEvents();
+    EXPECT_EQ(m_window.width(), 780);
+    EXPECT_LT(m_window.minimumSizeHint().width(), 1000);
+    EXPECT_LT(m_window.windowTitle().size(), 200);
+    const auto* label = m_window.findChild<ElidedLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->text().size(), 200);
+    EXPECT_TRUE(label->toolTip().contains(QString(65535, u'W')));
+    EXPECT_TRUE(m_window.Chart()->toolTip().contains(QString(65535, u'W')));
 }
 
 TEST_F(GearAnalysisWindowTest, SpeaksEnglishWithTheSameNumbers) {
