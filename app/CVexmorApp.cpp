@@ -1,5 +1,7 @@
 #include "app/CVexmorApp.h"
 
+#include <QFile>
+
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
@@ -38,14 +40,13 @@ const std::string* FileArgument(const std::vector<std::string>& args) {
 
 } // namespace
 
-StartupContext StartupContext::FromProcess() {
+StartupContext StartupContext::FromProcess(int argc, char** argv) {
     StartupContext context;
     std::error_code ec;
     context.startFolder = std::filesystem::current_path(ec).string();
-    context.exeFolder = QCoreApplication::applicationDirPath().toStdString();
-    const QStringList args = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        context.args.push_back(args[i].toStdString());
+    context.exeFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    for (int i = 1; i < argc; ++i) {
+        context.args.emplace_back(argv[i]);
     }
     return context;
 }

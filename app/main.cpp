@@ -34,5 +34,5 @@ int main(int argc, char** argv) {
     QtUserInterface ui(LoadResString(AFX_IDS_APP_TITLE));
     CVexmorApp app(ui);
     app.SetLanguage(texts.Language());
-    return app.Run(StartupContext::FromProcess());
+    return app.Run(StartupContext::FromProcess(argc, argv));
 }

@@ -70,6 +70,22 @@ TEST_F(VexmorAppTest, ARelativeFileNameIsTakenFromTheFolderItWasStartedIn) {
     EXPECT_EQ(m_app.GetRecentFileList()[0], bike);
 }
 
+// A file name is bytes: one that is not valid UTF-8 still names its file, and where it is
+// shown its undecodable bytes show as replacement characters.
+TEST_F(VexmorAppTest, AFileNameThatIsNotUtf8OpensItsFile) {
+    const std::string name = "lat\xe9.vxm";
+    const std::string bike = WriteBike(m_startFolder + "/" + name, 11000);
+    char program[] = "vexmor";
+    std::string argument = name;
+    char* argv[] = {program, argument.data(), nullptr};
+    const StartupContext process = StartupContext::FromProcess(2, argv);
+    EXPECT_EQ(process.args, std::vector<std::string>{name});
+    ASSERT_TRUE(m_app.InitInstance(Context(process.args)));
+    EXPECT_EQ(m_app.GetDocument().GetPathName(), bike);
+    EXPECT_EQ(m_app.GetDocument().m_spec.m_revLimit, 11000.0);
+    EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), QStringLiteral("lat\uFFFD.vxm - Vexmor"));
+}
+
 TEST_F(VexmorAppTest, AFileThatCannotBeOpenedEndsStartUpWithoutAWindow) {
     EXPECT_FALSE(m_app.InitInstance(Context({"--unknown-switch", "missing.vxm"})));
     EXPECT_EQ(m_ui.messages,
