@@ -9,6 +9,7 @@
 #include "analysis/ExportFile.h"
 #include "analysis/ShiftChartPainter.h"
 #include "app/ChartCommand.h"
+#include "app/CommandLineOutput.h"
 #include "app/TableCommand.h"
 #include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
