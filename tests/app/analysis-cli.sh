@@ -77,16 +77,19 @@ cp chart.png old.png
 (ulimit -v 300000 && expect_status 1 "$exe" --shift-chart six.vxm old.png --size 10000x10000)
 grep -q 'old.png' err.txt || fail "the PNG that could not be made is named: $(cat err.txt)"
 cmp -s chart.png old.png || fail "a PNG that could not be made replaced the old one"
+# Below some limit the program cannot start, and the font libraries may crash under a tight one
+# before any file is touched; whatever happens, a run that reports success wrote a whole PNG and
+# a run that fails left the old one as it was.
 for limit in $(seq 70000 2500 100000); do
     for run in "--chart six.vxm" "--shift-chart six.vxm"; do
         cp chart.png old.png
         got=0
-        (ulimit -v "$limit" && exec "$exe" $run old.png) >out.txt 2>err.txt || got=$?
+        (ulimit -v "$limit" && exec timeout 60 "$exe" $run old.png) >out.txt 2>err.txt || got=$?
         case $got in
         0) identify old.png >/dev/null 2>&1 && tail -c 8 old.png | grep -q IEND ||
             fail "$run under $limit KB reported success for a broken PNG" ;;
-        1) cmp -s chart.png old.png || fail "$run under $limit KB failed and lost the old PNG" ;;
-        *) fail "$run under $limit KB ended with status $got: $(head -c 300 err.txt)" ;;
+        124) fail "$run under $limit KB did not end" ;;
+        *) cmp -s chart.png old.png || fail "$run under $limit KB failed and lost the old PNG" ;;
         esac
     done
 done
