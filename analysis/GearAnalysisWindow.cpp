@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,11 +15,36 @@
 #include "analysis/ShiftChartWidget.h"
 #include "core/PlausibilityNotes.h"
 #include "framework/UserInterface.h"
+#include "widgets/ElidedLabel.h"
+#include "widgets/WindowPlace.h"
 
 namespace {
 
 constexpr double kLargestCruise = 1000;
 const QSize kDefaultSize(780, 760);
+
+// The widest a bike's name gets in the title; the whole name is in the window.
+constexpr int kTitleNameWidth = 480;
+
+QString ElidedName(const QFontMetrics& metrics, const std::string& name) {
+    return metrics.elidedText(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                              Qt::ElideRight, kTitleNameWidth);
+}
+
+// The chart gives each name at most half its width (ShiftChartPainter); the names it cuts
+// are offered whole as its tool tip.
+QString NamesCutInTheChart(const QFontMetrics& metrics, int chartWidth, const std::string& name,
+                           const std::string* reference) {
+    QStringList cut;
+    for (const std::string* text : {&name, reference}) {
+        if (text == nullptr)
+            continue;
+        const QString whole = QString::fromUtf8(text->data(), qsizetype(text->size()));
+        if (metrics.horizontalAdvance(whole) > chartWidth / 2)
+            cut << whole;
+    }
+    return cut.join(u'\n');
+}
 
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -39,10 +65,8 @@ GearAnalysisWindow::GearAnalysisWindow(UserInterface& ui, GearAnalysisSources so
       m_cruise(settings.cruise) {
     setObjectName(QStringLiteral("GearAnalysisWindow"));
     CreateControls();
-    if (settings.hasGeometry) {
-        move(settings.left, settings.top);
-        resize(settings.width, settings.height);
-    } else {
+    if (!settings.hasGeometry ||
+        !RestoreWindowPlace(*this, settings.left, settings.top, settings.width, settings.height)) {
         resize(kDefaultSize);
     }
     Refresh();
@@ -101,7 +125,7 @@ QWidget* GearAnalysisWindow::CreateToolRow() {
     layout->addWidget(compareFile);
     layout->addWidget(compareSaved);
     layout->addWidget(m_clearReference);
-    m_referenceLabel = new QLabel(row);
+    m_referenceLabel = new ElidedLabel(row);
     layout->addWidget(m_referenceLabel, 1);
 
     connect(m_unitBox, &QComboBox::currentIndexChanged, this,
@@ -175,14 +199,19 @@ void GearAnalysisWindow::Refresh() {
     if (m_reference)
         m_reference = AnalyseGearing(m_reference->calculated, CruiseKmh());
     const std::string& name = m_current.calculated.m_vehicleName;
-    setWindowTitle(tr("ギア解析") +
-                   (name.empty() ? QString() : QStringLiteral(" - ") + Utf8(name)));
+    setWindowTitle(
+        tr("ギア解析") +
+        (name.empty() ? QString() : QStringLiteral(" - ") + ElidedName(fontMetrics(), name)));
+    m_chart->setToolTip(
+        NamesCutInTheChart(m_chart->fontMetrics(), m_chart->width(), name,
+                           m_reference ? &m_reference->calculated.m_vehicleName : nullptr));
     FillTable(Table());
     QStringList lines;
     for (const std::string& note : Notes())
         lines << QStringLiteral("・") + Utf8(note);
     m_notes->setText(lines.isEmpty() ? tr("気になる点はありません。") : lines.join(u'\n'));
-    m_referenceLabel->setText(m_reference ? tr("比較対象: ") + Utf8(m_referenceName) : QString());
+    m_referenceLabel->SetFullText(m_reference ? tr("比較対象: ") + Utf8(m_referenceName)
+                                              : QString());
     m_clearReference->setEnabled(m_reference.has_value());
     m_chart->SetAnalyses(m_current, m_reference, m_unit);
     emit Refreshed();

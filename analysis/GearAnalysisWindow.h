@@ -11,6 +11,7 @@
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
 
+class ElidedLabel;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -88,6 +89,8 @@ private:
     // `label` names the reference beside its file; empty: the bike's name.
     bool TakeReference(const std::string& path, const std::string& label);
     bool Report(const std::optional<std::string>& error);
+    // Every export goes through here: written whole, never over the open gearing file.
+    bool Export(const std::string& path, const QByteArray& bytes);
     double CruiseKmh() const;
 
     UserInterface& m_ui;
@@ -101,7 +104,7 @@ private:
 
     QComboBox* m_unitBox = nullptr;
     QDoubleSpinBox* m_cruiseBox = nullptr;
-    QLabel* m_referenceLabel = nullptr;
+    ElidedLabel* m_referenceLabel = nullptr;
     QPushButton* m_clearReference = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_notes = nullptr;

@@ -90,10 +90,18 @@ bool GearAnalysisWindow::SavePng() {
 
 bool GearAnalysisWindow::SaveCsvTo(const std::string& path) {
     const std::string csv = GearTableCsv(Table());
-    return Report(WriteExportFile(path, QByteArray::fromStdString(csv), m_sources.saveErrorText));
+    return Export(path, QByteArray::fromStdString(csv));
 }
 
 bool GearAnalysisWindow::SavePngTo(const std::string& path) {
-    const QImage image = m_chart->Render(m_chart->size());
-    return Report(WriteExportFile(path, PngBytes(image), m_sources.saveErrorText));
+    const std::optional<QByteArray> png = PngBytes(m_chart->Render(m_chart->size()));
+    if (!png)
+        return Report(m_sources.saveErrorText(CFileException::genericException, path));
+    return Export(path, *png);
+}
+
+bool GearAnalysisWindow::Export(const std::string& path, const QByteArray& bytes) {
+    const std::string document =
+        m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
+    return Report(WriteExportFile(path, bytes, m_sources.saveErrorText, document));
 }

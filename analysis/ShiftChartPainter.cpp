@@ -150,14 +150,20 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
                      Qt::AlignHCenter | Qt::AlignTop,
                      Utf8(Translate("ShiftChartPainter", "エンジン回転数 (rpm)")));
     painter.restore();
-    painter.drawText(QPoint(m_plot.left(), metrics.height()),
-                     Utf8(m_current.calculated.m_vehicleName));
+    // Each name gets at most half the plot's width, so a long one cannot run over the other
+    // or off the picture; the window offers the whole names as the chart's tool tip.
+    const int nameWidth = m_plot.width() / 2;
+    painter.drawText(
+        QPoint(m_plot.left(), metrics.height()),
+        metrics.elidedText(Utf8(m_current.calculated.m_vehicleName), Qt::ElideRight, nameWidth));
     if (m_reference != nullptr) {
         painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
         const int y = metrics.height();
         const int right = m_plot.right();
-        const QString legend = Utf8(Translate("ShiftChartPainter", "比較対象: ")) +
-                               Utf8(m_reference->calculated.m_vehicleName);
+        const QString legend =
+            metrics.elidedText(Utf8(Translate("ShiftChartPainter", "比較対象: ")) +
+                                   Utf8(m_reference->calculated.m_vehicleName),
+                               Qt::ElideRight, nameWidth - 48);
         const int textWidth = metrics.horizontalAdvance(legend);
         painter.drawLine(QPointF(right - textWidth - 40, y - 4),
                          QPointF(right - textWidth - 8, y - 4));

@@ -1,7 +1,6 @@
 #include "app/AppTranslator.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -17,15 +16,9 @@ AppTranslator::~AppTranslator() {
     }
 }
 
-QStringList AppTranslator::TranslationFolders(const QString& exeFolder) {
-    const QDir folder(exeFolder);
-    return {folder.absolutePath(), QDir::cleanPath(folder.absoluteFilePath(
-                                       QStringLiteral("../share/vexmor/translations")))};
-}
-
-UiLanguage AppTranslator::Load(UiLanguage language, const QString& exeFolder) {
+UiLanguage AppTranslator::Load(UiLanguage language) {
     m_language = UiLanguage::Japanese;
-    if (language == UiLanguage::English && LoadProgramTexts(exeFolder)) {
+    if (language == UiLanguage::English && LoadProgramTexts()) {
         m_language = UiLanguage::English;
         SetTextLookup([this](const char* context, const char* source) {
             return m_programTexts.translate(context, source).toStdString();
@@ -36,14 +29,9 @@ UiLanguage AppTranslator::Load(UiLanguage language, const QString& exeFolder) {
     return m_language;
 }
 
-bool AppTranslator::LoadProgramTexts(const QString& exeFolder) {
-    for (const QString& folder : TranslationFolders(exeFolder)) {
-        if (m_programTexts.load(ProgramFileName(), folder)) {
-            m_programLoaded = true;
-            return true;
-        }
-    }
-    return false;
+bool AppTranslator::LoadProgramTexts() {
+    m_programLoaded = m_programTexts.load(ProgramTextsResource());
+    return m_programLoaded;
 }
 
 void AppTranslator::LoadToolkitTexts() {

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QTranslator>
 
 #include "app/LanguageChoice.h"
 
 // The translations of the language the program speaks. For English: the program's English
-// texts, from vexmor_en.qm, which serve both Qt's tr() and the Qt-free library's Translate, so
-// tables, file-error messages and the command line speak English too. For Japanese: the
-// program's own texts as they are, and the toolkit's Japanese for its buttons and dialogs
-// (Yes, No, Cancel, the file dialog), which stay English without the translation package.
-// A missing or unreadable English file leaves the program in Japanese.
+// texts, from vexmor_en.qm compiled into the program as a resource (no file on disk is read,
+// so none can be damaged into a crash of the translator), which serve both Qt's tr() and the
+// Qt-free library's Translate, so tables, file-error messages and the command line speak English
+// too. For Japanese: the program's own texts as they are, and the toolkit's Japanese for its
+// buttons and dialogs (Yes, No, Cancel, the file dialog), which stay English without the
+// translation package. English texts that cannot be loaded leave the program in Japanese.
 class AppTranslator {
 public:
     AppTranslator() = default;
@@ -20,25 +20,20 @@ public:
     AppTranslator(const AppTranslator&) = delete;
     AppTranslator& operator=(const AppTranslator&) = delete;
 
-    // Loads what `language` needs, looking in TranslationFolders(exeFolder), and serves the
-    // Qt-free lookup at once: the command-line switches run before any QApplication exists.
-    // Returns the language the program now speaks.
-    UiLanguage Load(UiLanguage language, const QString& exeFolder);
+    // Loads what `language` needs and serves the Qt-free lookup at once: the command-line
+    // switches run before any QApplication exists. Returns the language the program now speaks.
+    UiLanguage Load(UiLanguage language);
 
     // Hands the loaded translators to the QApplication, which must exist.
     void Install();
 
     UiLanguage Language() const { return m_language; }
 
-    // Where the translation file is looked for: beside the executable (the build tree), then
-    // in the installed data folder, ../share/vexmor/translations from the executable's folder.
-    static QStringList TranslationFolders(const QString& exeFolder);
-
-    // The program's English translation file's base name.
-    static QString ProgramFileName() { return QStringLiteral("vexmor_en"); }
+    // The resource that holds the program's English texts.
+    static QString ProgramTextsResource() { return QStringLiteral(":/translations/vexmor_en.qm"); }
 
 private:
-    bool LoadProgramTexts(const QString& exeFolder);
+    bool LoadProgramTexts();
     void LoadToolkitTexts();
 
     UiLanguage m_language = UiLanguage::Japanese;

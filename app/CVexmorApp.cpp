@@ -1,5 +1,7 @@
 #include "app/CVexmorApp.h"
 
+#include <QFile>
+
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
@@ -38,14 +40,13 @@ const std::string* FileArgument(const std::vector<std::string>& args) {
 
 } // namespace
 
-StartupContext StartupContext::FromProcess() {
+StartupContext StartupContext::FromProcess(int argc, char** argv) {
     StartupContext context;
     std::error_code ec;
     context.startFolder = std::filesystem::current_path(ec).string();
-    context.exeFolder = QCoreApplication::applicationDirPath().toStdString();
-    const QStringList args = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        context.args.push_back(args[i].toStdString());
+    context.exeFolder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    for (int i = 1; i < argc; ++i) {
+        context.args.emplace_back(argv[i]);
     }
     return context;
 }
@@ -137,6 +138,10 @@ void CVexmorApp::SaveStdProfileSettings() {
 }
 
 void CVexmorApp::ExitInstance() {
+    // Everything exit changes in the settings file reaches it in one write.
+    if (m_profile) {
+        m_profile->BeginBatch();
+    }
     if (m_analysis && m_frame) {
         m_analysis->CaptureSettings();
     }
@@ -148,6 +153,9 @@ void CVexmorApp::ExitInstance() {
         m_analysis->SaveSettings();
     }
     m_analysis.reset();
+    if (m_profile) {
+        m_profile->CommitBatch();
+    }
 }
 
 int CVexmorApp::Run(const StartupContext& context) {

@@ -30,8 +30,10 @@ struct StartupContext {
     std::vector<std::string> args; // the arguments after the program's name
     std::string settingsPath;      // empty: beside the executable, else the user's config
 
-    // This process's: its folders and the arguments Qt left (needs the QApplication).
-    static StartupContext FromProcess();
+    // This process's: its folders and the arguments Qt left in `argv` once the QApplication
+    // took its own. The arguments are kept as the bytes they were given, so a file name that
+    // is not valid UTF-8 still names its file.
+    static StartupContext FromProcess(int argc, char** argv);
 };
 
 // The application: starts the program from its folder with its settings file, keeps the

@@ -10,6 +10,7 @@
 #include "app/CommandLineOutput.h"
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
+#include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
 #include "framework/CProfile.h"
 #include "framework/FileErrorMessages.h"
@@ -46,15 +47,15 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
     try {
         CVexmorDoc doc;
         if (const auto error = doc.OnOpenDocument(gearingFile)) {
-            err << *error << '\n';
+            err << VisibleText(*error) << '\n';
             return 1;
         }
         VehicleSpec& record = doc.m_spec;
         const TopSpeedResult result = CalculateTopSpeed(record);
         const QImage chart =
             ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);
-        if (const auto why = WriteCommandLineOutput(pngFile, BytesOf(PngBytes(chart)))) {
-            err << "vexmor: cannot write " << pngFile << ": " << *why << '\n';
+        if (const auto why = WriteCommandLinePng(pngFile, chart)) {
+            err << VisibleText("vexmor: cannot write " + pngFile + ": " + *why) << '\n';
             return 1;
         }
         return 0;
@@ -62,4 +63,11 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
         err << OpenFailedMessage() << '\n';
         return 1;
     }
+}
+
+std::optional<std::string> WriteCommandLinePng(const std::string& path, const QImage& image) {
+    const std::optional<QByteArray> png = PngBytes(image);
+    if (!png)
+        return CommandLineOutputError(path, CFileException::genericException);
+    return WriteCommandLineOutput(path, BytesOf(*png));
 }

@@ -1,11 +1,13 @@
 #include "app/CommandLineOutput.h"
 
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/TextTranslation.h"
+#include "core/VisibleText.h"
 #include "framework/CFileException.h"
 #include "framework/FileErrorMessages.h"
+#include "framework/FilePath.h"
 #include "framework/SafeFileWriter.h"
 
 std::optional<std::string> WriteCommandLineOutput(const std::string& path,
@@ -17,22 +19,23 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
             SafeFileWriter::Replace(path, bytes);
         return std::nullopt;
     } catch (const CFileException& e) {
-        std::error_code error;
-        const auto absolute = std::filesystem::absolute(path, error);
-        return FileErrorMessage(e.GetCause(), error ? path : absolute.lexically_normal().string());
+        return CommandLineOutputError(path, e.GetCause());
     }
 }
 
-bool NamesTheSameFile(const std::string& in, const std::string& out) {
-    struct stat a {};
-    struct stat b {};
-    return ::stat(in.c_str(), &a) == 0 && ::stat(out.c_str(), &b) == 0 && S_ISREG(b.st_mode) &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+std::string CommandLineOutputError(const std::string& path, CFileException::Cause cause) {
+    if (path.empty())
+        return Translate("CommandLineOutput", "出力ﾌｧｲﾙの名前がありません。");
+    if (path == "-")
+        return FileErrorMessage(cause, Translate("CommandLineOutput", "標準出力"));
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    return FileErrorMessage(cause, error ? path : absolute.lexically_normal().string());
 }
 
 bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err) {
     if (!NamesTheSameFile(in, out))
         return false;
-    err << "vexmor: " << out << " is the gearing file itself; give the PNG another name\n";
+    err << "vexmor: " << VisibleText(GearingFileItselfMessage(out)) << '\n';
     return true;
 }

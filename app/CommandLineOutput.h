@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "framework/CFileException.h"
+
 // Where the command-line switches put the files they make (--chart, --shift-chart): "-" is
 // standard output; any other name goes through the program's one safe writer, so a FIFO or a
 // device is written into as it is and a regular file is replaced only once the new one is
@@ -13,9 +15,9 @@
 std::optional<std::string> WriteCommandLineOutput(const std::string& path,
                                                   std::span<const std::uint8_t> bytes);
 
-// True when `out` names the very regular file `in` names (through a link, a hard link or
-// another spelling): writing it would destroy the gearing file just read.
-bool NamesTheSameFile(const std::string& in, const std::string& out);
+// The message for a failure `cause` on the output `path`: "-" is named as standard output,
+// an empty name says that no output file was named, any other as its full path.
+std::string CommandLineOutputError(const std::string& path, CFileException::Cause cause);
 
 // True, with the reason on `err`, when the picture `out` would be written over the gearing
 // file `in` it is drawn from.

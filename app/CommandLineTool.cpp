@@ -1,12 +1,17 @@
 #include "app/CommandLineTool.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <span>
+#include <stdio_ext.h>
 
 #include "app/JsonLine.h"
 #include "app/TableCommand.h"
 #include "core/TopSpeedCalculator.h"
+#include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
 
@@ -128,12 +133,35 @@ std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std:
         if (args.front() == s.name)
             return s.run(Arguments(args).subspan(1), out, err);
     }
-    err << "vexmor: unknown switch " << args.front() << "; see vexmor --help\n";
+    err << "vexmor: unknown switch " << VisibleText(args.front()) << "; see vexmor --help\n";
     return kUsageError;
 }
 
 std::optional<int> RunCommandLineTool(int argc, char** argv,
                                       std::span<const CommandLineSwitch> extra) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return RunCommandLineTool(args, std::cout, std::cerr, extra);
+    const std::optional<int> status = RunCommandLineTool(args, std::cout, std::cerr, extra);
+    if (status && !CloseStandardOutput(std::cerr))
+        return 1;
+    return status;
+}
+
+bool CloseStandardOutput(std::ostream& err) {
+    std::cout.flush();
+    const bool streamFailed = !std::cout || std::ferror(stdout) != 0;
+    int error = errno;
+    // Output still buffered must reach the file now; a standard output that was closed from
+    // the start is no error when nothing was written to it, as for coreutils.
+    const bool pending = __fpending(stdout) != 0;
+    errno = 0;
+    bool failed = streamFailed;
+    if (std::fclose(stdout) != 0 && (streamFailed || pending || errno != EBADF)) {
+        failed = true;
+        error = errno;
+    }
+    if (!failed)
+        return true;
+    err << "vexmor: write error" << (error != 0 ? ": " : "")
+        << (error != 0 ? std::strerror(error) : "") << '\n';
+    return false;
 }

@@ -27,3 +27,8 @@ std::optional<int> RunCommandLineTool(int argc, char** argv,
 std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std::ostream& out,
                                       std::ostream& err,
                                       std::span<const CommandLineSwitch> extra = {});
+
+// Flushes and closes standard output and checks that everything written reached the file; on
+// failure says so on `err` ("write error" and the cause) and returns false. Called once, after
+// the last write of a switch.
+bool CloseStandardOutput(std::ostream& err);

@@ -8,8 +8,10 @@
 
 #include "analysis/ExportFile.h"
 #include "analysis/ShiftChartPainter.h"
+#include "app/ChartCommand.h"
 #include "app/CommandLineOutput.h"
 #include "app/TableCommand.h"
+#include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
 #include "widgets/DialogFont.h"
@@ -57,20 +59,19 @@ int WriteShiftChartPng(const std::string& gearingFile, const std::string& pngFil
     try {
         CVexmorDoc doc;
         if (const auto error = doc.OnOpenDocument(gearingFile)) {
-            err << "vexmor: " << gearingFile << ": " << *error << '\n';
+            err << "vexmor: " << VisibleText(gearingFile + ": " + *error) << '\n';
             return 1;
         }
         const GearAnalysis analysis = AnalyseGearing(doc.m_spec);
         const ShiftChartPainter painter(analysis, nullptr, unit, QSize(width, height),
                                         DialogFont());
-        if (const auto error =
-                WriteCommandLineOutput(pngFile, BytesOf(PngBytes(painter.Render())))) {
-            err << "vexmor: cannot write " << pngFile << ": " << *error << '\n';
+        if (const auto error = WriteCommandLinePng(pngFile, painter.Render())) {
+            err << VisibleText("vexmor: cannot write " + pngFile + ": " + *error) << '\n';
             return 1;
         }
         return 0;
     } catch (const std::bad_alloc&) {
-        err << "vexmor: " << gearingFile << ": " << OpenFailedMessage() << '\n';
+        err << "vexmor: " << VisibleText(gearingFile) << ": " << OpenFailedMessage() << '\n';
         return 1;
     }
 }

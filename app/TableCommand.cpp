@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GearTableFormats.h"
+#include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
 
@@ -65,7 +66,7 @@ bool ParseAnalysisOptions(std::span<const std::string> args, bool allowTableOpti
                 return false;
             }
         } else if (arg.starts_with("-") && arg != "-") {
-            err << "vexmor: unknown option " << arg << "; see vexmor --help\n";
+            err << "vexmor: unknown option " << VisibleText(arg) << "; see vexmor --help\n";
             return false;
         } else {
             files.push_back(arg);
@@ -97,7 +98,7 @@ int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream&
         try {
             CVexmorDoc doc;
             if (const auto error = doc.OnOpenDocument(file)) {
-                err << "vexmor: " << file << ": " << *error << '\n';
+                err << "vexmor: " << VisibleText(file + ": " + *error) << '\n';
                 failed = true;
                 continue;
             }
@@ -107,7 +108,7 @@ int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream&
                                : std::string(first ? "" : "\n") +
                                      GearTableAlignedText(NameOrFile(doc.m_spec, file), table);
         } catch (const std::bad_alloc&) {
-            err << "vexmor: " << file << ": " << OpenFailedMessage() << '\n';
+            err << "vexmor: " << VisibleText(file) << ": " << OpenFailedMessage() << '\n';
             failed = true;
             continue;
         }

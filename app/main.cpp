@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
     const std::string exeFolder = ExecutableFolder();
     const CProfile settings(SettingsFilePath(exeFolder));
     AppTranslator texts;
-    texts.Load(ChooseLanguage(ReadLanguageSetting(settings), LocaleEnvironment::FromProcess()),
-               QString::fromStdString(exeFolder));
+    texts.Load(ChooseLanguage(ReadLanguageSetting(settings), LocaleEnvironment::FromProcess()));
 
     const CommandLineSwitch toolkitSwitches[] = {kChartSwitch, kShiftChartSwitch};
     if (const auto status = RunCommandLineTool(argc, argv, toolkitSwitches)) {
@@ -35,5 +34,5 @@ int main(int argc, char** argv) {
     QtUserInterface ui(LoadResString(AFX_IDS_APP_TITLE));
     CVexmorApp app(ui);
     app.SetLanguage(texts.Language());
-    return app.Run(StartupContext::FromProcess());
+    return app.Run(StartupContext::FromProcess(argc, argv));
 }

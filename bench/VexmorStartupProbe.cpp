@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
     QApplication::setFont(DialogFont());
     QtUserInterface ui(LoadResString(AFX_IDS_APP_TITLE));
     CVexmorApp app(ui);
-    return app.Run(StartupContext::FromProcess());
+    return app.Run(StartupContext::FromProcess(argc, argv));
 }

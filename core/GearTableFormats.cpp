@@ -4,12 +4,17 @@
 #include <cstdint>
 
 #include "core/TextTranslation.h"
+#include "core/VisibleText.h"
 
 namespace {
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
+// A field with a control character is quoted and shows it as an escape, as the terminal
+// text does, so a CSV printed on a terminal cannot drive it or forge a row.
+std::string CsvField(const std::string& rawText) {
+    const bool controls = HoldsControlCharacters(rawText);
+    if (!controls && rawText.find_first_of(",\"") == std::string::npos)
+        return rawText;
+    const std::string text = controls ? VisibleText(rawText) : rawText;
     std::string quoted = "\"";
     for (char c : text) {
         quoted += c;
@@ -107,7 +112,7 @@ std::string GearTableCsv(const GearTable& table) {
 }
 
 std::string GearTableAlignedText(const std::string& name, const GearTable& table) {
-    std::string text = name + "\n";
+    std::string text = VisibleText(name) + "\n";
     if (table.Rows().empty())
         return text + GearTable::NoGearText() + "\n";
     std::vector<int> widths;

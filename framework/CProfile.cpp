@@ -61,6 +61,13 @@ bool HoldsLineBreak(std::string_view text) {
 
 } // namespace
 
+struct CProfile::Batch {
+    LoadState state;     // the file's when the batch began
+    IniFile ini;         // the file with the batch's changes
+    std::string before;  // the file's text when the batch began
+    bool create = false; // a change that creates a missing file was made
+};
+
 CProfile::CProfile(std::string path) : m_path(std::move(path)) {}
 
 CProfile::~CProfile() = default;
@@ -128,6 +135,13 @@ bool CProfile::Store(const IniFile& ini) const {
 }
 
 template <typename Change> bool CProfile::Modify(Change change, bool createFile) {
+    if (m_batch) {
+        if (m_batch->state == LoadState::Unreadable)
+            return false;
+        change(m_batch->ini);
+        m_batch->create = m_batch->create || createFile;
+        return true;
+    }
     const LoadState state = Load();
     if (state == LoadState::Unreadable) {
         return false;
@@ -144,22 +158,45 @@ template <typename Change> bool CProfile::Modify(Change change, bool createFile)
     return Store(ini);
 }
 
+void CProfile::BeginBatch() {
+    const LoadState state = Load();
+    m_batch = std::make_unique<Batch>(
+        Batch{state, state == LoadState::Loaded ? *m_parsed : IniFile(), std::string(), false});
+    m_batch->before = m_batch->ini.Text();
+}
+
+bool CProfile::CommitBatch() {
+    if (!m_batch)
+        return true;
+    const std::unique_ptr<Batch> batch = std::move(m_batch);
+    if (batch->state == LoadState::Unreadable)
+        return false;
+    if (batch->state == LoadState::Missing && !batch->create)
+        return true;
+    if (batch->state == LoadState::Loaded && batch->ini.Text() == batch->before)
+        return true;
+    return Store(batch->ini);
+}
+
+std::optional<std::string> CProfile::Lookup(std::string_view section, std::string_view key) const {
+    if (m_batch)
+        return m_batch->ini.Get(section, key);
+    if (Load() != LoadState::Loaded)
+        return std::nullopt;
+    return m_parsed->Get(section, key);
+}
+
 std::string CProfile::GetProfileString(std::string_view section, std::string_view key,
                                        std::string_view defaultValue) const {
-    if (Load() == LoadState::Loaded) {
-        if (auto value = m_parsed->Get(section, key)) {
-            return *value;
-        }
+    if (auto value = Lookup(section, key)) {
+        return *value;
     }
     return std::string(defaultValue);
 }
 
 int CProfile::GetProfileInt(std::string_view section, std::string_view key,
                             int defaultValue) const {
-    if (Load() != LoadState::Loaded) {
-        return defaultValue;
-    }
-    const auto value = m_parsed->Get(section, key);
+    const auto value = Lookup(section, key);
     if (!value || value->empty()) {
         return defaultValue;
     }

@@ -47,12 +47,24 @@ public:
     // Deletes the section with all its keys. A missing file stays missing.
     bool DeleteSection(std::string_view section);
 
+    // Gathers every change until CommitBatch into one write of the file: read once, changed in
+    // memory, written once, so a program killed in between leaves the file as it was rather
+    // than half changed. Reads in between see the changes. Writes report true when they apply
+    // to the batch; CommitBatch reports whether the file took them.
+    void BeginBatch();
+    bool CommitBatch();
+
 private:
     enum class LoadState { Missing, Loaded, Unreadable };
     // The file as it is now, parsed only when it changed since the last look.
     LoadState Load() const;
     bool Store(const IniFile& ini) const;
     template <typename Change> bool Modify(Change change, bool createFile);
+    // The value from the batch while one is open, else from the file.
+    std::optional<std::string> Lookup(std::string_view section, std::string_view key) const;
+
+    struct Batch;
+    std::unique_ptr<Batch> m_batch; // the open batch, if any
 
     std::string m_path;
     // The parsed file and the identity of the file it was parsed from.

@@ -58,8 +58,11 @@ bool CRecentFileList::IsEmpty() const {
 
 void CRecentFileList::Add(const std::string& fullPath) {
     // A line break would end the entry's line in the settings file and start lines of its
-    // own there; such a file opens but is not remembered.
-    if (fullPath.find_first_of("\r\n") != std::string::npos) {
+    // own there, and a blank at either end is lost when the value is read back, which would
+    // open another file; such a file opens but is not remembered.
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    if (fullPath.find_first_of("\r\n") != std::string::npos ||
+        (!fullPath.empty() && (blank(fullPath.front()) || blank(fullPath.back())))) {
         return;
     }
     auto found = std::find(m_entries.begin(), m_entries.end(), fullPath);

@@ -42,6 +42,12 @@ std::string SaveFailedMessage() {
     return Translate("FileErrorMessages", "ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。");
 }
 
+std::string GearingFileItselfMessage(const std::string& name) {
+    return WithArgument(
+        Translate("FileErrorMessages", "%1 はｷﾞｱ比ﾌｧｲﾙそのものです。別の名前を付けてください。"),
+        name);
+}
+
 std::string FileErrorMessage(CFileException::Cause cause, const std::string& fullPath) {
     const auto index = static_cast<std::size_t>(cause);
     return WithArgument(

@@ -15,3 +15,6 @@ std::string OpenFailedMessage();
 std::string SaveFailedMessage();
 // The message of a file-error cause, with %1 replaced by `fullPath`.
 std::string FileErrorMessage(CFileException::Cause cause, const std::string& fullPath);
+
+// An export or picture that would be written over the gearing file `name` it comes from.
+std::string GearingFileItselfMessage(const std::string& name);

@@ -1,5 +1,7 @@
 #include "framework/FilePath.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -39,4 +41,11 @@ std::string FolderOf(const std::string& path) {
 std::string FileNameOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool NamesTheSameFile(const std::string& in, const std::string& out) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(in.c_str(), &a) == 0 && ::stat(out.c_str(), &b) == 0 && S_ISREG(b.st_mode) &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

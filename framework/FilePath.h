@@ -21,3 +21,7 @@ std::string FolderOf(const std::string& path);
 
 // The last component of a path.
 std::string FileNameOf(const std::string& path);
+
+// True when `out` names the very regular file `in` names (through a link, a hard link or
+// another spelling): writing it would destroy the gearing file that `in` names.
+bool NamesTheSameFile(const std::string& in, const std::string& out);

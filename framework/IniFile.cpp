@@ -110,7 +110,8 @@ std::string IniFile::Text() const {
 
 void IniFile::InsertLine(size_t at, std::string text) {
     if (at == m_lines.size() && !m_lines.empty() && !m_lines.back().end.ends_with('\n')) {
-        m_lines.back().end = m_lineEnd;
+        // A lone CR that ended the file stays; only the line feed it lacked is added.
+        m_lines.back().end = m_lines.back().end == "\r" ? "\r\n" : m_lineEnd;
     }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at),
                    Line{std::move(text), m_lineEnd});

@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>CommandLineOutput</name>
+    <message>
+        <source>出力ﾌｧｲﾙの名前がありません。</source>
+        <translation>No output file was named.</translation>
+    </message>
+    <message>
+        <source>標準出力</source>
+        <translation>standard output</translation>
+    </message>
+</context>
+<context>
     <name>FileErrorMessages</name>
     <message>
         <source>ｴﾗｰはありませんでした。</source>
@@ -120,6 +131,10 @@
     <message>
         <source>ﾄﾞｷｭﾒﾝﾄの保存に失敗しました。</source>
         <translation>Failed to save the document.</translation>
+    </message>
+    <message>
+        <source>%1 はｷﾞｱ比ﾌｧｲﾙそのものです。別の名前を付けてください。</source>
+        <translation>%1 is the gearing file itself; give it another name.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -64,7 +65,8 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst().toStdString();
+    // File names are bytes; the dialog gives them back as the file system encodes them.
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 // Whether the desktop names a program for files of `mimeType`. xdg-mime answers for the

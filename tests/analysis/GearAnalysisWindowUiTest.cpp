@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -6,9 +7,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
+#include <climits>
 #include <filesystem>
 
 #include "analysis/GearAnalysisWindow.h"
@@ -19,6 +22,7 @@
 #include "support/EnglishTexts.h"
 #include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
+#include "widgets/ElidedLabel.h"
 
 namespace {
 
@@ -163,6 +167,28 @@ TEST_F(GearAnalysisWindowTest, AFailedExportIsReportedAndLeavesTheTargetAsItWas)
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
+// An export over the open gearing file would turn the bike into a picture while the title still
+// promises an unchanged document: refused under any of the file's names, the file kept.
+TEST_F(GearAnalysisWindowTest, ExportsNeverWriteOverTheOpenGearingFile) {
+    m_window.Follow(SixGears(), SixGears());
+    m_savedPath = Save(SixGears(), QStringLiteral("open.vxm"));
+    const std::string hardLink = Path(QStringLiteral("hard.png")).toStdString();
+    const std::string symLink = Path(QStringLiteral("sym.png")).toStdString();
+    std::filesystem::create_hard_link(m_savedPath, hardLink);
+    std::filesystem::create_symlink(m_savedPath, symLink);
+    const auto before = std::filesystem::file_size(m_savedPath);
+    for (const std::string& target : {m_savedPath, hardLink, symLink}) {
+        for (const bool png : {true, false}) {
+            m_ui.messages.clear();
+            EXPECT_FALSE(png ? m_window.SavePngTo(target) : m_window.SaveCsvTo(target)) << target;
+            EXPECT_EQ(m_ui.messages, std::vector<std::string>{GearingFileItselfMessage(target)});
+        }
+    }
+    CVexmorDoc doc;
+    EXPECT_FALSE(doc.OnOpenDocument(m_savedPath).has_value());
+    EXPECT_EQ(std::filesystem::file_size(m_savedPath), before);
+}
+
 TEST_F(GearAnalysisWindowTest, PointerOverTheChartShowsTheSpeedAndEveryGearsRpm) {
     m_window.Follow(SixGears(), SixGears());
     m_window.show();
@@ -192,6 +218,37 @@ TEST_F(GearAnalysisWindowTest, SettingsComeBackInANewWindow) {
     EXPECT_EQ(back.unit, SpeedUnit::Mph);
     EXPECT_EQ(back.cruise, 70.0);
     EXPECT_TRUE(back.open);
+}
+
+// A hand-edited settings file must not make a window larger than the screen.
+TEST_F(GearAnalysisWindowTest, ASavedPlaceIsFittedToTheScreen) {
+    GearAnalysisSettings settings;
+    settings.hasGeometry = true;
+    settings.left = settings.top = settings.width = settings.height = INT_MAX;
+    GearAnalysisWindow window(m_ui, Sources(), settings);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(window.width(), available.width());
+    EXPECT_LE(window.height(), available.height());
+    EXPECT_LT(window.y(), available.bottom());
+}
+
+// A very long name is cut where it shows, whole in the tool tip; the window never grows for it.
+TEST_F(GearAnalysisWindowTest, LongNamesAreElidedAndNeverWidenTheWindow) {
+    VehicleSpec longName = SixGears();
+    longName.m_vehicleName = std::string(65535, 'W');
+    m_window.resize(780, 700);
+    m_window.show();
+    m_window.Follow(longName, longName);
+    ASSERT_TRUE(m_window.CompareWithFile(Save(longName, QStringLiteral("long.vxm"))));
+    QApplication::processEvents();
+    EXPECT_EQ(m_window.width(), 780);
+    EXPECT_LT(m_window.minimumSizeHint().width(), 1000);
+    EXPECT_LT(m_window.windowTitle().size(), 200);
+    const auto* label = m_window.findChild<ElidedLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->text().size(), 200);
+    EXPECT_TRUE(label->toolTip().contains(QString(65535, u'W')));
+    EXPECT_TRUE(m_window.Chart()->toolTip().contains(QString(65535, u'W')));
 }
 
 TEST_F(GearAnalysisWindowTest, SpeaksEnglishWithTheSameNumbers) {

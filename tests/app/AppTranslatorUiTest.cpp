@@ -67,46 +67,19 @@ std::string WriteBike(const std::string& path, const VehicleSpec& record) {
     return path;
 }
 
-// Where the English file is found and what speaks when it is not.
-class TranslationFiles : public UiTest {
-protected:
-    QString Folder(const QString& name) {
-        const QString folder = Path(name);
-        QDir().mkpath(folder);
-        return folder;
-    }
-    void CopyEnglishFileTo(const QString& folder) {
-        ASSERT_TRUE(QFile::copy(EnglishTexts::Folder() + QStringLiteral("/vexmor_en.qm"),
-                                folder + QStringLiteral("/vexmor_en.qm")));
-    }
-};
+// The English texts are part of the program: no file on disk, however damaged, is read for them.
+class TranslationFiles : public UiTest {};
 
-TEST_F(TranslationFiles, EnglishIsFoundBesideTheExecutable) {
-    const QString exe = Folder(QStringLiteral("build"));
-    CopyEnglishFileTo(exe);
+TEST_F(TranslationFiles, EnglishComesFromTheProgramItself) {
     AppTranslator texts;
-    EXPECT_EQ(texts.Load(UiLanguage::English, exe), UiLanguage::English);
+    EXPECT_EQ(texts.Load(UiLanguage::English), UiLanguage::English);
     EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), "Please enter a number.");
-}
-
-TEST_F(TranslationFiles, EnglishIsFoundInTheInstalledDataFolder) {
-    const QString bin = Folder(QStringLiteral("usr/bin"));
-    CopyEnglishFileTo(Folder(QStringLiteral("usr/share/vexmor/translations")));
-    AppTranslator texts;
-    EXPECT_EQ(texts.Load(UiLanguage::English, bin), UiLanguage::English);
-}
-
-TEST_F(TranslationFiles, WithoutTheEnglishFileTheProgramStaysJapanese) {
-    AppTranslator texts;
-    EXPECT_EQ(texts.Load(UiLanguage::English, Folder(QStringLiteral("empty"))),
-              UiLanguage::Japanese);
-    EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), kJapaneseNumberMessage);
 }
 
 TEST_F(TranslationFiles, JapaneseLeavesEveryTextAsItIsAndGoingAwayRestoresIt) {
     {
         AppTranslator texts;
-        EXPECT_EQ(texts.Load(UiLanguage::Japanese, EnglishTexts::Folder()), UiLanguage::Japanese);
+        EXPECT_EQ(texts.Load(UiLanguage::Japanese), UiLanguage::Japanese);
         EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), kJapaneseNumberMessage);
     }
     {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "app/CAboutDlg.h"
 #include "app/CVexmorApp.h"
@@ -68,6 +70,22 @@ TEST_F(VexmorAppTest, ARelativeFileNameIsTakenFromTheFolderItWasStartedIn) {
     EXPECT_EQ(m_app.GetRecentFileList()[0], bike);
 }
 
+// A file name is bytes: one that is not valid UTF-8 still names its file, and where it is
+// shown its undecodable bytes show as replacement characters.
+TEST_F(VexmorAppTest, AFileNameThatIsNotUtf8OpensItsFile) {
+    const std::string name = "lat\xe9.vxm";
+    const std::string bike = WriteBike(m_startFolder + "/" + name, 11000);
+    char program[] = "vexmor";
+    std::string argument = name;
+    char* argv[] = {program, argument.data(), nullptr};
+    const StartupContext process = StartupContext::FromProcess(2, argv);
+    EXPECT_EQ(process.args, std::vector<std::string>{name});
+    ASSERT_TRUE(m_app.InitInstance(Context(process.args)));
+    EXPECT_EQ(m_app.GetDocument().GetPathName(), bike);
+    EXPECT_EQ(m_app.GetDocument().m_spec.m_revLimit, 11000.0);
+    EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), QStringLiteral("lat\uFFFD.vxm - Vexmor"));
+}
+
 TEST_F(VexmorAppTest, AFileThatCannotBeOpenedEndsStartUpWithoutAWindow) {
     EXPECT_FALSE(m_app.InitInstance(Context({"--unknown-switch", "missing.vxm"})));
     EXPECT_EQ(m_ui.messages,
@@ -99,6 +117,36 @@ TEST_F(VexmorAppTest, ExitRewritesTheRecentListAndKeepsPreviewPages) {
     EXPECT_EQ(profile.GetProfileString("Recent File List", "File6", "none"), "none");
     EXPECT_EQ(profile.GetProfileString("Recent File List", "Extra", "none"), "none");
     EXPECT_EQ(profile.GetProfileInt("Settings", "PreviewPages", 0), 2);
+}
+
+// Each write of the settings file at exit is a moment in which a kill leaves it half changed:
+// the colours, the recent-file list and the gear-analysis settings go to disk in one write, one
+// new file renamed over the old (the safe writer's lock on the old file is no write).
+TEST_F(VexmorAppTest, ExitWritesTheSettingsFileOnce) {
+    WriteSettings("[Recent File List]\nFile1=/x/a.vxm\nFile2=/x/b.vxm\nFile3=/x/c.vxm\n"
+                  "[Settings]\nPreviewPages=2\n[GearAnalysis]\nOpen=1\n");
+    const std::string bike = WriteBike(m_startFolder + "/bike.vxm", 11000);
+    ASSERT_TRUE(m_app.InitInstance(Context({bike})));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, m_exeFolder.c_str(), IN_MOVED_TO), 0);
+    m_app.ExitInstance();
+    int writes = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            writes += event->len > 0 && std::string(event->name) == "Vexmor.ini";
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(writes, 1);
+    const CProfile profile(SettingsFile());
+    EXPECT_EQ(profile.GetProfileString("Recent File List", "File1"), bike);
+    EXPECT_EQ(profile.GetProfileString("Recent File List", "File4"), "/x/c.vxm");
+    EXPECT_EQ(profile.GetProfileInt("Settings", "PreviewPages", 0), 2);
+    EXPECT_NE(profile.GetProfileString("Vexmor", "BackColor", "none"), "none");
 }
 
 TEST_F(VexmorAppTest, PreviewPagesOfZeroIsNotWritten) {

@@ -11,6 +11,7 @@
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
 #include "support/ChildProcess.h"
 #include "support/ExampleVehicles.h"
 #include "support/FifoReader.h"
@@ -92,8 +93,7 @@ TEST_P(ChartOverItsInput, IsRefusedWithStatusOneAndTheFileKept) {
     }
     std::ostringstream err;
     EXPECT_EQ(WriteChartPng(file, out, {}, err), 1);
-    EXPECT_EQ(err.str(),
-              "vexmor: " + out + " is the gearing file itself; give the PNG another name\n");
+    EXPECT_EQ(err.str(), "vexmor: " + GearingFileItselfMessage(out) + "\n");
     EXPECT_EQ(ReadBytes(file), before);
 }
 

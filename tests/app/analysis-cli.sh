@@ -67,9 +67,71 @@ ln -s six.vxm link.vxm
 cp six.vxm before.vxm
 for target in six.vxm link.vxm ./six.vxm; do
     expect_status 1 "$exe" --shift-chart six.vxm "$target"
-    grep -q 'is the gearing file itself' err.txt || fail "$target over its input: $(cat err.txt)"
+    grep -q 'ｷﾞｱ比ﾌｧｲﾙそのものです' err.txt || fail "$target over its input: $(cat err.txt)"
 done
 cmp -s six.vxm before.vxm || fail "the gearing file was written over"
+
+# Memory that runs out while a picture is made or encoded is a failure: status 1, a message
+# naming the file, and the earlier PNG as it was; never a PNG without its end, never status 0.
+cp chart.png old.png
+(ulimit -v 300000 && expect_status 1 "$exe" --shift-chart six.vxm old.png --size 10000x10000)
+grep -q 'old.png' err.txt || fail "the PNG that could not be made is named: $(cat err.txt)"
+cmp -s chart.png old.png || fail "a PNG that could not be made replaced the old one"
+# Below some limit the program cannot start, and the font libraries may crash under a tight one
+# before any file is touched; whatever happens, a run that reports success wrote a whole PNG and
+# a run that fails left the old one as it was.
+for limit in $(seq 70000 2500 100000); do
+    for run in "--chart six.vxm" "--shift-chart six.vxm"; do
+        cp chart.png old.png
+        got=0
+        (ulimit -v "$limit" && exec timeout 60 "$exe" $run old.png) >out.txt 2>err.txt || got=$?
+        case $got in
+        0) identify old.png >/dev/null 2>&1 && tail -c 8 old.png | grep -q IEND ||
+            fail "$run under $limit KB reported success for a broken PNG" ;;
+        124) fail "$run under $limit KB did not end" ;;
+        *) cmp -s chart.png old.png || fail "$run under $limit KB failed and lost the old PNG" ;;
+        esac
+    done
+done
+expect_status 2 "$exe" --shift-chart six.vxm big.png --size 10001x10
+
+# Output that never reached its file is a failure, as coreutils reports it.
+for run in "--table six.vxm --csv" "--table six.vxm" "--info six.vxm" "--version" "--help"; do
+    got=0
+    "$exe" $run >/dev/full 2>err.txt || got=$?
+    [[ $got == 1 ]] || fail "$run into a full file system gave status $got"
+    grep -q 'write error: No space left on device' err.txt || fail "$run: $(cat err.txt)"
+    got=0
+    "$exe" $run >&- 2>err.txt || got=$?
+    [[ $got == 1 ]] || fail "$run with standard output closed gave status $got"
+    grep -q 'write error' err.txt || fail "$run with standard output closed: $(cat err.txt)"
+done
+got=0
+"$exe" --chart six.vxm - >/dev/full 2>err.txt || got=$?
+[[ $got == 1 ]] && grep -q '標準出力' err.txt || fail "a full standard output is named so: $(cat err.txt)"
+expect_status 1 "$exe" --chart six.vxm ''
+grep -q '出力ﾌｧｲﾙの名前がありません' err.txt || fail "an empty output name: $(cat err.txt)"
+
+# The English texts are inside the program: a damaged translation file where one was once
+# looked for (beside the executable, in the installed data folder) is never read, and the build
+# leaves none beside the executable.
+[[ ! -e $(dirname "$exe")/vexmor_en.qm ]] || fail "a loose vexmor_en.qm lies beside the executable"
+mkdir -p inst/bin inst/share/vexmor/translations
+cp "$exe" inst/bin/vexmor
+head -c 5000 /dev/urandom >inst/bin/vexmor_en.qm
+printf '\x3c\xb8\x64\x18\xca\xef\x9c\x95\xcd\x21\x1c\xbf\x60\xa1\xbd\xdd\x42\x01\x00\x00\x00\x01' \
+    >inst/share/vexmor/translations/vexmor_en.qm
+head -c 6000 /dev/urandom >>inst/share/vexmor/translations/vexmor_en.qm
+got=0
+LANG=en_GB.UTF-8 inst/bin/vexmor --info missing.vxm >out.txt 2>err.txt || got=$?
+[[ $got == 1 ]] || fail "--info in English beside a damaged translation gave status $got"
+grep -q 'missing.vxm was not found' out.txt || fail "--info in English: $(cat out.txt)"
+
+# No file name reaches the terminal as control characters.
+evil=$'bad\e]0;x\a\e[2J\r\n.vxm'
+expect_status 1 "$exe" --table "$evil" six.vxm
+! grep -q $'\e' err.txt || fail "an escape reached standard error"
+grep -q 'bad\\x1b\]0;x\\x07\\x1b\[2J\\r\\n.vxm' err.txt || fail "the name's controls are shown: $(cat err.txt)"
 
 expect_status 0 "$exe" --help
 grep -q -- '--table FILE' out.txt && grep -q -- '--shift-chart FILE OUT.png' out.txt || fail "--help"

@@ -41,7 +41,6 @@ expected=(
     usr/share/man/man1/vexmor.1.gz
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/mime/packages/$id.xml"
-    usr/share/vexmor/translations/vexmor_en.qm
 )
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png"
@@ -51,8 +50,8 @@ files=$(dpkg -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
 want=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$files" = "$want" ] || fail "file list differs:
 $(diff <(echo "$want") <(echo "$files") || true)"
-dpkg -c "$deb" | awk '{print $6}' | grep -qx './usr/share/vexmor/translations/' ||
-    fail "no usr/share/vexmor/translations/ folder"
+dpkg -c "$deb" | awk '{print $6}' | grep -qx './usr/share/vexmor/' ||
+    fail "no usr/share/vexmor/ folder"
 
 # Debian's own checker, overrides ignored. Info and pedantic tags are shown; the README's
 # packaging section gives the reason for each one that stays.

@@ -140,6 +140,8 @@ const WriteCase kWriteCases[] = {
      "[A]\nx=1\r\n[B]\ny=2\n"},
     {"LastLineWithoutEndingKeptAndEndedBeforeANewLine", "[A]\nx=1", "A", "z", "3",
      "[A]\nx=1\nz=3\n"},
+    {"LoneCarriageReturnAtTheEndKeptBeforeANewLine", "[A]\nx=1\r", "A", "z", "3",
+     "[A]\nx=1\r\nz=3\n"},
     {"LastLineWithoutEndingStaysSo", "[A]\nx=1\ny=1", "A", "x", "2", "[A]\nx=2\ny=1"},
     {"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
     {"GarbledLinesKept", "\x01\xfe junk\n[A\nno equals\n[A]\nx=1\n", "A", "x", "2",
@@ -153,6 +155,26 @@ const WriteCase kWriteCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A batch reads the file once and writes it once, whatever it changes in between; reads in
+// between see the batch's changes.
+TEST_F(ProfileTest, BatchWritesOnceAndReadsItsOwnChanges) {
+    WriteText(m_path, "[Recent File List]\nFile1=/a\n[B]\ny=1\n");
+    m_profile.BeginBatch();
+    EXPECT_TRUE(m_profile.DeleteSection("Recent File List"));
+    EXPECT_TRUE(m_profile.WriteProfileString("Recent File List", "File1", "/b"));
+    EXPECT_TRUE(m_profile.WriteProfileInt("B", "y", 2));
+    EXPECT_EQ(m_profile.GetProfileString("Recent File List", "File1"), "/b");
+    EXPECT_EQ(ReadText(m_path), "[Recent File List]\nFile1=/a\n[B]\ny=1\n");
+    EXPECT_TRUE(m_profile.CommitBatch());
+    EXPECT_EQ(ReadText(m_path), "[B]\ny=2\n[Recent File List]\nFile1=/b\n");
+    // A batch that only deletes in a missing file creates none.
+    std::filesystem::remove(m_path);
+    m_profile.BeginBatch();
+    EXPECT_TRUE(m_profile.DeleteSection("B"));
+    EXPECT_TRUE(m_profile.CommitBatch());
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+}
 
 TEST_F(ProfileTest, WrittenIntegersAreSignedDecimal) {
     m_profile.WriteProfileInt("S", "k", -16777216);

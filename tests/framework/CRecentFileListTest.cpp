@@ -132,6 +132,14 @@ TEST_F(RecentFileProfileTest, NameWithALineBreakIsNotRemembered) {
     EXPECT_EQ(ReadText(), "[Recent File List]\nFile1=/a\n");
 }
 
+// The settings file's values lose their surrounding blanks: "bike.vxm " would come back as
+// "bike.vxm", another file.
+TEST_F(RecentFileProfileTest, NameWithABlankAtEitherEndIsNotRemembered) {
+    const auto list = ListOf({"/a", "/x/bike.vxm ", "/x/bike.vxm\t", " /x/bike.vxm", "/x/b c.vxm"});
+    list.WriteList(m_profile);
+    EXPECT_EQ(ReadText(), "[Recent File List]\nFile1=/x/b c.vxm\nFile2=/a\n");
+}
+
 TEST_F(RecentFileProfileTest, AnEmptyListWritesNoFile) {
     CRecentFileList().WriteList(m_profile);
     EXPECT_EQ(m_folder.Names(), std::vector<std::string>{});

@@ -2,24 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
-
 #include <optional>
 
 #include "app/AppTranslator.h"
 
-// The program speaks English while this lives: the English texts the build puts beside the
-// executable, in the test's QApplication and in the Qt-free library's lookup. Create it before
+// The program speaks English while this lives: the English texts built into the program, in
+// the test's QApplication and in the Qt-free library's lookup. Create it before
 // the windows under test, which take their texts when they are built.
 class EnglishTexts {
 public:
     EnglishTexts() {
-        m_loaded = m_translator.Load(UiLanguage::English, Folder()) == UiLanguage::English;
-        EXPECT_TRUE(m_loaded) << "no vexmor_en.qm in " << Folder().toStdString();
+        m_loaded = m_translator.Load(UiLanguage::English) == UiLanguage::English;
+        EXPECT_TRUE(m_loaded) << "no English texts in the program";
         m_translator.Install();
     }
-
-    static QString Folder() { return QStringLiteral(VEXMOR_TRANSLATIONS_DIR); }
 
 private:
     AppTranslator m_translator;
