@@ -35,7 +35,8 @@ QString RpmText(double rpm) {
 ShiftChartPainter::ShiftChartPainter(const GearAnalysis& current, const GearAnalysis* reference,
                                      SpeedUnit unit, QSize size, const QFont& font)
     : m_current(current), m_reference(reference), m_unit(unit), m_size(size), m_font(font),
-      m_lines(ShiftChartLines(current)) {
+      m_lines(ShiftChartLines(current)), m_currentLabel(current.calculated.m_vehicleName),
+      m_referenceLabel(reference != nullptr ? reference->calculated.m_vehicleName : std::string()) {
     ShiftChartExtent extent = ExtentOf(m_lines);
     if (reference != nullptr) {
         m_referenceLines = ShiftChartLines(*reference);
@@ -150,20 +151,24 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
                      Qt::AlignHCenter | Qt::AlignTop,
                      Utf8(Translate("ShiftChartPainter", "エンジン回転数 (rpm)")));
     painter.restore();
-    painter.drawText(QPoint(m_plot.left(), metrics.height()),
-                     Utf8(m_current.calculated.m_vehicleName));
+    painter.drawText(QPoint(m_plot.left(), metrics.height()), Utf8(m_currentLabel));
     if (m_reference != nullptr) {
         painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
         const int y = metrics.height();
         const int right = m_plot.right();
-        const QString legend = Utf8(Translate("ShiftChartPainter", "比較対象: ")) +
-                               Utf8(m_reference->calculated.m_vehicleName);
+        const QString legend =
+            Utf8(Translate("ShiftChartPainter", "比較対象: ")) + Utf8(m_referenceLabel);
         const int textWidth = metrics.horizontalAdvance(legend);
         painter.drawLine(QPointF(right - textWidth - 40, y - 4),
                          QPointF(right - textWidth - 8, y - 4));
         painter.setPen(Qt::black);
         painter.drawText(QPoint(right - textWidth, y), legend);
     }
+}
+
+void ShiftChartPainter::SetLabels(std::string current, std::string reference) {
+    m_currentLabel = std::move(current);
+    m_referenceLabel = std::move(reference);
 }
 
 void ShiftChartPainter::PaintLines(QPainter& painter, const std::vector<ShiftChartLine>& lines,

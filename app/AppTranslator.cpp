@@ -61,3 +61,14 @@ void AppTranslator::Install() {
     }
     m_installed = true;
 }
+
+std::string AppTranslator::EnglishText(const QString& exeFolder, const char* context,
+                                       const char* source) {
+    QTranslator english;
+    for (const QString& folder : TranslationFolders(exeFolder)) {
+        if (english.load(ProgramFileName(), folder)) {
+            return english.translate(context, source).toStdString();
+        }
+    }
+    return {};
+}

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <string>
+
 #include "app/LanguageChoice.h"
 
 // The translations of the language the program speaks. For English: the program's English
@@ -33,6 +35,12 @@ public:
     // Where the translation file is looked for: beside the executable (the build tree), then
     // in the installed data folder, ../share/vexmor/translations from the executable's folder.
     static QStringList TranslationFolders(const QString& exeFolder);
+
+    // `source` in English, from the program's translation file as Load finds it; empty when
+    // there is no such file or it has no translation of `source`. For the few texts shown in
+    // a language the program does not speak.
+    static std::string EnglishText(const QString& exeFolder, const char* context,
+                                   const char* source);
 
     // The program's English translation file's base name.
     static QString ProgramFileName() { return QStringLiteral("vexmor_en"); }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/AppTranslator.h"
 #include "app/CAboutDlg.h"
 #include "app/CVexmorApp.h"
 #include "app/LanguageChoice.h"
@@ -13,6 +14,7 @@
 #include "document/GearingFile.h"
 #include "framework/CDocManager.h"
 #include "support/BikeFiles.h"
+#include "support/EnglishTexts.h"
 #include "support/UiTestFixture.h"
 
 namespace {
@@ -44,6 +46,11 @@ protected:
         return StartupContext{m_exeFolder, m_startFolder, std::move(args), {}};
     }
     std::string SettingsFile() const { return m_exeFolder + "/Vexmor.ini"; }
+    // The English texts beside the executable, as the build and the package put them.
+    void CopyEnglishTexts() const {
+        const std::string name = AppTranslator::ProgramFileName().toStdString() + ".qm";
+        fs::copy_file(EnglishTexts::Folder().toStdString() + "/" + name, m_exeFolder + "/" + name);
+    }
     void WriteSettings(const std::string& text) const { std::ofstream(SettingsFile()) << text; }
 };
 
@@ -199,6 +206,7 @@ TEST_P(LanguageEntries, WriteTheChoiceAndSayWhenItTakesEffect) {
     const LanguageCase& c = GetParam();
     WriteSettings(std::string("[Recent File List]\nFile1=/a.vxm\n[Vexmor]\nBackColor=255\n") +
                   c.setting);
+    CopyEnglishTexts();
     m_app.SetLanguage(c.running);
     ASSERT_TRUE(m_app.InitInstance(Context()));
     const bool startsEnglish = std::string(c.setting).find("en") != std::string::npos ||
@@ -225,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageEntries,
     testing::Values(LanguageCase{"Japanese run chooses English", UiLanguage::Japanese, "",
                                  ID_VIEW_LANGUAGE_ENGLISH,
-                                 "次回の起動から英語 (English) で表示します。", "en"},
+                                 "次回の起動から英語 (English) で表示します。\n"
+                                 "Vexmor will speak English from the next start.",
+                                 "en"},
                     LanguageCase{"Japanese run keeps Japanese", UiLanguage::Japanese, "",
                                  ID_VIEW_LANGUAGE_JAPANESE, "", "ja"},
                     LanguageCase{"Japanese run back from a chosen English", UiLanguage::Japanese,
@@ -235,6 +245,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ja"},
                     LanguageCase{"English run pins English", UiLanguage::English, "",
                                  ID_VIEW_LANGUAGE_ENGLISH, "", "en"}));
+
+// The rider reads the message in the language the program speaks and in the one chosen.
+TEST_F(VexmorAppTest, AnEnglishRunChoosingJapaneseSaysSoInBothLanguages) {
+    EnglishTexts english;
+    CopyEnglishTexts();
+    m_app.SetLanguage(UiLanguage::English);
+    ASSERT_TRUE(m_app.InitInstance(Context()));
+    m_app.GetMainFrame()->Commands().Execute(ID_VIEW_LANGUAGE_JAPANESE);
+    EXPECT_EQ(m_ui.messages,
+              std::vector<std::string>{"Vexmor will speak Japanese (日本語) from the "
+                                       "next start.\n次回の起動から日本語で表示します。"});
+}
 
 TEST_F(VexmorAppTest, ALanguageChoiceThatCannotBeWrittenSaysSo) {
     WriteSettings("[Vexmor]\n");
