@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/CruiseSpeed.h"
 #include "core/NumberFormat.h"
 #include "framework/CProfile.h"
 
@@ -31,7 +32,9 @@ GearAnalysisSettings GearAnalysisSettings::Read(const CProfile& profile) {
     if (!s.hasGeometry)
         s.left = s.top = s.width = s.height = 0;
     s.unit = SpeedUnitFromKey(profile.GetProfileString(kSection, "Unit"));
-    s.cruise = ReadNumber(profile, "Cruise", s.cruise);
+    const double cruise = ReadNumber(profile, "Cruise", s.cruise);
+    if (!CruiseSpeedProblem(cruise, s.unit))
+        s.cruise = cruise;
     s.open = profile.GetProfileInt(kSection, "Open", 0) != 0;
     return s;
 }

@@ -12,7 +12,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "analysis/ShiftChartWidget.h"
+#include "core/CruiseSpeed.h"
 #include "core/PlausibilityNotes.h"
 #include "framework/UserInterface.h"
 #include "widgets/ElidedLabel.h"
@@ -20,7 +24,9 @@
 
 namespace {
 
-constexpr double kLargestCruise = 1000;
+// The cruising-speed box takes more than a cruising speed may be, so that a speed out of
+// range reaches CruiseSpeedProblem and the rider reads why it is refused.
+constexpr double kLargestCruiseBoxValue = 99999;
 const QSize kDefaultSize(780, 760);
 
 // The widest a bike's name gets in the title; the whole name is in the window.
@@ -111,14 +117,22 @@ QWidget* GearAnalysisWindow::CreateToolRow() {
     m_unitBox->addItem(QStringLiteral("mph"));
     m_unitBox->setCurrentIndex(m_unit == SpeedUnit::Mph ? 1 : 0);
     m_cruiseBox = new QDoubleSpinBox(row);
-    m_cruiseBox->setRange(0, kLargestCruise);
+    m_cruiseBox->setRange(-kLargestCruiseBoxValue, kLargestCruiseBoxValue);
     m_cruiseBox->setDecimals(1);
+    // Taken when typed to the end (Enter, or leaving the box), so the numbers on the way to
+    // it are neither shown nor refused.
+    m_cruiseBox->setKeyboardTracking(false);
     m_cruiseBox->setValue(m_cruise);
     m_cruiseBox->setSuffix(QStringLiteral(" ") + m_unitBox->currentText());
     layout->addWidget(BuddyLabel(tr("単位(&U):"), m_unitBox, row));
     layout->addWidget(m_unitBox);
     layout->addWidget(BuddyLabel(tr("巡航速度(&R):"), m_cruiseBox, row));
     layout->addWidget(m_cruiseBox);
+    m_cruiseProblem = new QLabel(row);
+    m_cruiseProblem->setObjectName(QStringLiteral("cruiseProblem"));
+    m_cruiseProblem->setWordWrap(true);
+    m_cruiseProblem->hide();
+    layout->addWidget(m_cruiseProblem);
     auto* compareFile = new QPushButton(tr("ファイルと比較(&F)..."), row);
     auto* compareSaved = new QPushButton(tr("保存版と比較(&D)"), row);
     m_clearReference = new QPushButton(tr("比較をやめる(&X)"), row);
@@ -131,8 +145,13 @@ QWidget* GearAnalysisWindow::CreateToolRow() {
     connect(m_unitBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetUnit(index == 1 ? SpeedUnit::Mph : SpeedUnit::Kmh); });
     connect(m_cruiseBox, &QDoubleSpinBox::valueChanged, this, [this](double v) { SetCruise(v); });
+    // A refused speed stays in the box while the rider types; leaving it shows the good one.
+    connect(m_cruiseBox, &QDoubleSpinBox::editingFinished, this, [this] {
+        const QSignalBlocker blocker(m_cruiseBox);
+        m_cruiseBox->setValue(m_cruise);
+    });
     connect(compareFile, &QPushButton::clicked, this, [this] {
-        FileDialogRequest request{tr("比較するファイルを開く").toStdString(), "",
+        FileDialogRequest request{tr("比較するファイルを開く").toStdString(), DocumentFolder(),
                                   tr("Vexmorファイル (*.vxm)").toStdString(), ".vxm"};
         if (const auto path = m_ui.ChooseFileToOpen(request))
             CompareWithFile(*path);
@@ -170,18 +189,40 @@ double GearAnalysisWindow::CruiseKmh() const {
 }
 
 void GearAnalysisWindow::SetUnit(SpeedUnit unit) {
-    m_unit = unit;
-    const QSignalBlocker blocker(m_unitBox);
+    if (unit != m_unit) {
+        double converted = std::max(1.0, std::round(KmhToUnit(CruiseKmh(), unit)));
+        if (m_beforeSwitch && m_beforeSwitch->unit == unit && m_beforeSwitch->converted == m_cruise)
+            converted = m_beforeSwitch->cruise;
+        m_beforeSwitch = BeforeSwitch{m_unit, m_cruise, converted};
+        m_unit = unit;
+        m_cruise = converted;
+    }
+    const QSignalBlocker unitBlocker(m_unitBox);
     m_unitBox->setCurrentIndex(unit == SpeedUnit::Mph ? 1 : 0);
+    const QSignalBlocker cruiseBlocker(m_cruiseBox);
     m_cruiseBox->setSuffix(QStringLiteral(" ") + m_unitBox->currentText());
+    m_cruiseBox->setValue(m_cruise);
+    m_cruiseProblem->hide();
     Refresh();
 }
 
-void GearAnalysisWindow::SetCruise(double cruise) {
+bool GearAnalysisWindow::SetCruise(double cruise) {
+    if (const auto problem = CruiseSpeedProblem(cruise, m_unit)) {
+        m_cruiseProblem->setText(Utf8(*problem));
+        m_cruiseProblem->show();
+        return false;
+    }
+    m_cruiseProblem->hide();
     m_cruise = cruise;
     const QSignalBlocker blocker(m_cruiseBox);
-    m_cruiseBox->setValue(cruise);
+    if (m_cruiseBox->value() != cruise)
+        m_cruiseBox->setValue(cruise);
     Refresh();
+    return true;
+}
+
+QString GearAnalysisWindow::CruiseProblemText() const {
+    return m_cruiseProblem->isHidden() ? QString() : m_cruiseProblem->text();
 }
 
 GearTable GearAnalysisWindow::Table() const {
@@ -189,7 +230,13 @@ GearTable GearAnalysisWindow::Table() const {
 }
 
 std::vector<std::string> GearAnalysisWindow::Notes() const {
-    return PlausibilityNotes(m_typed, m_current, m_unit);
+    // The note on the table's cruise column comes first, next to the table.
+    std::vector<std::string> notes;
+    if (const auto cruise = CruiseAboveRevLimitNote(m_current, m_unit))
+        notes.push_back(*cruise);
+    const std::vector<std::string> more = PlausibilityNotes(m_typed, m_current, m_unit);
+    notes.insert(notes.end(), more.begin(), more.end());
+    return notes;
 }
 
 // The cruising speed may have changed since the records were analysed, so both are analysed
@@ -210,10 +257,10 @@ void GearAnalysisWindow::Refresh() {
     for (const std::string& note : Notes())
         lines << QStringLiteral("・") + Utf8(note);
     m_notes->setText(lines.isEmpty() ? tr("気になる点はありません。") : lines.join(u'\n'));
-    m_referenceLabel->SetFullText(m_reference ? tr("比較対象: ") + Utf8(m_referenceName)
-                                              : QString());
+    m_referenceLabel->SetFullText(ReferenceText());
     m_clearReference->setEnabled(m_reference.has_value());
     m_chart->SetAnalyses(m_current, m_reference, m_unit);
+    ShowLabels();
     emit Refreshed();
 }
 
@@ -240,6 +287,10 @@ void GearAnalysisWindow::FillTable(const GearTable& table) {
             auto* item = new QTableWidgetItem(Utf8(GearTable::CombinedText(cells[c], "\n")));
             item->setTextAlignment(c == GearTable::Gear ? Qt::AlignCenter
                                                         : Qt::AlignRight | Qt::AlignVCenter);
+            if (cells[c].aboveRevLimit) {
+                item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+                item->setToolTip(tr("この速度ではレブリミットを超えます"));
+            }
             m_table->setItem(r, c, item);
         }
     }

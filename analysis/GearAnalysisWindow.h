@@ -51,12 +51,19 @@ public:
     // cannot be read.
     bool CompareWithFile(const std::string& path);
     // Compares with the document as last saved; false when it never was or cannot be read.
+    // The comparison then follows the document (DocumentStored).
     bool CompareWithSaved();
     void ClearReference();
+    // The document was replaced (New, Open) or saved: a comparison with its saved version
+    // takes the file's contents now, or stops with a note when the document has no file.
+    void DocumentStored();
 
+    // Switching the unit converts the cruising speed to a whole number of the new unit;
+    // switching back before it is changed restores the speed as it was.
     void SetUnit(SpeedUnit unit);
-    // The cruising speed in the current unit.
-    void SetCruise(double cruise);
+    // The cruising speed in the current unit. A speed that cannot be one (CruiseSpeedProblem)
+    // is refused: the window keeps the last good one and says why. False when refused.
+    bool SetCruise(double cruise);
 
     // Exports; each asks for a file name first (the save ones) and reports a failure.
     void CopyTable();
@@ -74,6 +81,10 @@ public:
     GearTable Table() const;
     std::vector<std::string> Notes() const;
     ShiftChartWidget* Chart() const { return m_chart; }
+    // The line beside the comparison buttons: what is compared, or why nothing is.
+    QString ReferenceText() const;
+    // Why the last cruising speed typed was refused; empty when it was not.
+    QString CruiseProblemText() const;
 
 signals:
     // After every refresh of the table and the chart.
@@ -86,8 +97,12 @@ private:
     void Refresh();
     void FillTable(const GearTable& table);
     void FitTableHeight();
-    // `label` names the reference beside its file; empty: the bike's name.
-    bool TakeReference(const std::string& path, const std::string& label);
+    enum class ReferenceKind { None, File, Saved };
+    bool TakeReference(const std::string& path, ReferenceKind kind);
+    void ShowLabels();
+    // The folder of the document's file, with a final '/', where the compare dialog starts.
+    std::string DocumentFolder() const;
+    void WidenForTable();
     bool Report(const std::optional<std::string>& error);
     // Every export goes through here: written whole, never over the open gearing file.
     bool Export(const std::string& path, const QByteArray& bytes);
@@ -99,12 +114,24 @@ private:
     GearAnalysis m_current;
     std::optional<GearAnalysis> m_reference;
     std::string m_referenceName;
+    std::string m_referencePath;
+    ReferenceKind m_referenceKind = ReferenceKind::None;
+    QString m_referenceNote; // why a comparison stopped by itself
     SpeedUnit m_unit = SpeedUnit::Kmh;
     double m_cruise = kDefaultCruiseKmh;
+    // The cruising speed before the last unit switch, restored by switching back to its unit
+    // as long as the converted speed has not been changed.
+    struct BeforeSwitch {
+        SpeedUnit unit;
+        double cruise;
+        double converted;
+    };
+    std::optional<BeforeSwitch> m_beforeSwitch;
 
     QComboBox* m_unitBox = nullptr;
     QDoubleSpinBox* m_cruiseBox = nullptr;
     ElidedLabel* m_referenceLabel = nullptr;
+    QLabel* m_cruiseProblem = nullptr;
     QPushButton* m_clearReference = nullptr;
     QTableWidget* m_table = nullptr;
     QLabel* m_notes = nullptr;

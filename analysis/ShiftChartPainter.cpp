@@ -35,7 +35,8 @@ QString RpmText(double rpm) {
 ShiftChartPainter::ShiftChartPainter(const GearAnalysis& current, const GearAnalysis* reference,
                                      SpeedUnit unit, QSize size, const QFont& font)
     : m_current(current), m_reference(reference), m_unit(unit), m_size(size), m_font(font),
-      m_lines(ShiftChartLines(current)) {
+      m_lines(ShiftChartLines(current)), m_currentLabel(current.calculated.m_vehicleName),
+      m_referenceLabel(reference != nullptr ? reference->calculated.m_vehicleName : std::string()) {
     ShiftChartExtent extent = ExtentOf(m_lines);
     if (reference != nullptr) {
         m_referenceLines = ShiftChartLines(*reference);
@@ -153,16 +154,15 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
     // Each name gets at most half the plot's width, so a long one cannot run over the other
     // or off the picture; the window offers the whole names as the chart's tool tip.
     const int nameWidth = m_plot.width() / 2;
-    painter.drawText(
-        QPoint(m_plot.left(), metrics.height()),
-        metrics.elidedText(Utf8(m_current.calculated.m_vehicleName), Qt::ElideRight, nameWidth));
+    painter.drawText(QPoint(m_plot.left(), metrics.height()),
+                     metrics.elidedText(Utf8(m_currentLabel), Qt::ElideRight, nameWidth));
     if (m_reference != nullptr) {
         painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
         const int y = metrics.height();
         const int right = m_plot.right();
         const QString legend =
             metrics.elidedText(Utf8(Translate("ShiftChartPainter", "比較対象: ")) +
-                                   Utf8(m_reference->calculated.m_vehicleName),
+                                   Utf8(m_referenceLabel),
                                Qt::ElideRight, nameWidth - 48);
         const int textWidth = metrics.horizontalAdvance(legend);
         painter.drawLine(QPointF(right - textWidth - 40, y - 4),
@@ -170,6 +170,11 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
         painter.setPen(Qt::black);
         painter.drawText(QPoint(right - textWidth, y), legend);
     }
+}
+
+void ShiftChartPainter::SetLabels(std::string current, std::string reference) {
+    m_currentLabel = std::move(current);
+    m_referenceLabel = std::move(reference);
 }
 
 void ShiftChartPainter::PaintLines(QPainter& painter, const std::vector<ShiftChartLine>& lines,

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/GearAnalysis.h"
@@ -26,6 +27,9 @@ class ShiftChartPainter {
 public:
     ShiftChartPainter(const GearAnalysis& current, const GearAnalysis* reference, SpeedUnit unit,
                       QSize size, const QFont& font);
+
+    // The texts that name the two gearings above the plot; without them, the bikes' names.
+    void SetLabels(std::string current, std::string reference);
 
     void Paint(QPainter& painter) const;
 
@@ -67,4 +71,6 @@ private:
     NiceScale m_speedScale;
     NiceScale m_rpmScale;
     QRect m_plot;
+    std::string m_currentLabel;
+    std::string m_referenceLabel;
 };

@@ -17,9 +17,19 @@ void ShiftChartWidget::SetAnalyses(const GearAnalysis& current,
     update();
 }
 
+void ShiftChartWidget::SetLabels(const std::string& current, const std::string& reference) {
+    m_hasLabels = true;
+    m_currentLabel = current;
+    m_referenceLabel = reference;
+    update();
+}
+
 ShiftChartPainter ShiftChartWidget::PainterFor(QSize size) const {
-    return ShiftChartPainter(m_current, m_reference ? &*m_reference : nullptr, m_unit, size,
-                             font());
+    ShiftChartPainter painter(m_current, m_reference ? &*m_reference : nullptr, m_unit, size,
+                              font());
+    if (m_hasLabels)
+        painter.SetLabels(m_currentLabel, m_referenceLabel);
+    return painter;
 }
 
 QImage ShiftChartWidget::Render(QSize size) const {

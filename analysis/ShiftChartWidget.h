@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 
 #include "analysis/ShiftChartPainter.h"
 
@@ -17,6 +18,11 @@ public:
     // The gearings to draw; `reference` may be empty.
     void SetAnalyses(const GearAnalysis& current, const std::optional<GearAnalysis>& reference,
                      SpeedUnit unit);
+
+    // The texts that name the gearings (SetupLabels); until set, the bikes' names.
+    void SetLabels(const std::string& current, const std::string& reference);
+    const std::string& CurrentLabel() const { return m_currentLabel; }
+    const std::string& ReferenceLabel() const { return m_referenceLabel; }
 
     // The chart at `size`, without the pointer, as the PNG export writes it.
     QImage Render(QSize size) const;
@@ -39,4 +45,7 @@ private:
     std::optional<GearAnalysis> m_reference;
     SpeedUnit m_unit = SpeedUnit::Kmh;
     std::optional<QPoint> m_pointer;
+    bool m_hasLabels = false;
+    std::string m_currentLabel;
+    std::string m_referenceLabel;
 };

@@ -49,3 +49,11 @@ void AppTranslator::Install() {
     }
     m_installed = true;
 }
+
+std::string AppTranslator::EnglishText(const char* context, const char* source) {
+    QTranslator english;
+    if (!english.load(ProgramTextsResource())) {
+        return {};
+    }
+    return english.translate(context, source).toStdString();
+}

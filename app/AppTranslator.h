@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTranslator>
 
+#include <string>
+
 #include "app/LanguageChoice.h"
 
 // The translations of the language the program speaks. For English: the program's English
@@ -31,6 +33,10 @@ public:
 
     // The resource that holds the program's English texts.
     static QString ProgramTextsResource() { return QStringLiteral(":/translations/vexmor_en.qm"); }
+
+    // `source` in English, from the program's English texts; empty when they have no
+    // translation of it. For the few texts shown in a language the program does not speak.
+    static std::string EnglishText(const char* context, const char* source);
 
 private:
     bool LoadProgramTexts();

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "app/AppTranslator.h"
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/GearAnalysisLink.h"
@@ -82,6 +83,12 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
         context.settingsPath.empty() ? SettingsFilePath(context.exeFolder) : context.settingsPath);
     LoadStdProfileSettings();
     m_languageCommands.SetSettings(m_profile.get());
+    m_languageCommands.SetTextIn(
+        [](UiLanguage language, const char* textContext, const char* source) {
+            return language == UiLanguage::Japanese
+                       ? std::string(source)
+                       : AppTranslator::EnglishText(textContext, source);
+        });
 
     m_doc = std::make_unique<CVexmorDoc>();
     m_docManager = std::make_unique<CDocManager>(
@@ -99,6 +106,8 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
     m_docManager->SetTitleSink([frame](const std::string& title) { frame->SetFrameTitle(title); });
     CDocManager* docManager = m_docManager.get();
     m_frame->SetCloseQuery([docManager] { return docManager->SaveModified(); });
+    GearAnalysisLink* analysis = m_analysis.get();
+    m_docManager->SetDocumentStored([analysis] { analysis->DocumentStored(); });
 
     if (!ProcessShellCommand(context)) {
         delete m_frame;

@@ -77,6 +77,9 @@ int RunVersion(Arguments, std::ostream& out, std::ostream&) {
 
 int RunHelp(Arguments, std::ostream& out, std::ostream&);
 
+// Where --help starts every description.
+constexpr std::size_t kDescriptionColumn = 24;
+
 // The switches, in the order the help lists them. A new switch is one more entry here.
 constexpr CommandLineSwitch kSwitches[] = {
     {"--info", "FILE...",
@@ -108,12 +111,19 @@ int RunHelp(Arguments, std::ostream& out, std::ostream&) {
            "  FILE                  open the gearing file FILE in the window; without\n"
            "                        it the window starts with a new, empty document\n";
     for (const CommandLineSwitch& s : g_switches) {
-        const std::string head = std::string(s.name) + (*s.arguments ? " " : "") + s.arguments;
+        const std::string head =
+            "  " + std::string(s.name) + (*s.arguments ? " " : "") + s.arguments;
         std::string description = s.description;
-        for (std::size_t at = 0; (at = description.find('\n', at)) != std::string::npos; at += 25)
-            description.replace(at, 1, "\n" + std::string(24, ' '));
-        out << "  " << head << std::string(head.size() < 22 ? 22 - head.size() : 1, ' ')
-            << description << '\n';
+        for (std::size_t at = 0; (at = description.find('\n', at)) != std::string::npos;
+             at += kDescriptionColumn + 1)
+            description.replace(at, 1, "\n" + std::string(kDescriptionColumn, ' '));
+        // A switch too long for its column gets a line of its own, so every description
+        // starts in the same column.
+        if (head.size() + 2 > kDescriptionColumn)
+            out << head << '\n' << std::string(kDescriptionColumn, ' ');
+        else
+            out << head << std::string(kDescriptionColumn - head.size(), ' ');
+        out << description << '\n';
     }
     return 0;
 }

@@ -1,7 +1,11 @@
 #include "app/GearAnalysisLink.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+
 #include "analysis/GearAnalysisWindow.h"
 #include "app/CMainFrame.h"
+#include "core/PlausibilityNotes.h"
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
 #include "framework/CProfile.h"
@@ -33,20 +37,43 @@ GearAnalysisSources SourcesFor(CVexmorDoc& doc) {
 GearAnalysisLink::GearAnalysisLink(UserInterface& ui, CProfile* profile, CMainFrame& frame,
                                    CVexmorView& view, CVexmorDoc& doc)
     : m_ui(ui), m_profile(profile), m_frame(frame), m_doc(doc) {
-    connect(&view, &CVexmorView::Calculated, this,
-            [this](const VehicleSpec& typed, const VehicleSpec& result) {
-                m_last.emplace(typed, result);
-                if (m_window)
-                    m_window->Follow(typed, result);
-            });
+    connect(&view, &CVexmorView::Calculated, this, &GearAnalysisLink::OnCalculated);
+    // The session is ending: what is open now is what the next start opens, whatever the
+    // session does to the windows after this.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        m_ending = true;
+        CaptureSettings();
+        SaveSettings();
+    });
+}
+
+void GearAnalysisLink::OnCalculated(const VehicleSpec& pulled, const VehicleSpec& result) {
+    const VehicleSpec typed =
+        m_last ? RiderTypedValues(pulled, m_last->pulled, m_last->result) : pulled;
+    m_last = Calculation{pulled, typed, result};
+    if (m_window)
+        m_window->Follow(typed, result);
+}
+
+void GearAnalysisLink::DocumentStored() {
+    if (m_window)
+        m_window->DocumentStored();
+}
+
+// A close while the main window still stands and the session goes on is the rider's.
+bool GearAnalysisLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Close && !m_ending && m_frame.isVisible())
+        m_open = false;
+    return QObject::eventFilter(watched, event);
 }
 
 void GearAnalysisLink::Create() {
     const GearAnalysisSettings settings =
         m_profile != nullptr ? GearAnalysisSettings::Read(*m_profile) : GearAnalysisSettings();
     m_window = new GearAnalysisWindow(m_ui, SourcesFor(m_doc), settings, &m_frame);
+    m_window->installEventFilter(this);
     if (m_last)
-        m_window->Follow(m_last->first, m_last->second);
+        m_window->Follow(m_last->typed, m_last->result);
     else
         m_window->Follow(m_doc.m_spec, m_doc.m_spec);
 }
@@ -54,6 +81,7 @@ void GearAnalysisLink::Create() {
 void GearAnalysisLink::Open() {
     if (!m_window)
         Create();
+    m_open = true;
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -68,7 +96,7 @@ void GearAnalysisLink::CaptureSettings() {
     if (m_profile == nullptr)
         return;
     if (m_window) {
-        m_toSave = m_window->Settings(m_window->isVisible());
+        m_toSave = m_window->Settings(m_open);
         return;
     }
     // Never opened in this run: only the open flag changes, and only when it was set, so a

@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include <optional>
-#include <utility>
 
 #include "analysis/GearAnalysisWindow.h"
 #include "core/VehicleSpec.h"
@@ -35,18 +34,34 @@ public:
     void CaptureSettings();
     // Writes what CaptureSettings took, after the main window's own settings.
     void SaveSettings();
+    // The document was replaced or saved (CDocManager's stored hook).
+    void DocumentStored();
 
     GearAnalysisWindow* Window() const { return m_window; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Create();
+    void OnCalculated(const VehicleSpec& typed, const VehicleSpec& result);
 
     UserInterface& m_ui;
     CProfile* m_profile;
     CMainFrame& m_frame;
     CVexmorDoc& m_doc;
     QPointer<GearAnalysisWindow> m_window;
-    // The view's last calculation, typed and calculated: what a new window starts from.
-    std::optional<std::pair<VehicleSpec, VehicleSpec>> m_last;
+    // The view's last calculation: the boxes as pulled, the values the rider typed in them
+    // (RiderTypedValues) and the result. What a new window starts from.
+    struct Calculation {
+        VehicleSpec pulled;
+        VehicleSpec typed;
+        VehicleSpec result;
+    };
+    std::optional<Calculation> m_last;
     std::optional<GearAnalysisSettings> m_toSave;
+    // Whether the rider has the window open. Only the rider closes it: when the program ends,
+    // Qt closes every window, and that close must not be what the settings keep.
+    bool m_open = false;
+    bool m_ending = false;
 };

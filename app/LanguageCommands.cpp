@@ -42,8 +42,15 @@ void LanguageCommands::OnChoose(UiLanguage language) {
         m_ui.ShowMessage(Translate(kContext, kNotSaved));
         return;
     }
-    if (language != m_running) {
-        m_ui.ShowMessage(Translate(kContext, language == UiLanguage::English ? kEnglishNextStart
-                                                                             : kJapaneseNextStart));
+    if (language == m_running) {
+        return;
     }
+    // In the running language first, then in the chosen one, which the rider may read better.
+    const char* source = language == UiLanguage::English ? kEnglishNextStart : kJapaneseNextStart;
+    std::string message = Translate(kContext, source);
+    const std::string chosen = m_textIn ? m_textIn(language, kContext, source) : std::string();
+    if (!chosen.empty() && chosen != message) {
+        message += "\n" + chosen;
+    }
+    m_ui.ShowMessage(message);
 }

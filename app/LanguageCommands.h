@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "app/LanguageChoice.h"
 #include "framework/CommandTable.h"
 
@@ -14,6 +17,15 @@ class UserInterface;
 class LanguageCommands {
 public:
     explicit LanguageCommands(UserInterface& ui) : m_ui(ui) { Register(); }
+
+    // A text in a given language, whichever the program speaks: the Japanese source as it
+    // is, or its translation; empty when that language's texts cannot be found.
+    using TextIn =
+        std::function<std::string(UiLanguage language, const char* context, const char* source)>;
+
+    // Where the message of a choice finds its text in the chosen language, so that the rider
+    // reads it in both; without it the message is in the running language only.
+    void SetTextIn(TextIn textIn) { m_textIn = std::move(textIn); }
 
     // The language this run speaks (Japanese unless told).
     void SetRunningLanguage(UiLanguage running) { m_running = running; }
@@ -34,4 +46,5 @@ private:
     UiLanguage m_running = UiLanguage::Japanese;
     CProfile* m_settings = nullptr;
     CommandTable m_commands;
+    TextIn m_textIn;
 };

@@ -5,7 +5,9 @@
 #include <new>
 #include <vector>
 
+#include "core/CruiseSpeed.h"
 #include "core/GearTableFormats.h"
+#include "core/NumberFormat.h"
 #include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
@@ -71,6 +73,13 @@ bool ParseAnalysisOptions(std::span<const std::string> args, bool allowTableOpti
         } else {
             files.push_back(arg);
         }
+    }
+    if (CruiseSpeedProblem(options.cruise, options.mph ? SpeedUnit::Mph : SpeedUnit::Kmh)) {
+        err << "vexmor: --cruise needs a speed above 0 and at most "
+            << FormatGeneral(kLargestCruiseKmh, 6) << " km/h ("
+            << FormatFixed(KmhToUnit(kLargestCruiseKmh, SpeedUnit::Mph), 1)
+            << " mph); see vexmor --help\n";
+        return false;
     }
     return true;
 }

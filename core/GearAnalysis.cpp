@@ -37,6 +37,7 @@ GearRow RowOf(int gear, double ratio, const GearAnalysis& a) {
     row.kmhPer1000Rpm = SpeedAt(kThousandRpm, ratio, s, a.circumferenceKm);
     row.speedAtLimitKmh = SpeedAt(s.m_revLimit, ratio, s, a.circumferenceKm);
     row.cruiseRpm = RpmAtSpeed(a.cruiseKmh, ratio, s, a.circumferenceKm);
+    row.cruiseAboveRevLimit = s.m_revLimit > 0 && row.cruiseRpm > s.m_revLimit;
     return row;
 }
 

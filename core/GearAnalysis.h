@@ -12,7 +12,8 @@ struct GearRow {
     double overallRatio = 0.0; // engine turns per wheel turn
     double kmhPer1000Rpm = 0.0;
     double speedAtLimitKmh = 0.0;
-    double cruiseRpm = 0.0;       // at the cruising speed
+    double cruiseRpm = 0.0;           // at the cruising speed
+    bool cruiseAboveRevLimit = false; // cruiseRpm lies above a positive rev limit
     bool hasNextGear = false;     // false for the last listed gear: the two below are then unused
     double rpmAfterUpshift = 0.0; // in the next listed gear, shifting at the rev limit
     double rpmDrop = 0.0;

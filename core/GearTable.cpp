@@ -67,7 +67,16 @@ std::vector<GearTable::Cell> GearTable::RowCells(const GearRow& row,
         }
         cells.push_back(cell);
     }
+    cells[CruiseRpm].aboveRevLimit = row.cruiseAboveRevLimit;
     return cells;
+}
+
+bool GearTable::AnyAboveRevLimit() const {
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        if (AboveRevLimit(r))
+            return true;
+    }
+    return false;
 }
 
 std::string GearTable::NoGearText() {

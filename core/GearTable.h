@@ -26,8 +26,9 @@ public:
 
     struct Cell {
         std::string value;
-        std::string reference; // empty without a reference or when it lacks this gear
-        std::string change;    // e.g. "+4.0"; empty when there is no percentage
+        std::string reference;      // empty without a reference or when it lacks this gear
+        std::string change;         // e.g. "+4.0"; empty when there is no percentage
+        bool aboveRevLimit = false; // a cruise rpm the engine cannot turn
     };
 
     // `cruiseInUnit` is the cruising speed as the rider typed it, for the header.
@@ -38,6 +39,10 @@ public:
     const std::vector<std::string>& Headers() const { return m_headers; }
     const std::vector<std::vector<Cell>>& Rows() const { return m_rows; }
     bool HasReference() const { return m_hasReference; }
+    // True when some gear's cruise rpm lies above the rev limit.
+    bool AnyAboveRevLimit() const;
+    // Whether row `row`'s cruise rpm lies above the rev limit.
+    bool AboveRevLimit(std::size_t row) const { return m_rows[row][CruiseRpm].aboveRevLimit; }
 
     // The one line the table shows when no gear has a ratio.
     static std::string NoGearText();

@@ -31,6 +31,55 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line + "\n";
 }
 
+std::string TsvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i == 0 ? "" : "\t") + fields[i];
+    return line + "\n";
+}
+
+// The columns of the clipboard and the CSV: with a reference, each number is followed by the
+// reference's value and the change, each in a column of its own so a spreadsheet reads them
+// as numbers; the flag of a cruise rpm above the rev limit comes last, so the columns before
+// it keep their places.
+std::vector<std::string> HeaderFields(const GearTable& table, bool withFileColumn) {
+    std::vector<std::string> fields;
+    if (withFileColumn)
+        fields.push_back(Translate("GearTable", "ファイル"));
+    for (std::size_t i = 0; i < table.Headers().size(); ++i) {
+        const std::string& header = table.Headers()[i];
+        fields.push_back(header);
+        if (i != GearTable::Gear && table.HasReference()) {
+            fields.push_back(FillArguments(Translate("GearTable", "%1 基準"), {header}));
+            fields.push_back(FillArguments(Translate("GearTable", "%1 変化 (%)"), {header}));
+        }
+    }
+    fields.push_back(kOverRevLimitColumn);
+    return fields;
+}
+
+std::vector<std::string> RowFields(const GearTable& table, std::size_t r, const std::string* file) {
+    const auto& row = table.Rows()[r];
+    std::vector<std::string> fields;
+    if (file != nullptr)
+        fields.push_back(*file);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        fields.push_back(row[i].value);
+        if (i != GearTable::Gear && table.HasReference()) {
+            fields.push_back(row[i].reference);
+            fields.push_back(row[i].change);
+        }
+    }
+    fields.push_back(table.AboveRevLimit(r) ? "1" : "0");
+    return fields;
+}
+
+// A cruise rpm above the rev limit carries a mark that the line under the table explains.
+std::string MarkedText(const GearTable::Cell& cell) {
+    const std::string text = GearTable::CombinedText(cell);
+    return cell.aboveRevLimit ? text + kAboveRevLimitMark : text;
+}
+
 bool IsWide(std::uint32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
            (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -62,48 +111,20 @@ int DisplayWidth(const std::string& utf8) {
 std::string GearTableTsv(const GearTable& table) {
     if (table.Rows().empty())
         return GearTable::NoGearText() + "\n";
-    std::string text;
-    for (std::size_t i = 0; i < table.Headers().size(); ++i)
-        text += (i == 0 ? "" : "\t") + table.Headers()[i];
-    text += "\n";
-    for (const auto& row : table.Rows()) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            text += (i == 0 ? "" : "\t") + GearTable::CombinedText(row[i]);
-        text += "\n";
-    }
+    std::string text = TsvLine(HeaderFields(table, false));
+    for (std::size_t r = 0; r < table.Rows().size(); ++r)
+        text += TsvLine(RowFields(table, r, nullptr));
     return text;
 }
 
 std::string GearTableCsvHeader(const GearTable& table, bool withFileColumn) {
-    std::vector<std::string> fields;
-    if (withFileColumn)
-        fields.push_back(Translate("GearTable", "ファイル"));
-    for (std::size_t i = 0; i < table.Headers().size(); ++i) {
-        const std::string& header = table.Headers()[i];
-        fields.push_back(header);
-        if (i != GearTable::Gear && table.HasReference()) {
-            fields.push_back(FillArguments(Translate("GearTable", "%1 基準"), {header}));
-            fields.push_back(FillArguments(Translate("GearTable", "%1 変化 (%)"), {header}));
-        }
-    }
-    return CsvLine(fields);
+    return CsvLine(HeaderFields(table, withFileColumn));
 }
 
 std::string GearTableCsvRows(const GearTable& table, const std::string* file) {
     std::string text;
-    for (const auto& row : table.Rows()) {
-        std::vector<std::string> fields;
-        if (file != nullptr)
-            fields.push_back(*file);
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            fields.push_back(row[i].value);
-            if (i != GearTable::Gear && table.HasReference()) {
-                fields.push_back(row[i].reference);
-                fields.push_back(row[i].change);
-            }
-        }
-        text += CsvLine(fields);
-    }
+    for (std::size_t r = 0; r < table.Rows().size(); ++r)
+        text += CsvLine(RowFields(table, r, file));
     return text;
 }
 
@@ -120,7 +141,7 @@ std::string GearTableAlignedText(const std::string& name, const GearTable& table
         widths.push_back(DisplayWidth(header));
     for (const auto& row : table.Rows()) {
         for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], DisplayWidth(GearTable::CombinedText(row[i])));
+            widths[i] = std::max(widths[i], DisplayWidth(MarkedText(row[i])));
     }
     auto line = [&](auto cellText) {
         std::string out;
@@ -132,6 +153,11 @@ std::string GearTableAlignedText(const std::string& name, const GearTable& table
     };
     text += line([&](std::size_t i) { return table.Headers()[i]; });
     for (const auto& row : table.Rows())
-        text += line([&](std::size_t i) { return GearTable::CombinedText(row[i]); });
+        text += line([&](std::size_t i) { return MarkedText(row[i]); });
+    if (table.AnyAboveRevLimit()) {
+        text += FillArguments(Translate("GearTable", "%1 レブリミットを超える回転数です"),
+                              {kAboveRevLimitMark}) +
+                "\n";
+    }
     return text;
 }

@@ -60,9 +60,28 @@ void DescendingNotes(std::vector<std::string>& notes, const GearAnalysis& a) {
     }
 }
 
+// The form writes a number into its box with this many significant digits, so a derived
+// value read back from its box differs from the value itself below them.
+constexpr int kBoxDigits = 15;
+
+// Only a difference the box can show counts: a derived value that the form wrote into the box
+// and read back is the same value, not one the rider typed.
+bool DiffersInTheBox(double typed, double derived) {
+    return FormatGeneral(typed, kBoxDigits) != FormatGeneral(derived, kBoxDigits);
+}
+
+bool SecondaryFromSprockets(const VehicleSpec& s) {
+    return PassesZeroTest(s.m_drivenTeeth) && PassesZeroTest(s.m_driveTeeth);
+}
+
+bool DiameterFromTyreSize(const VehicleSpec& s) {
+    return PassesZeroTest(s.m_aspectRatio) && PassesZeroTest(s.m_rimDiameter) &&
+           PassesZeroTest(s.m_tireWidth);
+}
+
 void ReplacedNote(std::vector<std::string>& notes, const std::string& what, double typed,
                   double derived, const std::string& by) {
-    if (PassesZeroTest(typed) && typed != derived) {
+    if (PassesZeroTest(typed) && DiffersInTheBox(typed, derived)) {
         notes.push_back(
             FillArguments(Translate("PlausibilityNotes",
                                     "入力された%1 %2 は%3から求めた %4 に置き換えられました"),
@@ -100,13 +119,50 @@ std::vector<std::string> PlausibilityNotes(const VehicleSpec& typed, const GearA
                  SpeedUnitText(unit), Number(kMainChartTopKmh)}));
         }
     }
-    if (PassesZeroTest(typed.m_drivenTeeth) && PassesZeroTest(typed.m_driveTeeth))
+    if (SecondaryFromSprockets(typed))
         ReplacedNote(notes, secondary, typed.m_secondaryRatio, s.m_secondaryRatio,
                      Text(VX_TRANSLATE_NOOP("PlausibilityNotes", "スプロケットの歯数")));
-    if (PassesZeroTest(typed.m_aspectRatio) && PassesZeroTest(typed.m_rimDiameter) &&
-        PassesZeroTest(typed.m_tireWidth)) {
+    if (DiameterFromTyreSize(typed)) {
         ReplacedNote(notes, outerDiameter, typed.m_outerDiameter, s.m_outerDiameter,
                      Text(VX_TRANSLATE_NOOP("PlausibilityNotes", "タイヤサイズ")));
     }
     return notes;
+}
+
+std::optional<std::string> CruiseAboveRevLimitNote(const GearAnalysis& a, SpeedUnit unit) {
+    const GearRow* lowestThatCruises = nullptr;
+    bool anyAbove = false;
+    for (const GearRow& row : a.rows) {
+        anyAbove = anyAbove || row.cruiseAboveRevLimit;
+        if (!row.cruiseAboveRevLimit && lowestThatCruises == nullptr)
+            lowestThatCruises = &row;
+    }
+    if (!anyAbove)
+        return std::nullopt;
+    const std::string speed =
+        FormatGeneral(KmhToUnit(a.cruiseKmh, unit), 6) + " " + SpeedUnitText(unit);
+    const std::string limit = Number(a.calculated.m_revLimit);
+    if (lowestThatCruises == nullptr) {
+        return FillArguments(
+            Translate("PlausibilityNotes", "%1 ではどのギアでもレブリミット %2 rpm を超えます"),
+            {speed, limit});
+    }
+    return FillArguments(Translate("PlausibilityNotes",
+                                   "%1 ではレブリミット %2 rpm を超えるギアがあります。"
+                                   "その速度で巡航できる最も低いギアは%3です"),
+                         {speed, limit, GearName(lowestThatCruises->gear)});
+}
+
+VehicleSpec RiderTypedValues(const VehicleSpec& pulled, const VehicleSpec& lastPulled,
+                             const VehicleSpec& lastResult) {
+    VehicleSpec typed = pulled;
+    if (SecondaryFromSprockets(lastPulled) &&
+        !DiffersInTheBox(pulled.m_secondaryRatio, lastResult.m_secondaryRatio)) {
+        typed.m_secondaryRatio = 0;
+    }
+    if (DiameterFromTyreSize(lastPulled) &&
+        !DiffersInTheBox(pulled.m_outerDiameter, lastResult.m_outerDiameter)) {
+        typed.m_outerDiameter = 0;
+    }
+    return typed;
 }

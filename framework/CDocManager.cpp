@@ -47,6 +47,16 @@ void CDocManager::SetFormToDocument(std::function<bool()> copyForm) {
     m_copyForm = std::move(copyForm);
 }
 
+void CDocManager::SetDocumentStored(std::function<void()> stored) {
+    m_stored = std::move(stored);
+}
+
+void CDocManager::TellStored() const {
+    if (m_stored) {
+        m_stored();
+    }
+}
+
 bool CDocManager::OnFileNew() {
     if (!SaveModified()) {
         return false;
@@ -60,6 +70,7 @@ bool CDocManager::OnFileNew() {
         m_initialUpdate();
     }
     UpdateFrameTitle();
+    TellStored();
     return true;
 }
 
@@ -98,6 +109,7 @@ CDocManager::OpenResult CDocManager::OpenDocumentFile(const std::string& path) {
         m_initialUpdate();
     }
     UpdateFrameTitle();
+    TellStored();
     return OpenResult::Loaded;
 }
 
@@ -169,6 +181,7 @@ bool CDocManager::WriteTo(const std::string& path) {
     m_doc.SetPathName(path);
     m_recentFiles.Add(path);
     UpdateFrameTitle();
+    TellStored();
     return true;
 }
 
@@ -199,6 +212,7 @@ void CDocManager::ResetAsNew() {
     m_doc.SetTitle(m_strings.docName);
     m_doc.OnNewDocument();
     UpdateFrameTitle();
+    TellStored();
 }
 
 std::string CDocManager::GetFrameTitle() const {

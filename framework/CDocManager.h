@@ -37,6 +37,9 @@ public:
     // Brings the user's edits into the document before a save; false when they cannot be
     // taken (the user has been told why), which stops the save.
     void SetFormToDocument(std::function<bool()> copyForm);
+    // Told after every New, every successful open and every successful save: the document's
+    // file, or what that file holds, may be different now.
+    void SetDocumentStored(std::function<void()> stored);
 
     CDocument& GetDocument() const { return m_doc; }
     const DocTemplateStrings& GetStrings() const { return m_strings; }
@@ -79,6 +82,7 @@ private:
     std::string ProposedSaveName() const;
     FileDialogRequest DialogRequest(const char* caption) const;
     void ResetAsNew();
+    void TellStored() const;
 
     CDocument& m_doc;
     UserInterface& m_ui;
@@ -87,4 +91,5 @@ private:
     std::function<void()> m_initialUpdate;
     std::function<void(const std::string&)> m_setTitle;
     std::function<bool()> m_copyForm;
+    std::function<void()> m_stored;
 };

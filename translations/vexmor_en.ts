@@ -59,6 +59,21 @@
     </message>
 </context>
 <context>
+    <name>CruiseSpeed</name>
+    <message>
+        <source>巡航速度 %1 は有限の数ではありません</source>
+        <translation>The cruising speed %1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>巡航速度 %1 は 0 より大きくなければなりません</source>
+        <translation>The cruising speed %1 must be more than 0</translation>
+    </message>
+    <message>
+        <source>巡航速度 %1 は %2 km/h を超えています</source>
+        <translation>The cruising speed %1 is above %2 km/h</translation>
+    </message>
+</context>
+<context>
     <name>FileErrorMessages</name>
     <message>
         <source>ｴﾗｰはありませんでした。</source>
@@ -273,6 +288,18 @@
         <source>PNG画像 (*.png)</source>
         <translation>PNG Images (*.png)</translation>
     </message>
+    <message>
+        <source>この速度ではレブリミットを超えます</source>
+        <translation>Above the rev limit at this speed</translation>
+    </message>
+    <message>
+        <source>無題の車両には保存版がないので、保存版との比較をやめました。</source>
+        <translation>An untitled bike has no saved version, so the comparison with the saved version has stopped.</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>current</translation>
+    </message>
 </context>
 <context>
     <name>GearTable</name>
@@ -319,6 +346,10 @@
     <message>
         <source>%1 変化 (%)</source>
         <translation>%1 change (%)</translation>
+    </message>
+    <message>
+        <source>%1 レブリミットを超える回転数です</source>
+        <translation>%1 above the rev limit</translation>
     </message>
 </context>
 <context>
@@ -523,6 +554,14 @@
     <message>
         <source>タイヤサイズ</source>
         <translation>tyre size</translation>
+    </message>
+    <message>
+        <source>%1 ではどのギアでもレブリミット %2 rpm を超えます</source>
+        <translation>At %1 every gear turns past the rev limit of %2 rpm</translation>
+    </message>
+    <message>
+        <source>%1 ではレブリミット %2 rpm を超えるギアがあります。その速度で巡航できる最も低いギアは%3です</source>
+        <translation>At %1 some gears turn past the rev limit of %2 rpm. The lowest gear that can cruise at that speed is %3</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,10 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -281,6 +283,154 @@ TEST_F(GearAnalysisWindowTest, SpeaksEnglishWithTheSameNumbers) {
     EXPECT_EQ(m_ui.messages,
               std::vector<std::string>{"This document has not been saved yet, so "
                                        "there is no saved version to compare with."});
+}
+
+// The saved version is the document's, whatever the document becomes.
+TEST_F(GearAnalysisWindowTest, TheSavedVersionFollowsTheDocument) {
+    m_window.Follow(SixGears(2.0), SixGears(2.0));
+    m_savedPath = Save(SixGears(), QStringLiteral("ninja.vxm"));
+    ASSERT_TRUE(m_window.CompareWithSaved());
+    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
+
+    m_savedPath = Save(SixGears(2.0), QStringLiteral("cbr.vxm")); // Save As another file
+    m_window.DocumentStored();
+    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(10.0000, +0.0%)"));
+    EXPECT_TRUE(m_window.ReferenceText().contains(QStringLiteral("cbr.vxm")));
+
+    Save(SixGears(3.0), QStringLiteral("cbr.vxm")); // Save: what was just written
+    m_window.DocumentStored();
+    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(15.0000, -33.3%)"));
+
+    m_savedPath.clear(); // New: an untitled bike has no saved version
+    m_window.DocumentStored();
+    EXPECT_FALSE(m_window.Reference().has_value());
+    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000"));
+    EXPECT_EQ(m_window.ReferenceText(),
+              QStringLiteral("無題の車両には保存版がないので、保存版との比較をやめました。"));
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
+TEST_F(GearAnalysisWindowTest, AComparisonWithAFileStaysWhenTheDocumentChanges) {
+    m_window.Follow(SixGears(2.0), SixGears(2.0));
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
+    m_window.DocumentStored();
+    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
+}
+
+TEST_F(GearAnalysisWindowTest, ACruiseRpmAboveTheRevLimitIsGreyAndANoteNamesAGearThatCanCruise) {
+    m_window.Follow(SixGears(), SixGears()); // 1st turns 11058 rpm at 100 km/h
+    EXPECT_EQ(Cell(0, GearTable::CruiseRpm), QStringLiteral("11058"));
+    const QColor normal = Table()->item(1, GearTable::CruiseRpm)->foreground().color();
+    const QColor first = Table()->item(0, GearTable::CruiseRpm)->foreground().color();
+    EXPECT_NE(first, normal);
+    EXPECT_EQ(first, m_window.palette().color(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(Table()->item(0, GearTable::SpeedAtLimit)->foreground().color(), normal);
+    EXPECT_EQ(m_window.Notes().back(),
+              "100 km/h ではレブリミット 10000 rpm を超えるギアがあります。"
+              "その速度で巡航できる最も低いギアは2速です");
+}
+
+struct RefusedCruise {
+    const char* typed;
+    const char* reason;
+};
+
+class CruiseSpeedBox : public GearAnalysisWindowTest,
+                       public testing::WithParamInterface<RefusedCruise> {};
+
+TEST_P(CruiseSpeedBox, RefusesASpeedThatCannotBeAndKeepsTheLastGoodOne) {
+    m_window.Follow(SixGears(), SixGears());
+    m_window.show();
+    auto* box = m_window.findChild<QDoubleSpinBox*>();
+    box->setValue(80);
+    ASSERT_EQ(Cell(5, GearTable::CruiseRpm), QStringLiteral("2831"));
+    box->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(box, QString::fromUtf8(GetParam().typed));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(m_window.Settings(true).cruise, 80.0);
+    EXPECT_EQ(Cell(5, GearTable::CruiseRpm), QStringLiteral("2831"));
+    EXPECT_EQ(m_window.CruiseProblemText(), QString::fromUtf8(GetParam().reason));
+    EXPECT_EQ(box->value(), 80.0);
+    box->setValue(90);
+    EXPECT_TRUE(m_window.CruiseProblemText().isEmpty());
+    EXPECT_EQ(m_window.Settings(true).cruise, 90.0);
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, CruiseSpeedBox,
+    testing::Values(RefusedCruise{"0", "巡航速度 0 km/h は 0 より大きくなければなりません"},
+                    RefusedCruise{"-50", "巡航速度 -50 km/h は 0 より大きくなければなりません"},
+                    RefusedCruise{"1200", "巡航速度 1200 km/h は 1000 km/h を超えています"}));
+
+TEST_F(GearAnalysisWindowTest, SwitchingUnitsConvertsTheCruisingSpeedAndSwitchingBackRestoresIt) {
+    m_window.Follow(SixGears(), SixGears());
+    auto* unit = m_window.findChild<QComboBox*>();
+    auto* cruise = m_window.findChild<QDoubleSpinBox*>();
+    unit->setCurrentIndex(1);
+    cruise->setValue(70);
+    unit->setCurrentIndex(0); // 70 mph is 112.65 km/h
+    EXPECT_EQ(cruise->value(), 113.0);
+    EXPECT_EQ(m_window.Settings(true).cruise, 113.0);
+    EXPECT_EQ(Header(GearTable::CruiseRpm), QStringLiteral("113 km/hでの回転数\n(rpm)"));
+    unit->setCurrentIndex(1);
+    EXPECT_EQ(cruise->value(), 70.0); // not 113 km/h's 70.2 rounded
+    cruise->setValue(100);
+    unit->setCurrentIndex(0);
+    EXPECT_EQ(cruise->value(), 161.0);
+    cruise->setValue(100);
+    unit->setCurrentIndex(1); // changed since the switch: converted, not restored
+    EXPECT_EQ(cruise->value(), 62.0);
+}
+
+// Two setups of the same bike are told apart in the chart and in the picture it saves.
+TEST_F(GearAnalysisWindowTest, TheLegendNamesWhatTellsTheSetupsApart) {
+    VehicleSpec current = SixGears();
+    current.m_driveTeeth = 14, current.m_drivenTeeth = 45;
+    VehicleSpec other = current;
+    other.m_drivenTeeth = 46;
+    m_savedPath = Save(current, QStringLiteral("ninja.vxm"));
+    m_window.Follow(current, current);
+    EXPECT_EQ(m_window.Chart()->CurrentLabel(), "SIX");
+    ASSERT_TRUE(m_window.CompareWithFile(Save(other, QStringLiteral("ninja-46.vxm"))));
+    EXPECT_EQ(m_window.Chart()->CurrentLabel(), "SIX (ninja.vxm) 14/45");
+    EXPECT_EQ(m_window.Chart()->ReferenceLabel(), "SIX (ninja-46.vxm) 14/46");
+    ASSERT_TRUE(m_window.CompareWithSaved());
+    EXPECT_EQ(m_window.Chart()->CurrentLabel(), "SIX (現在)");
+    EXPECT_EQ(m_window.Chart()->ReferenceLabel(), "SIX (保存版)");
+}
+
+TEST_F(GearAnalysisWindowTest, TheCompareDialogStartsInTheBikeFilesFolder) {
+    m_window.Follow(SixGears(), SixGears());
+    m_savedPath = Save(SixGears(), QStringLiteral("ninja.vxm"));
+    m_ui.chosenPaths = {Save(SixGears(2.0), QStringLiteral("other.vxm"))};
+    for (QPushButton* button : m_window.findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("ファイルと比較(&F)..."))
+            button->click();
+    }
+    ASSERT_EQ(m_ui.fileDialogs.size(), 1u);
+    EXPECT_EQ(m_ui.fileDialogs[0].proposedPath, m_dir.path().toStdString() + "/");
+    EXPECT_TRUE(m_window.Reference().has_value());
+}
+
+// A comparison makes every cell longer; the window grows to show the table without scrolling,
+// and that width is what the settings keep.
+TEST_F(GearAnalysisWindowTest, WidensItselfWhenAComparisonStarts) {
+    GearAnalysisSettings narrow;
+    narrow.hasGeometry = true;
+    narrow.left = 0, narrow.top = 0, narrow.width = 420, narrow.height = 700;
+    GearAnalysisWindow window(m_ui, Sources(), narrow);
+    window.Follow(SixGears(2.0), SixGears(2.0));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
+    QApplication::processEvents();
+    auto* table = window.findChild<QTableWidget*>();
+    EXPECT_GT(window.width(), 420);
+    // As wide as the table needs, unless the screen is narrower.
+    if (window.width() < window.screen()->availableGeometry().width())
+        EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+    EXPECT_EQ(window.Settings(true).width, window.width());
 }
 
 } // namespace

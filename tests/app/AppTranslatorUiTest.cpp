@@ -209,7 +209,8 @@ TEST_F(EnglishProgram, TableHasEnglishTitlesAndGearsWithTheSameNumbers) {
     const std::string csv = out.str();
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
               "File,Gear,Overall ratio,Speed per 1000 rpm (km/h),Speed at the rev limit (km/h),"
-              "Engine speed at 100 km/h (rpm),After the upshift (rpm),Drop at the upshift (rpm)");
+              "Engine speed at 100 km/h (rpm),After the upshift (rpm),Drop at the upshift (rpm),"
+              "over_rev_limit");
     EXPECT_NE(csv.find(bike + ",6th,4.0000,"), std::string::npos) << csv;
 }
 

@@ -7,6 +7,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include "app/AppTranslator.h"
 #include "app/CAboutDlg.h"
 #include "app/CVexmorApp.h"
 #include "app/LanguageChoice.h"
@@ -15,6 +16,7 @@
 #include "document/GearingFile.h"
 #include "framework/CDocManager.h"
 #include "support/BikeFiles.h"
+#include "support/EnglishTexts.h"
 #include "support/UiTestFixture.h"
 
 namespace {
@@ -273,7 +275,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageEntries,
     testing::Values(LanguageCase{"Japanese run chooses English", UiLanguage::Japanese, "",
                                  ID_VIEW_LANGUAGE_ENGLISH,
-                                 "次回の起動から英語 (English) で表示します。", "en"},
+                                 "次回の起動から英語 (English) で表示します。\n"
+                                 "Vexmor will speak English from the next start.",
+                                 "en"},
                     LanguageCase{"Japanese run keeps Japanese", UiLanguage::Japanese, "",
                                  ID_VIEW_LANGUAGE_JAPANESE, "", "ja"},
                     LanguageCase{"Japanese run back from a chosen English", UiLanguage::Japanese,
@@ -283,6 +287,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ja"},
                     LanguageCase{"English run pins English", UiLanguage::English, "",
                                  ID_VIEW_LANGUAGE_ENGLISH, "", "en"}));
+
+// The rider reads the message in the language the program speaks and in the one chosen.
+TEST_F(VexmorAppTest, AnEnglishRunChoosingJapaneseSaysSoInBothLanguages) {
+    EnglishTexts english;
+    m_app.SetLanguage(UiLanguage::English);
+    ASSERT_TRUE(m_app.InitInstance(Context()));
+    m_app.GetMainFrame()->Commands().Execute(ID_VIEW_LANGUAGE_JAPANESE);
+    EXPECT_EQ(m_ui.messages,
+              std::vector<std::string>{"Vexmor will speak Japanese (日本語) from the "
+                                       "next start.\n次回の起動から日本語で表示します。"});
+}
 
 TEST_F(VexmorAppTest, ALanguageChoiceThatCannotBeWrittenSaysSo) {
     WriteSettings("[Vexmor]\n");

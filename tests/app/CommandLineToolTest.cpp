@@ -167,6 +167,50 @@ TEST(CommandLineHelp, ListsEverySwitchAndTheFileArgument) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
 }
 
+// Every description starts in one column, under those of the short switches: a switch too
+// long for its column stands on a line of its own.
+TEST(CommandLineHelp, DescriptionsStartInOneColumn) {
+    const ToolRun run = RunTool({"--help"});
+    std::istringstream lines(run.out.substr(run.out.find("\n\n") + 2));
+    const std::size_t column = run.out.find("open the gearing file") -
+                               run.out.rfind('\n', run.out.find("open the gearing file")) - 1;
+    int descriptions = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("  ") || line.size() <= column)
+            continue;
+        const bool switchAlone = line.find("  ", 2) == std::string::npos;
+        if (switchAlone)
+            continue;
+        EXPECT_NE(line[column], ' ') << line;
+        EXPECT_EQ(line[column - 1], ' ') << line;
+        EXPECT_EQ(line.find_first_not_of(' ', line.find("  ", 2)), column) << line;
+        ++descriptions;
+    }
+    EXPECT_GT(descriptions, 10);
+}
+
+struct RefusedSpeed {
+    std::vector<std::string> args;
+};
+
+class CommandLineCruise : public testing::TestWithParam<RefusedSpeed> {};
+
+TEST_P(CommandLineCruise, RefusesASpeedThatCannotBeCruisedAt) {
+    std::vector<std::string> args = {"--table", TestData("six-gears.vxm")};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "vexmor: --cruise needs a speed above 0 and at most 1000 km/h (621.4 mph);"
+                       " see vexmor --help\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, CommandLineCruise,
+                         testing::Values(RefusedSpeed{{"--cruise", "-50"}},
+                                         RefusedSpeed{{"--cruise", "0"}},
+                                         RefusedSpeed{{"--cruise", "1000.1"}},
+                                         RefusedSpeed{{"--cruise", "622", "--mph"}}));
+
 TEST(CommandLineVersion, PrintsTheNameAndTheProjectVersion) {
     const ToolRun run = RunTool({"--version"});
     EXPECT_EQ(run.out, "vexmor " VEXMOR_VERSION "\n");

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -139,6 +140,78 @@ TEST_F(GearAnalysisLinkTest, ItsSettingsHaveTheirOwnSectionAndItReopensAtStartUp
     Restart();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("GearAnalysis", "Unit"), "mph");
+}
+
+// However the program ends, the settings keep whether the rider had the window open.
+class GearAnalysisLinkEnding : public GearAnalysisLinkTest,
+                               public testing::WithParamInterface<bool> {};
+
+TEST_P(GearAnalysisLinkEnding, KeepsWhetherTheWindowWasOpenWhenTheProgramEnded) {
+    const bool leftOpen = GetParam();
+    QTimer::singleShot(0, m_app.get(), [this, leftOpen] {
+        m_app->GetGearAnalysis().Open();
+        if (!leftOpen)
+            Window()->close();
+        Frame().Commands().Execute(ID_APP_EXIT);
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::quit(); });
+    guard.start(10000);
+    EXPECT_EQ(m_app->Run(StartupContext{m_exeFolder, m_exeFolder, {m_bike}, {}}), 0);
+    EXPECT_TRUE(guard.isActive()) << "the program did not end by itself";
+    EXPECT_EQ(CProfile(SettingsFile()).GetProfileInt("GearAnalysis", "Open", -1), leftOpen ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileExit, GearAnalysisLinkEnding, testing::Bool());
+
+// A secondary ratio the program worked out and wrote into its box is no ratio the rider typed.
+TEST_F(GearAnalysisLinkTest, NoReplacedNoteForWhatTheProgramWroteIntoABox) {
+    Start();
+    m_app->GetGearAnalysis().Open();
+    const std::string replaced = "はスプロケットの歯数から求めた";
+    auto hasReplacedNote = [&] {
+        for (const std::string& note : Window()->Notes()) {
+            if (note.find(replaced) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    View().GetEdit(IDC_SECONDARY_RATIO)->setText(QStringLiteral("0"));
+    View().GetEdit(IDC_DRIVE_TEETH)->setText(QStringLiteral("14"));
+    View().GetEdit(IDC_DRIVEN_TEETH)->setText(QStringLiteral("45"));
+    Calculate(IDC_REV_LIMIT, QStringLiteral("13000"));
+    Frame().Commands().Execute(IDC_CALCULATE); // Enter again: the box holds 3.21428571428571
+    EXPECT_EQ(View().GetEdit(IDC_SECONDARY_RATIO)->text(), QStringLiteral("3.21428571428571"));
+    EXPECT_FALSE(hasReplacedNote());
+    Calculate(IDC_DRIVEN_TEETH, QStringLiteral("46")); // as a click on the sprocket's arrow
+    EXPECT_EQ(Window()->Current().calculated.m_secondaryRatio, 46.0 / 14.0);
+    EXPECT_FALSE(hasReplacedNote());
+    Calculate(IDC_SECONDARY_RATIO, QStringLiteral("2.9")); // typed by the rider
+    EXPECT_TRUE(hasReplacedNote());
+}
+
+// The saved version is the document's, through New, Save As and Save.
+TEST_F(GearAnalysisLinkTest, TheSavedVersionFollowsTheDocumentsFile) {
+    Start();
+    m_app->GetGearAnalysis().Open();
+    ASSERT_TRUE(Window()->CompareWithSaved());
+    Calculate(IDC_REV_LIMIT, QStringLiteral("12000"));
+    const std::string other = Path(QStringLiteral("other.vxm")).toStdString();
+    m_ui.chosenPaths = {other};
+    Frame().Commands().Execute(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(Window()->Reference().has_value());
+    EXPECT_EQ(Window()->Reference()->calculated.m_revLimit, 12000.0);
+    EXPECT_TRUE(Window()->ReferenceText().contains(QStringLiteral("other.vxm")));
+
+    Calculate(IDC_REV_LIMIT, QStringLiteral("11000"));
+    Frame().Commands().Execute(ID_FILE_SAVE);
+    EXPECT_EQ(Window()->Reference()->calculated.m_revLimit, 11000.0);
+
+    Frame().Commands().Execute(ID_FILE_NEW);
+    EXPECT_FALSE(Window()->Reference().has_value());
+    EXPECT_FALSE(Window()->ReferenceText().isEmpty());
+    EXPECT_TRUE(m_ui.messages.empty());
 }
 
 TEST_F(GearAnalysisLinkTest, NeverOpenedItWritesNothingToTheSettingsFile) {

@@ -22,13 +22,13 @@ expect_status() { # expected, then the command
 
 expect_status 0 "$exe" --table six.vxm --csv
 cat >want.csv <<'CSV'
-ファイル,ギア,総減速比,1000rpmあたりの速度 (km/h),レブリミットでの速度 (km/h),100 km/hでの回転数 (rpm),シフトアップ後の回転数 (rpm),シフトアップでの回転落差 (rpm)
-six.vxm,1速,12.5000,9.04,90.4,11058,8000,2000
-six.vxm,2速,10.0000,11.30,113.0,8846,8000,2000
-six.vxm,3速,8.0000,14.13,141.3,7077,7813,2188
-six.vxm,4速,6.2500,18.09,180.9,5529,8000,2000
-six.vxm,5速,5.0000,22.61,226.1,4423,8000,2000
-six.vxm,6速,4.0000,28.26,282.6,3539,,
+ファイル,ギア,総減速比,1000rpmあたりの速度 (km/h),レブリミットでの速度 (km/h),100 km/hでの回転数 (rpm),シフトアップ後の回転数 (rpm),シフトアップでの回転落差 (rpm),over_rev_limit
+six.vxm,1速,12.5000,9.04,90.4,11058,8000,2000,1
+six.vxm,2速,10.0000,11.30,113.0,8846,8000,2000,0
+six.vxm,3速,8.0000,14.13,141.3,7077,7813,2188,0
+six.vxm,4速,6.2500,18.09,180.9,5529,8000,2000,0
+six.vxm,5速,5.0000,22.61,226.1,4423,8000,2000,0
+six.vxm,6速,4.0000,28.26,282.6,3539,,,0
 CSV
 diff want.csv out.txt || fail "--table --csv"
 
@@ -36,6 +36,7 @@ expect_status 0 "$exe" --table six.vxm --mph --cruise 60
 grep -q '^SIX$' out.txt || fail "the aligned table starts with the bike's name"
 grep -q '60 mphでの回転数' out.txt || fail "the cruising speed in mph heads its column"
 grep -Eq '^6速 .* 175\.6 +3417$' out.txt || fail "6th gear in mph: $(cat out.txt)"
+grep -Eq '^1速 .* 10678\* ' out.txt || fail "1st gear's rpm above the rev limit is marked: $(cat out.txt)"
 
 expect_status 1 "$exe" --table missing.vxm six.vxm --csv
 grep -q 'missing.vxm' err.txt || fail "the failed file is named on stderr"
@@ -43,6 +44,12 @@ grep -q 'missing.vxm' err.txt || fail "the failed file is named on stderr"
 
 expect_status 2 "$exe" --table
 expect_status 2 "$exe" --table six.vxm --cruise fast
+for speed in -50 0 1001; do
+    expect_status 2 "$exe" --table six.vxm --cruise "$speed"
+    grep -q -- '--cruise needs a speed above 0' err.txt || fail "--cruise $speed: $(cat err.txt)"
+    [[ ! -s out.txt ]] || fail "--cruise $speed printed a table"
+done
+expect_status 2 "$exe" --table six.vxm --mph --cruise 700
 expect_status 2 "$exe" --table six.vxm --bogus
 expect_status 2 "$exe" --shift-chart six.vxm
 expect_status 2 "$exe" --shift-chart six.vxm out.png --size 800

@@ -185,3 +185,34 @@ TEST(GearTableComparison, GearTheReferenceLacksHasNoReferenceAndZeroReferenceNoP
 }
 
 } // namespace
+
+namespace {
+
+// A six-speed sports bike on its stock 16/43 sprockets, and on one tooth less at the front.
+VehicleSpec SportsBike(double driveTeeth) {
+    VehicleSpec s;
+    s.m_gear1 = 2.75, s.m_gear2 = 2.0, s.m_gear3 = 1.666, s.m_gear4 = 1.444, s.m_gear5 = 1.304;
+    s.m_gear6 = 1.208;
+    s.m_primaryRatio = 2.111;
+    s.m_driveTeeth = driveTeeth;
+    s.m_drivenTeeth = 43;
+    s.m_tireWidth = 180, s.m_aspectRatio = 55, s.m_rimDiameter = 17;
+    s.m_revLimit = 15000;
+    return s;
+}
+
+TEST(GearTableComparison, TheSameChangeReadsTheSameInEveryGear) {
+    const GearAnalysis current = AnalyseGearing(SportsBike(15));
+    const GearAnalysis reference = AnalyseGearing(SportsBike(16));
+    const GearTable table(current, &reference, SpeedUnit::Kmh, 100);
+    ASSERT_EQ(table.Rows().size(), 6u);
+    for (const auto& row : table.Rows()) {
+        // Exactly -6.25 % and +6.666… %: the tie goes away from zero in every gear.
+        EXPECT_EQ(row[GearTable::SpeedPer1000Rpm].change, "-6.3") << row[0].value;
+        EXPECT_EQ(row[GearTable::SpeedAtLimit].change, "-6.3") << row[0].value;
+        EXPECT_EQ(row[GearTable::CruiseRpm].change, "+6.7") << row[0].value;
+        EXPECT_EQ(row[GearTable::OverallRatio].change, "+6.7") << row[0].value;
+    }
+}
+
+} // namespace

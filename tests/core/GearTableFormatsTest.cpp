@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,16 @@ GearTable ExampleTable(const GearAnalysis* reference = nullptr) {
 
 const std::string kHeader = "ギア,総減速比,1000rpmあたりの速度 (km/h),レブリミットでの速度 (km/h),"
                             "100 km/hでの回転数 (rpm),シフトアップ後の回転数 (rpm),"
-                            "シフトアップでの回転落差 (rpm)\n";
+                            "シフトアップでの回転落差 (rpm),over_rev_limit\n";
 
 TEST(GearTableCsv, HasAHeaderAndOneRowPerGearWithPointDecimals) {
-    EXPECT_EQ(GearTableCsv(ExampleTable()), kHeader + "6速,6.0000,19.78,197.8,5057,,\n");
+    EXPECT_EQ(GearTableCsv(ExampleTable()), kHeader + "6速,6.0000,19.78,197.8,5057,,,0\n");
 }
 
 TEST(GearTableCsv, FileColumnIsQuotedWhenItHoldsACommaOrQuote) {
     const std::string file = "my \"bike\", stock.vxm";
     EXPECT_EQ(GearTableCsvRows(ExampleTable(), &file),
-              "\"my \"\"bike\"\", stock.vxm\",6速,6.0000,19.78,197.8,5057,,\n");
+              "\"my \"\"bike\"\", stock.vxm\",6速,6.0000,19.78,197.8,5057,,,0\n");
     EXPECT_TRUE(GearTableCsvHeader(ExampleTable(), true).starts_with("ファイル,ギア,"));
 }
 
@@ -42,10 +43,43 @@ TEST(GearTableCsv, ReferenceAddsValueAndChangeColumns) {
 
 TEST(GearTableTsv, TabsBetweenCellsAndOneLineWithoutGears) {
     EXPECT_EQ(GearTableTsv(ExampleTable()).substr(kHeader.size()),
-              "6速\t6.0000\t19.78\t197.8\t5057\t\t\n");
+              "6速\t6.0000\t19.78\t197.8\t5057\t\t\t0\n");
     const GearAnalysis empty = AnalyseGearing(VehicleSpec());
     EXPECT_EQ(GearTableTsv(GearTable(empty, nullptr, SpeedUnit::Kmh, 100)),
               "変速比が入力されたギアがありません\n");
+}
+
+TEST(GearTableTsv, ComparisonPutsValueReferenceAndChangeInColumnsOfTheirOwn) {
+    VehicleSpec slower = ExampleBike();
+    slower.m_revLimit = 8000;
+    const GearAnalysis reference = AnalyseGearing(slower);
+    const GearTable table = ExampleTable(&reference);
+    const std::string tsv = GearTableTsv(table);
+    std::string csv = GearTableCsv(table);
+    std::replace(csv.begin(), csv.end(), ',', '\t');
+    EXPECT_EQ(tsv, csv);
+    EXPECT_NE(tsv.find("\t197.8\t158.2\t+25.0\t"), std::string::npos) << tsv;
+    EXPECT_EQ(tsv.find("(158.2"), std::string::npos) << "no combined cell: " << tsv;
+}
+
+// At 100 km/h the six-gear example turns 11058 rpm in 1st, past its 10000 rpm rev limit, and
+// 8846 rpm in 2nd.
+TEST(GearTableFormats, ACruiseRpmAboveTheRevLimitIsMarkedInEveryForm) {
+    VehicleSpec record;
+    SetSixGears(record);
+    const GearAnalysis analysis = AnalyseGearing(record, 100);
+    const GearTable table(analysis, nullptr, SpeedUnit::Kmh, 100);
+    ASSERT_TRUE(table.AboveRevLimit(0));
+    EXPECT_FALSE(table.AboveRevLimit(1));
+    const std::string csv = GearTableCsv(table);
+    EXPECT_NE(csv.find("\n1速,12.5000,9.04,90.4,11058,8000,2000,1\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\n2速,10.0000,11.30,113.0,8846,8000,2000,0\n"), std::string::npos) << csv;
+    const std::string text = GearTableAlignedText("SIX", table);
+    EXPECT_NE(text.find(" 11058* "), std::string::npos) << text;
+    EXPECT_EQ(text.find(" 8846*"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\n* レブリミットを超える回転数です\n")) << text;
+    const GearTable calm(AnalyseGearing(record, 50), nullptr, SpeedUnit::Kmh, 50);
+    EXPECT_EQ(GearTableAlignedText("SIX", calm).find('*'), std::string::npos);
 }
 
 TEST(GearTableAlignedText, NameFirstThenColumnsThatLineUp) {
@@ -59,7 +93,7 @@ TEST(GearTableAlignedText, NameFirstThenColumnsThatLineUp) {
     std::vector<std::string> lines;
     for (std::size_t at = 0, next; (next = text.find('\n', at)) != std::string::npos; at = next + 1)
         lines.push_back(text.substr(at, next - at));
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u); // the last says what the mark on 1st gear's cruise rpm means
     const std::string& title = table.Headers()[GearTable::SpeedAtLimit];
     const int end = DisplayWidth(lines[1].substr(0, lines[1].find(title) + title.size()));
     for (std::size_t i = 0; i < 6; ++i) {

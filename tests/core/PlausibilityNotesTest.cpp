@@ -63,6 +63,29 @@ INSTANTIATE_TEST_SUITE_P(
                 s.m_secondaryRatio = 2.6;
             },
             {"入力された二次減速比 2.6 はスプロケットの歯数から求めた 2.5 に置き換えられました"}},
+        NoteCase{"a ratio as the form's box shows the sprockets' 45/14 says nothing",
+                 [](VehicleSpec& s) {
+                     s.m_driveTeeth = 14;
+                     s.m_drivenTeeth = 45;
+                     s.m_secondaryRatio = 3.21428571428571; // 15 digits, as the box holds it
+                 },
+                 {}},
+        NoteCase{"a typed ratio near the sprockets' but not as the box shows it",
+                 [](VehicleSpec& s) {
+                     s.m_driveTeeth = 14;
+                     s.m_drivenTeeth = 45;
+                     s.m_secondaryRatio = 3.21429;
+                 },
+                 {"入力された二次減速比 3.21429 はスプロケットの歯数から求めた 3.21429 "
+                  "に置き換えられました"}},
+        NoteCase{"an outer diameter as the box shows the tyre size's says nothing",
+                 [](VehicleSpec& s) {
+                     s.m_tireWidth = 140;
+                     s.m_aspectRatio = 70;
+                     s.m_rimDiameter = 17;
+                     s.m_outerDiameter = 627.8; // 17 * 25.4 + 2 * 140 * 0.7, read back
+                 },
+                 {}},
         NoteCase{"sprockets that give the typed ratio say nothing",
                  [](VehicleSpec& s) {
                      s.m_driveTeeth = 16;
@@ -86,6 +109,50 @@ TEST(PlausibilityNotes, SpeedAboveTheMainChartIsWrittenInTheChosenUnit) {
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0], "6速のレブリミットでの速度 219.5 mph は 320 km/h "
                         "を超え、その線はメイン画面のグラフからはみ出します");
+}
+
+// What the form wrote into a box is not what the rider typed: after a calculation that derived
+// the secondary ratio and the outer diameter, their boxes read back as the program wrote them,
+// and the rider's own values pass as they are.
+TEST(RiderTypedValues, LeavesOutWhatTheLastCalculationWroteIntoTheBoxes) {
+    VehicleSpec lastPulled;
+    SetSixGears(lastPulled);
+    lastPulled.m_driveTeeth = 14, lastPulled.m_drivenTeeth = 45;
+    lastPulled.m_tireWidth = 140, lastPulled.m_aspectRatio = 70, lastPulled.m_rimDiameter = 17;
+    VehicleSpec lastResult = lastPulled;
+    lastResult.m_secondaryRatio = 45.0 / 14.0;
+    lastResult.m_outerDiameter = 17 * 25.4 + 2 * 140 * 0.7;
+
+    VehicleSpec pulled = lastPulled; // a sprocket arrow: 14/46, the boxes as written
+    pulled.m_drivenTeeth = 46;
+    pulled.m_secondaryRatio = 3.21428571428571;
+    pulled.m_outerDiameter = 627.8;
+    const VehicleSpec typed = RiderTypedValues(pulled, lastPulled, lastResult);
+    EXPECT_EQ(typed.m_secondaryRatio, 0.0);
+    EXPECT_EQ(typed.m_outerDiameter, 0.0);
+    EXPECT_TRUE(PlausibilityNotes(typed, AnalyseGearing(pulled), SpeedUnit::Kmh).empty());
+
+    pulled.m_secondaryRatio = 2.9; // typed by the rider
+    EXPECT_EQ(RiderTypedValues(pulled, lastPulled, lastResult).m_secondaryRatio, 2.9);
+    // Without sprockets the last calculation derived nothing: its ratio was the rider's.
+    lastPulled.m_driveTeeth = 0;
+    pulled.m_secondaryRatio = lastResult.m_secondaryRatio = 2.5;
+    EXPECT_EQ(RiderTypedValues(pulled, lastPulled, lastResult).m_secondaryRatio, 2.5);
+}
+
+TEST(CruiseAboveRevLimitNote, NamesTheLowestGearThatCanCruise) {
+    VehicleSpec record;
+    SetSixGears(record); // 1st turns 11058 rpm at 100 km/h, past 10000
+    EXPECT_EQ(CruiseAboveRevLimitNote(AnalyseGearing(record, 100), SpeedUnit::Kmh),
+              "100 km/h ではレブリミット 10000 rpm を超えるギアがあります。"
+              "その速度で巡航できる最も低いギアは2速です");
+    EXPECT_EQ(CruiseAboveRevLimitNote(AnalyseGearing(record, UnitToKmh(70, SpeedUnit::Mph)),
+                                      SpeedUnit::Mph),
+              "70 mph ではレブリミット 10000 rpm を超えるギアがあります。"
+              "その速度で巡航できる最も低いギアは2速です");
+    EXPECT_EQ(CruiseAboveRevLimitNote(AnalyseGearing(record, 400), SpeedUnit::Kmh),
+              "400 km/h ではどのギアでもレブリミット 10000 rpm を超えます");
+    EXPECT_FALSE(CruiseAboveRevLimitNote(AnalyseGearing(record, 60), SpeedUnit::Kmh));
 }
 
 } // namespace

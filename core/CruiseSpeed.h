@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/SpeedUnit.h"
+
+// The cruising speed the gear table's rpm column is worked out at. A speed of zero or less,
+// one that is not a finite number and one above kLargestCruiseKmh give no rpm worth reading,
+// so they are refused wherever a rider gives one.
+inline constexpr double kLargestCruiseKmh = 1000;
+
+// Why `value`, typed in `unit`, cannot be the cruising speed, in the language the program
+// speaks; nothing when it can.
+std::optional<std::string> CruiseSpeedProblem(double value, SpeedUnit unit);
