@@ -12,6 +12,7 @@
 #include "core/GearTableFormats.h"
 #include "core/SetupLabels.h"
 #include "framework/UserInterface.h"
+#include "widgets/ElidedLabel.h"
 
 // The window's comparisons and exports: everything it reads or writes besides the settings.
 
