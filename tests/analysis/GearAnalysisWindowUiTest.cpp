@@ -240,10 +240,15 @@ TEST_F(GearAnalysisWindowTest, LongNamesAreElidedAndNeverWidenTheWindow) {
     longName.m_vehicleName = std::string(65535, 'W');
     m_window.resize(780, 700);
     m_window.show();
+    // A comparison widens the window to fit its table; the long name adds nothing to that.
+    m_window.Follow(SixGears(), SixGears());
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("short.vxm"))));
+    QApplication::processEvents();
+    const int widthForTheTable = m_window.width();
     m_window.Follow(longName, longName);
     ASSERT_TRUE(m_window.CompareWithFile(Save(longName, QStringLiteral("long.vxm"))));
     QApplication::processEvents();
-    EXPECT_EQ(m_window.width(), 780);
+    EXPECT_EQ(m_window.width(), widthForTheTable);
     EXPECT_LT(m_window.minimumSizeHint().width(), 1000);
     EXPECT_LT(m_window.windowTitle().size(), 200);
     const auto* label = m_window.findChild<ElidedLabel*>();
