@@ -28,3 +28,12 @@ QByteArray PngBytes(const QImage& image) {
     image.save(&buffer, "PNG");
     return bytes;
 }
+
+std::string ProposedExportName(const std::string& bikeName, const char* extension) {
+    std::string name = bikeName.empty() ? std::string("gearing") : bikeName;
+    for (char& c : name) {
+        if (c == '/')
+            c = '_';
+    }
+    return name + extension;
+}

@@ -22,5 +22,9 @@ std::optional<std::string> WriteExportFile(const std::string& path, const QByteA
 // The bytes of `bytes`, as the safe writer takes them.
 std::span<const std::uint8_t> BytesOf(const QByteArray& bytes);
 
+// The name a save dialog proposes for an export: the bike's name (a '/' made '_'), or
+// "gearing" when it has none, followed by `extension`.
+std::string ProposedExportName(const std::string& bikeName, const char* extension);
+
 // The image as PNG bytes, encoded in memory.
 QByteArray PngBytes(const QImage& image);

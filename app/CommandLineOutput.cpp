@@ -30,9 +30,11 @@ bool NamesTheSameFile(const std::string& in, const std::string& out) {
            a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err) {
+bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err,
+                            const char* kind) {
     if (!NamesTheSameFile(in, out))
         return false;
-    err << "vexmor: " << out << " is the gearing file itself; give the PNG another name\n";
+    err << "vexmor: " << out << " is the gearing file itself; give the " << kind
+        << " another name\n";
     return true;
 }

@@ -17,6 +17,7 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
 // another spelling): writing it would destroy the gearing file just read.
 bool NamesTheSameFile(const std::string& in, const std::string& out);
 
-// True, with the reason on `err`, when the picture `out` would be written over the gearing
-// file `in` it is drawn from.
-bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err);
+// True, with the reason on `err`, when the output `out` (a `kind` such as "PNG" or "PDF")
+// would be written over the gearing file `in` it is drawn from.
+bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err,
+                            const char* kind = "PNG");

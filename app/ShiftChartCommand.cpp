@@ -1,14 +1,12 @@
 #include "app/ShiftChartCommand.h"
 
-#include <QGuiApplication>
-
-#include <memory>
 #include <new>
 #include <vector>
 
 #include "analysis/ExportFile.h"
 #include "analysis/ShiftChartPainter.h"
 #include "app/CommandLineOutput.h"
+#include "app/HeadlessGuiApplication.h"
 #include "app/TableCommand.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
@@ -28,14 +26,7 @@ int RunShiftChart(std::span<const std::string> args, std::ostream&, std::ostream
         return kUsageError;
     }
     // Text needs fonts, and fonts need a toolkit application; no display is wanted.
-    std::unique_ptr<QGuiApplication> app;
-    static int argc = 1;
-    static char name[] = "vexmor";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const auto app = StartHeadlessGuiApplication();
     return WriteShiftChartPng(files[0], files[1], options.mph ? SpeedUnit::Mph : SpeedUnit::Kmh,
                               options.width, options.height, err);
 }

@@ -6,6 +6,7 @@
 #include "app/ChartCommand.h"
 #include "app/CommandLineTool.h"
 #include "app/LanguageChoice.h"
+#include "app/ReportCommand.h"
 #include "app/Resource.h"
 #include "app/ShiftChartCommand.h"
 #include "app/StringTable.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     texts.Load(ChooseLanguage(ReadLanguageSetting(settings), LocaleEnvironment::FromProcess()),
                QString::fromStdString(exeFolder));
 
-    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch, kShiftChartSwitch};
+    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch, kShiftChartSwitch, kReportSwitch};
     if (const auto status = RunCommandLineTool(argc, argv, toolkitSwitches)) {
         return *status;
     }
