@@ -26,19 +26,28 @@ QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-double WrappedHeight(const QFontMetricsF& metrics, const QString& text, double width) {
-    return metrics.boundingRect(QRectF(0, 0, width, 1e6), kWrap, text).height();
+QSizeF WrappedSize(const QFontMetricsF& metrics, const QString& text, double width) {
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), kWrap, text).size();
 }
 
-// The narrowest width that wraps `text` into no more lines than `width` does, so a title
-// that must break does so near its middle rather than leaving one character on a line.
+double WrappedHeight(const QFontMetricsF& metrics, const QString& text, double width) {
+    return WrappedSize(metrics, text, width).height();
+}
+
+// The narrowest width that wraps `text` into no more lines than `width` does, without a
+// word sticking out, so a title that must break does so near its middle rather than
+// leaving one character on a line.
 double BalancedWidth(const QFontMetricsF& metrics, const QString& text, double width) {
     const double height = WrappedHeight(metrics, text, width);
+    const auto holds = [&](double w) {
+        const QSizeF size = WrappedSize(metrics, text, w);
+        return size.height() <= height && size.width() <= w;
+    };
     double fits = width;
     double fails = width / 3;
     while (fits - fails > 1) {
         const double middle = (fits + fails) / 2;
-        (WrappedHeight(metrics, text, middle) > height ? fails : fits) = middle;
+        (holds(middle) ? fits : fails) = middle;
     }
     return fits;
 }

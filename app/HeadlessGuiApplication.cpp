@@ -1,5 +1,26 @@
 #include "app/HeadlessGuiApplication.h"
 
+#include <QTranslator>
+
+#include "core/TextTranslation.h"
+
+namespace {
+
+// Serves tr() from the lookup the command line already speaks through (Translate), so the
+// toolkit's texts of a drawing switch are in the program's language without a second load.
+class LookupTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (context == nullptr || source == nullptr)
+            return {};
+        const std::string text = Translate(context, source);
+        return text == source ? QString() : QString::fromStdString(text);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 std::unique_ptr<QGuiApplication> StartHeadlessGuiApplication() {
     if (QCoreApplication::instance() != nullptr)
         return nullptr;
@@ -8,5 +29,8 @@ std::unique_ptr<QGuiApplication> StartHeadlessGuiApplication() {
     static char name[] = "vexmor";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    static LookupTranslator texts;
+    QCoreApplication::installTranslator(&texts);
+    return app;
 }

@@ -2,6 +2,7 @@
 #include <QPageSize>
 
 #include "analysis/GearingSheet.h"
+#include "support/EnglishTexts.h"
 #include "support/ExampleVehicles.h"
 #include "support/PdfTools.h"
 #include "support/UiTestFixture.h"
@@ -37,8 +38,7 @@ TEST_F(GearingSheetTest, IsOneA4PageWithTheNameFileDateInputsAndTopGearSpeed) {
     const PdfFacts pdf = Written(SixGearSheet());
     ASSERT_TRUE(pdf.parses);
     EXPECT_EQ(pdf.pages, 1);
-    EXPECT_EQ(pdf.pageSize, QStringLiteral("595 x 842 pts (A4)"))
-        << pdf.pageSize.toStdString();
+    EXPECT_EQ(pdf.pageSize, QStringLiteral("595 x 842 pts (A4)")) << pdf.pageSize.toStdString();
     for (const char* text :
          {"SIX", "/garage/bikes/six.vxm", "2026-12-17", "282.6", "600 mm", "10000 rpm",
           "2.5 / 2 / 1.6 / 1.25 / 1 / 0.8", "一つ目の気づき", "エンジン回転数"})
@@ -75,6 +75,14 @@ TEST_F(GearingSheetTest, AComparisonAndManyNotesStillLeaveTheChartOnTheOnePage) 
     const PdfFacts pdf = Written(content);
     EXPECT_EQ(pdf.pages, 1);
     for (const char* text : {"OTHER (other.vxm)", "235.5", "+20.0%", "エンジン回転数"})
+        EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << "\n"
+                                                                << pdf.text.toStdString();
+}
+
+TEST_F(GearingSheetTest, SpeaksEnglishWithTheSameNumbers) {
+    EnglishTexts english;
+    const PdfFacts pdf = Written(SixGearSheet());
+    for (const char* text : {"Rev limit", "10000 rpm", "Speed at the rev limit", "282.6", "Notes"})
         EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << "\n"
                                                                 << pdf.text.toStdString();
 }

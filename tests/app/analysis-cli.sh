@@ -84,8 +84,14 @@ grep -q 'SIX' sheet.txt && grep -q '282\.6' sheet.txt && grep -q "$work/six.vxm"
 
 cp six.vxm other.vxm
 expect_status 0 "$exe" --report six.vxm compared.pdf --mph --cruise 60 --compare other.vxm
-pdftotext -layout compared.pdf - | grep -q '175\.6' && pdftotext compared.pdf - | grep -q '(other.vxm)' ||
-    fail "--mph and --compare: $(pdftotext -layout compared.pdf -)"
+pdftotext -layout compared.pdf compared.txt
+grep -q '175\.6' compared.txt && grep -q '(other.vxm)' compared.txt && grep -q '60 mph' compared.txt ||
+    fail "--mph, --cruise and --compare: $(cat compared.txt)"
+# The sheet speaks the language the command line speaks, its own texts included.
+LANG=en_GB.UTF-8 expect_status 0 "$exe" --report six.vxm english.pdf
+pdftotext english.pdf english.txt
+grep -q 'Rev limit' english.txt && grep -q 'Road speed (mph)\|Road speed (km/h)' english.txt ||
+    fail "the English sheet: $(cat english.txt)"
 expect_status 0 "$exe" --report six.vxm -
 [[ $(pdf_pages out.txt) == 1 ]] || fail "--report - writes the PDF to standard output"
 
