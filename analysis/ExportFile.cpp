@@ -66,3 +66,12 @@ std::optional<QByteArray> PngBytes(const QImage& image) {
         return std::nullopt;
     return bytes;
 }
+
+std::string ProposedExportName(const std::string& bikeName, const char* extension) {
+    std::string name = bikeName.empty() ? std::string("gearing") : bikeName;
+    for (char& c : name) {
+        if (c == '/')
+            c = '_';
+    }
+    return name + extension;
+}

@@ -26,6 +26,10 @@ std::optional<std::string> WriteExportFile(const std::string& path, const QByteA
 // The bytes of `bytes`, as the safe writer takes them.
 std::span<const std::uint8_t> BytesOf(const QByteArray& bytes);
 
+// The name a save dialog proposes for an export: the bike's name (a '/' made '_'), or
+// "gearing" when it has none, followed by `extension`.
+std::string ProposedExportName(const std::string& bikeName, const char* extension);
+
 // The image as PNG bytes, encoded in memory; nothing when there is no picture to encode (an
 // image that could not be allocated is null) or the encoder failed, for want of memory most
 // often. A PNG that is not whole must never reach a file.

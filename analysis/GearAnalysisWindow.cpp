@@ -171,6 +171,7 @@ QWidget* GearAnalysisWindow::CreateExportRow() {
     layout->addWidget(copy);
     layout->addWidget(csv);
     layout->addWidget(png);
+    AddPrintButtons(layout);
     layout->addStretch(1);
     connect(copy, &QPushButton::clicked, this, [this] { CopyTable(); });
     connect(csv, &QPushButton::clicked, this, [this] { SaveCsv(); });

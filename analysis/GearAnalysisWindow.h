@@ -14,11 +14,14 @@
 class ElidedLabel;
 class QComboBox;
 class QDoubleSpinBox;
+class QHBoxLayout;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QTableWidget;
 class ShiftChartWidget;
 class UserInterface;
+struct GearingSheetContent;
 
 // What the window needs from the program around it, so that it reads no form and no file
 // format itself: reading a gearing file, the path the document was last saved to, and the
@@ -73,6 +76,16 @@ public:
     bool SaveCsvTo(const std::string& path);
     bool SavePngTo(const std::string& path);
 
+    // The gearing sheet: printed through the print dialog (Ctrl+P), or saved as a PDF after
+    // the save dialog; each reports a failure.
+    void Print();
+    bool SavePdf();
+    // The same without the dialogs.
+    bool PrintTo(QPrinter& printer);
+    bool SavePdfTo(const std::string& path);
+    // What the sheet shows, as the window shows it now, dated today.
+    GearingSheetContent SheetContent() const;
+
     // Its state for the settings file, `open` included.
     GearAnalysisSettings Settings(bool open) const;
 
@@ -94,6 +107,7 @@ private:
     void CreateControls();
     QWidget* CreateToolRow();
     QWidget* CreateExportRow();
+    void AddPrintButtons(QHBoxLayout* row);
     void Refresh();
     void FillTable(const GearTable& table);
     void FitTableHeight();

@@ -11,29 +11,13 @@
 #include "analysis/ShiftChartWidget.h"
 #include "core/GearTableFormats.h"
 #include "core/SetupLabels.h"
+#include "framework/FilePath.h"
 #include "framework/UserInterface.h"
 #include "widgets/ElidedLabel.h"
 
 // The window's comparisons and exports: everything it reads or writes besides the settings.
 
-namespace {
-
-std::string FileNameOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The name a save dialog proposes: the bike's name, else "gearing", with the extension.
-std::string ProposedName(const VehicleSpec& record, const char* extension) {
-    std::string name = record.m_vehicleName.empty() ? std::string("gearing") : record.m_vehicleName;
-    for (char& c : name) {
-        if (c == '/')
-            c = '_';
-    }
-    return name + extension;
-}
-
-} // namespace
+namespace {} // namespace
 
 bool GearAnalysisWindow::TakeReference(const std::string& path, ReferenceKind kind) {
     const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
@@ -161,7 +145,7 @@ void GearAnalysisWindow::CopyTable() {
 
 bool GearAnalysisWindow::SaveCsv() {
     const FileDialogRequest request{tr("表をCSVで保存").toStdString(),
-                                    ProposedName(m_current.calculated, ".csv"),
+                                    ProposedExportName(m_current.calculated.m_vehicleName, ".csv"),
                                     tr("CSVファイル (*.csv)").toStdString(), ".csv"};
     const auto path = m_ui.ChooseFileToSave(request);
     return path && SaveCsvTo(*path);
@@ -169,7 +153,7 @@ bool GearAnalysisWindow::SaveCsv() {
 
 bool GearAnalysisWindow::SavePng() {
     const FileDialogRequest request{tr("グラフをPNGで保存").toStdString(),
-                                    ProposedName(m_current.calculated, ".png"),
+                                    ProposedExportName(m_current.calculated.m_vehicleName, ".png"),
                                     tr("PNG画像 (*.png)").toStdString(), ".png"};
     const auto path = m_ui.ChooseFileToSave(request);
     return path && SavePngTo(*path);

@@ -160,10 +160,9 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
         painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
         const int y = metrics.height();
         const int right = m_plot.right();
-        const QString legend =
-            metrics.elidedText(Utf8(Translate("ShiftChartPainter", "比較対象: ")) +
-                                   Utf8(m_referenceLabel),
-                               Qt::ElideRight, nameWidth - 48);
+        const QString legend = metrics.elidedText(
+            Utf8(Translate("ShiftChartPainter", "比較対象: ")) + Utf8(m_referenceLabel),
+            Qt::ElideRight, nameWidth - 48);
         const int textWidth = metrics.horizontalAdvance(legend);
         painter.drawLine(QPointF(right - textWidth - 40, y - 4),
                          QPointF(right - textWidth - 8, y - 4));

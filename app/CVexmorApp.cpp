@@ -83,12 +83,11 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
         context.settingsPath.empty() ? SettingsFilePath(context.exeFolder) : context.settingsPath);
     LoadStdProfileSettings();
     m_languageCommands.SetSettings(m_profile.get());
-    m_languageCommands.SetTextIn(
-        [](UiLanguage language, const char* textContext, const char* source) {
-            return language == UiLanguage::Japanese
-                       ? std::string(source)
-                       : AppTranslator::EnglishText(textContext, source);
-        });
+    m_languageCommands.SetTextIn([](UiLanguage language, const char* textContext,
+                                    const char* source) {
+        return language == UiLanguage::Japanese ? std::string(source)
+                                                : AppTranslator::EnglishText(textContext, source);
+    });
 
     m_doc = std::make_unique<CVexmorDoc>();
     m_docManager = std::make_unique<CDocManager>(

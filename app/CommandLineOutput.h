@@ -19,6 +19,6 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
 // an empty name says that no output file was named, any other as its full path.
 std::string CommandLineOutputError(const std::string& path, CFileException::Cause cause);
 
-// True, with the reason on `err`, when the picture `out` would be written over the gearing
-// file `in` it is drawn from.
+// True, with the reason on `err`, when the output `out` (a PNG or a PDF) would be written over
+// the gearing file `in` it is drawn from.
 bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err);

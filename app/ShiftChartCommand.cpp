@@ -1,8 +1,5 @@
 #include "app/ShiftChartCommand.h"
 
-#include <QGuiApplication>
-
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -10,6 +7,7 @@
 #include "analysis/ShiftChartPainter.h"
 #include "app/ChartCommand.h"
 #include "app/CommandLineOutput.h"
+#include "app/HeadlessGuiApplication.h"
 #include "app/TableCommand.h"
 #include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
@@ -30,14 +28,7 @@ int RunShiftChart(std::span<const std::string> args, std::ostream&, std::ostream
         return kUsageError;
     }
     // Text needs fonts, and fonts need a toolkit application; no display is wanted.
-    std::unique_ptr<QGuiApplication> app;
-    static int argc = 1;
-    static char name[] = "vexmor";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    const auto app = StartHeadlessGuiApplication();
     return WriteShiftChartPng(files[0], files[1], options.mph ? SpeedUnit::Mph : SpeedUnit::Kmh,
                               options.width, options.height, err);
 }

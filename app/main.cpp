@@ -6,6 +6,7 @@
 #include "app/ChartCommand.h"
 #include "app/CommandLineTool.h"
 #include "app/LanguageChoice.h"
+#include "app/ReportCommand.h"
 #include "app/Resource.h"
 #include "app/ShiftChartCommand.h"
 #include "app/StringTable.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
     AppTranslator texts;
     texts.Load(ChooseLanguage(ReadLanguageSetting(settings), LocaleEnvironment::FromProcess()));
 
-    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch, kShiftChartSwitch};
+    const CommandLineSwitch toolkitSwitches[] = {kChartSwitch, kShiftChartSwitch, kReportSwitch};
     if (const auto status = RunCommandLineTool(argc, argv, toolkitSwitches)) {
         return *status;
     }

@@ -299,6 +299,28 @@
     <message>
         <source>現在</source>
         <translation>current</translation>
+        <source>印刷(&amp;I)...</source>
+        <translation>Pr&amp;int...</translation>
+    </message>
+    <message>
+        <source>PDFで保存(&amp;E)...</source>
+        <translation>Sav&amp;e as PDF...</translation>
+    </message>
+    <message>
+        <source>プリンタが見つかりません。「PDFで保存」でPDFにしてから印刷してください。</source>
+        <translation>No printer was found. Save the sheet with “Save as PDF” and print the PDF instead.</translation>
+    </message>
+    <message>
+        <source>印刷できませんでした。</source>
+        <translation>The sheet could not be printed.</translation>
+    </message>
+    <message>
+        <source>PDFで保存</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDFファイル (*.pdf)</source>
+        <translation>PDF Files (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -350,6 +372,69 @@
     <message>
         <source>%1 レブリミットを超える回転数です</source>
         <translation>%1 above the rev limit</translation>
+    </message>
+</context>
+<context>
+    <name>GearingSheet</name>
+    <message>
+        <source>無題</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>ファイル: (未保存)</source>
+        <translation>File: (not saved)</translation>
+    </message>
+    <message>
+        <source>ファイル: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>変速比 (1速～6速)</source>
+        <translation>Gear ratios (1st–6th)</translation>
+    </message>
+    <message>
+        <source>一次減速比</source>
+        <translation>Primary ratio</translation>
+    </message>
+    <message>
+        <source>スプロケット (ドライブ / ドリブン)</source>
+        <translation>Sprockets (drive / driven)</translation>
+    </message>
+    <message>
+        <source>二次減速比</source>
+        <translation>Secondary ratio</translation>
+    </message>
+    <message>
+        <source>タイヤ</source>
+        <translation>Tyre</translation>
+    </message>
+    <message>
+        <source>外径</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>レブリミット</source>
+        <translation>Rev limit</translation>
+    </message>
+    <message>
+        <source>最高速度</source>
+        <translation>Top speed</translation>
+    </message>
+    <message>
+        <source>巡航速度</source>
+        <translation>Cruising speed</translation>
+    </message>
+    <message>
+        <source>比較対象</source>
+        <translation>Compared with</translation>
+    </message>
+    <message>
+        <source>気になる点</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>気になる点はありません。</source>
+        <translation>Nothing looks unusual.</translation>
     </message>
 </context>
 <context>

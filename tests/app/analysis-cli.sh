@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# vexmor --table and --shift-chart through the built executable, without a display: the CSV
-# of the six-gear example, a file that fails beside one that does not, command lines it does
-# not understand, and the shift chart's PNG with its size and a target it cannot write.
+# vexmor --table, --shift-chart and --report through the built executable, without a display:
+# the CSV of the six-gear example, a file that fails beside one that does not, command lines
+# it does not understand, the shift chart's PNG with its size and a target it cannot write,
+# and the gearing sheet's PDF as poppler's pdfinfo and pdftotext read it.
 set -euo pipefail
 
 exe=${1:?usage: analysis-cli.sh path/to/vexmor path/to/test/data}
@@ -140,6 +141,46 @@ expect_status 1 "$exe" --table "$evil" six.vxm
 ! grep -q $'\e' err.txt || fail "an escape reached standard error"
 grep -q 'bad\\x1b\]0;x\\x07\\x1b\[2J\\r\\n.vxm' err.txt || fail "the name's controls are shown: $(cat err.txt)"
 
+# --report: the printed sheet as a one-page PDF, read back with poppler's tools.
+pdf_pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
+pdf_size() { pdfinfo "$1" | sed -n 's/^Page size: *//p'; }
+expect_status 0 "$exe" --report six.vxm sheet.pdf
+[[ $(pdf_pages sheet.pdf) == 1 ]] || fail "--report makes one page"
+[[ $(pdf_size sheet.pdf) == "595 x 842 pts (A4)" ]] || fail "A4: $(pdf_size sheet.pdf)"
+pdftotext -layout sheet.pdf sheet.txt
+grep -q 'SIX' sheet.txt && grep -q '282\.6' sheet.txt && grep -q "$work/six.vxm" sheet.txt ||
+    fail "the sheet names the bike and its file and gives the top-gear speed: $(cat sheet.txt)"
+
+cp six.vxm other.vxm
+expect_status 0 "$exe" --report six.vxm compared.pdf --mph --cruise 60 --compare other.vxm
+pdftotext -layout compared.pdf compared.txt
+grep -q '175\.6' compared.txt && grep -q '(other.vxm)' compared.txt && grep -q '60 mph' compared.txt ||
+    fail "--mph, --cruise and --compare: $(cat compared.txt)"
+# The sheet speaks the language the command line speaks, its own texts included.
+LANG=en_GB.UTF-8 expect_status 0 "$exe" --report six.vxm english.pdf
+pdftotext english.pdf english.txt
+grep -q 'Rev limit' english.txt && grep -q 'Road speed (mph)\|Road speed (km/h)' english.txt ||
+    fail "the English sheet: $(cat english.txt)"
+expect_status 0 "$exe" --report six.vxm -
+[[ $(pdf_pages out.txt) == 1 ]] || fail "--report - writes the PDF to standard output"
+
+expect_status 2 "$exe" --report six.vxm
+expect_status 2 "$exe" --report six.vxm a.pdf --csv
+expect_status 2 "$exe" --report six.vxm a.pdf --compare
+expect_status 2 "$exe" --report six.vxm a.pdf --size 10x10
+[[ ! -e a.pdf ]] || fail "a bad --report command line writes nothing"
+expect_status 1 "$exe" --report six.vxm b.pdf --compare missing.vxm
+grep -q 'missing.vxm' err.txt && [[ ! -e b.pdf ]] || fail "a comparison that cannot be read"
+expect_status 1 "$exe" --report six.vxm no/such/folder.pdf
+grep -q 'no/such/folder.pdf' err.txt || fail "the PDF that cannot be written is named on stderr"
+cp other.vxm other-before.vxm
+for target in six.vxm link.vxm other.vxm; do
+    expect_status 1 "$exe" --report six.vxm "$target" --compare other.vxm
+    grep -q 'ｷﾞｱ比ﾌｧｲﾙそのものです' err.txt || fail "$target over an input"
+done
+cmp -s six.vxm before.vxm && cmp -s other.vxm other-before.vxm || fail "an input was written over"
+
 expect_status 0 "$exe" --help
-grep -q -- '--table FILE' out.txt && grep -q -- '--shift-chart FILE OUT.png' out.txt || fail "--help"
+grep -q -- '--table FILE' out.txt && grep -q -- '--shift-chart FILE OUT.png' out.txt &&
+    grep -q -- '--report FILE OUT.pdf' out.txt || fail "--help"
 echo "analysis command line: ok"

@@ -1,0 +1,79 @@
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+#include "analysis/GearAnalysisWindow.h"
+#include "analysis/GearingSheet.h"
+#include "framework/UserInterface.h"
+
+// The window's gearing sheet: printed, or saved as a PDF through the exports' safe path.
+
+void GearAnalysisWindow::AddPrintButtons(QHBoxLayout* row) {
+    auto* print = new QPushButton(tr("印刷(&I)..."), row->parentWidget());
+    auto* pdf = new QPushButton(tr("PDFで保存(&E)..."), row->parentWidget());
+    const QKeySequence keys(QKeySequence::Print);
+    print->setToolTip(keys.toString(QKeySequence::NativeText));
+    row->addWidget(print);
+    row->addWidget(pdf);
+    auto* printAction = new QAction(this);
+    printAction->setShortcut(keys);
+    addAction(printAction);
+    connect(printAction, &QAction::triggered, this, [this] { Print(); });
+    connect(print, &QPushButton::clicked, printAction, &QAction::trigger);
+    connect(pdf, &QPushButton::clicked, this, [this] { SavePdf(); });
+}
+
+GearingSheetContent GearAnalysisWindow::SheetContent() const {
+    GearingSheetContent content;
+    content.current = m_current;
+    content.reference = m_reference;
+    content.referenceName = m_referenceName;
+    content.unit = m_unit;
+    content.cruise = m_cruise;
+    content.notes = Notes();
+    content.file = m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
+    content.date = QDate::currentDate();
+    return content;
+}
+
+void GearAnalysisWindow::Print() {
+    // Without a printer the dialog could only print to a file, which Save as PDF does better.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        m_ui.ShowMessage(
+            tr("プリンタが見つかりません。「PDFで保存」でPDFにしてから印刷してください。")
+                .toStdString());
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(
+        GearingSheet::Layout(GearingSheet::PageFor(printer.pageLayout().pageSize())));
+    printer.setDocName(GearingSheet(SheetContent()).Title());
+    QPrintDialog dialog(&printer, this);
+    // A file printed from the dialog would not go through the safe writer; Save as PDF does.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintTo(printer);
+}
+
+bool GearAnalysisWindow::PrintTo(QPrinter& printer) {
+    if (GearingSheet(SheetContent()).Print(printer))
+        return true;
+    return Report(tr("印刷できませんでした。").toStdString());
+}
+
+bool GearAnalysisWindow::SavePdf() {
+    const FileDialogRequest request{tr("PDFで保存").toStdString(),
+                                    ProposedExportName(m_current.calculated.m_vehicleName, ".pdf"),
+                                    tr("PDFファイル (*.pdf)").toStdString(), ".pdf"};
+    const auto path = m_ui.ChooseFileToSave(request);
+    return path && SavePdfTo(*path);
+}
+
+bool GearAnalysisWindow::SavePdfTo(const std::string& path) {
+    const QByteArray pdf = GearingSheet(SheetContent()).Pdf(GearingSheet::DefaultPage());
+    return Export(path, pdf);
+}

@@ -1,0 +1,154 @@
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "analysis/GearingSheet.h"
+
+// The sheet's gear table: a header row of titles broken before their unit, then one row per
+// gear with the numbers to the right. With a comparison, each number carries its reference
+// and the change on a second, smaller line, as the window's cells do.
+
+namespace {
+
+constexpr double kPad = 4;
+constexpr double kGearColumnShare = 0.07;
+constexpr int kHeaderPixels = 9;
+constexpr int kValuePixels = 12;
+constexpr int kReferencePixels = 9;
+const QColor kGrid(0xbb, 0xbb, 0xbb);
+const QColor kHeaderFill(0xee, 0xee, 0xee);
+const QColor kStripe(0xf7, 0xf7, 0xf7);
+const QColor kMuted(0x55, 0x55, 0x55);
+constexpr int kWrap = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QSizeF WrappedSize(const QFontMetricsF& metrics, const QString& text, double width) {
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), kWrap, text).size();
+}
+
+double WrappedHeight(const QFontMetricsF& metrics, const QString& text, double width) {
+    return WrappedSize(metrics, text, width).height();
+}
+
+// The narrowest width that wraps `text` into no more lines than `width` does, without a
+// word sticking out, so a title that must break does so near its middle rather than
+// leaving one character on a line.
+double BalancedWidth(const QFontMetricsF& metrics, const QString& text, double width) {
+    const double height = WrappedHeight(metrics, text, width);
+    const auto holds = [&](double w) {
+        const QSizeF size = WrappedSize(metrics, text, w);
+        return size.height() <= height && size.width() <= w;
+    };
+    double fits = width;
+    double fails = width / 3;
+    while (fits - fails > 1) {
+        const double middle = (fits + fails) / 2;
+        (holds(middle) ? fits : fails) = middle;
+    }
+    return fits;
+}
+
+} // namespace
+
+std::vector<QRectF> GearingSheet::TableColumns(QRectF area) const {
+    const int count = int(m_table.Headers().size());
+    std::vector<QRectF> columns;
+    const double gear = area.width() * kGearColumnShare;
+    const double other = (area.width() - gear) / std::max(1, count - 1);
+    double x = area.left();
+    for (int c = 0; c < count; ++c) {
+        const double width = c == GearTable::Gear ? gear : other;
+        columns.emplace_back(x, area.top(), width, area.height());
+        x += width;
+    }
+    return columns;
+}
+
+double GearingSheet::PaintTable(QPainter& painter, QRectF area) const {
+    const std::vector<QRectF> columns = TableColumns(area);
+    const double headerHeight = PaintTableHeader(painter, area, columns);
+    const double rowHeight =
+        QFontMetricsF(Font(kValuePixels)).height() +
+        (m_table.HasReference() ? QFontMetricsF(Font(kReferencePixels)).height() : 0) + 2 * kPad;
+    const int rows = std::max<int>(1, int(m_table.Rows().size()));
+    const QRectF body(area.left(), area.top() + headerHeight, area.width(), rows * rowHeight);
+    PaintTableRows(painter, body, columns, rowHeight);
+
+    const QRectF whole(area.topLeft(), body.bottomRight());
+    painter.setPen(QPen(kGrid, 0.75));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(whole);
+    for (int r = 0; r < rows; ++r) {
+        const double y = body.top() + r * rowHeight;
+        painter.drawLine(QPointF(whole.left(), y), QPointF(whole.right(), y));
+    }
+    for (std::size_t c = 1; c < columns.size() && !m_table.Rows().empty(); ++c)
+        painter.drawLine(QPointF(columns[c].left(), whole.top()),
+                         QPointF(columns[c].left(), whole.bottom()));
+    return whole.height();
+}
+
+// The titles on a grey band, each broken before its unit; returns the band's height.
+double GearingSheet::PaintTableHeader(QPainter& painter, QRectF area,
+                                      const std::vector<QRectF>& columns) const {
+    const QFont font = Font(kHeaderPixels, true);
+    const QFontMetricsF metrics(font);
+    QStringList titles;
+    double height = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        titles << Utf8(m_table.Headers()[c]).replace(QStringLiteral(" ("), QStringLiteral("\n("));
+        height =
+            std::max(height, WrappedHeight(metrics, titles.back(), columns[c].width() - 2 * kPad));
+    }
+    height += 2 * kPad;
+    painter.fillRect(QRectF(area.left(), area.top(), area.width(), height), kHeaderFill);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const double room = columns[c].width() - 2 * kPad;
+        const double width = BalancedWidth(metrics, titles[c], room);
+        const double textHeight = WrappedHeight(metrics, titles[c], width);
+        painter.drawText(QRectF(columns[c].center().x() - width / 2,
+                                area.top() + (height - textHeight) / 2, width, textHeight),
+                         kWrap, titles[c]);
+    }
+    return height;
+}
+
+void GearingSheet::PaintTableRows(QPainter& painter, QRectF body,
+                                  const std::vector<QRectF>& columns, double rowHeight) const {
+    const QFont valueFont = Font(kValuePixels);
+    const QFont referenceFont = Font(kReferencePixels);
+    painter.setPen(Qt::black);
+    if (m_table.Rows().empty()) {
+        painter.setFont(valueFont);
+        painter.drawText(body, Qt::AlignCenter, Utf8(GearTable::NoGearText()));
+        return;
+    }
+    double y = body.top();
+    for (std::size_t r = 0; r < m_table.Rows().size(); ++r, y += rowHeight) {
+        if (r % 2 == 1)
+            painter.fillRect(QRectF(body.left(), y, body.width(), rowHeight), kStripe);
+        const auto& cells = m_table.Rows()[r];
+        for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
+            const QRectF cell(columns[c].left() + kPad, y + kPad, columns[c].width() - 2 * kPad,
+                              rowHeight - 2 * kPad);
+            const Qt::Alignment align = c == GearTable::Gear ? Qt::AlignHCenter : Qt::AlignRight;
+            // The window's text of the cell, its reference part on the second line.
+            const QString text = Utf8(GearTable::CombinedText(cells[c], "\n"));
+            const qsizetype br = text.indexOf(u'\n');
+            painter.setFont(valueFont);
+            painter.setPen(Qt::black);
+            painter.drawText(cell, align | Qt::AlignTop, text.left(br));
+            if (br >= 0) {
+                painter.setFont(referenceFont);
+                painter.setPen(kMuted);
+                painter.drawText(cell, align | Qt::AlignBottom, text.mid(br + 1));
+            }
+        }
+    }
+}

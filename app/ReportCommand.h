@@ -1,0 +1,23 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "app/CommandLineTool.h"
+#include "core/SpeedUnit.h"
+
+// vexmor --report FILE OUT.pdf [--mph] [--cruise V] [--compare OTHER.vxm]: the gear-analysis
+// window's printed sheet of a gearing file, written as a one-page PDF without a display.
+extern const CommandLineSwitch kReportSwitch;
+
+struct ReportRequest {
+    std::string gearingFile;
+    std::string pdfFile;     // "-" is standard output
+    std::string compareFile; // empty: no comparison
+    SpeedUnit unit = SpeedUnit::Kmh;
+    double cruise = 100; // in `unit`
+};
+
+// The work of the switch; the message of a failure goes to `err` and the result is the exit
+// status. Needs a QGuiApplication (the switch makes an offscreen one when there is none).
+int WriteReportPdf(const ReportRequest& request, std::ostream& err);

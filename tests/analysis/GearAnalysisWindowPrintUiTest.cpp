@@ -1,0 +1,130 @@
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTest>
+
+#include <filesystem>
+
+#include "analysis/GearAnalysisWindow.h"
+#include "analysis/GearingSheet.h"
+#include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
+#include "support/ExampleVehicles.h"
+#include "support/PdfTools.h"
+#include "support/UiTestFixture.h"
+
+namespace {
+
+VehicleSpec SixGears(const char* name, double secondary = 2.5) {
+    VehicleSpec record;
+    SetSixGears(record);
+    record.m_secondaryRatio = secondary;
+    record.m_vehicleName = name;
+    return record;
+}
+
+class GearAnalysisWindowPrintTest : public UiTest {
+protected:
+    std::string m_savedPath;
+    GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
+
+    GearAnalysisSources Sources() {
+        GearAnalysisSources sources;
+        sources.readGearingFile = [](const std::string& path) {
+            CVexmorDoc doc;
+            GearAnalysisSources::ReadResult result;
+            if (const auto error = doc.OnOpenDocument(path))
+                result.error = *error;
+            else
+                result.record = doc.m_spec;
+            return result;
+        };
+        sources.savedDocumentPath = [this] { return m_savedPath; };
+        sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
+            return FileErrorMessage(cause, path);
+        };
+        return sources;
+    }
+
+    std::string Save(const VehicleSpec& record, const QString& name) {
+        CVexmorDoc doc;
+        doc.m_spec = record;
+        const std::string file = Path(name).toStdString();
+        EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
+        return file;
+    }
+
+    static void ExpectText(const PdfFacts& pdf, std::initializer_list<const char*> texts) {
+        for (const char* text : texts)
+            EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(text))) << text << " is not in\n"
+                                                                    << pdf.text.toStdString();
+    }
+};
+
+TEST_F(GearAnalysisWindowPrintTest, SavesTheSheetAsOnePdfPageThroughTheSaveDialog) {
+    m_savedPath = Save(SixGears("SIX"), QStringLiteral("six.vxm"));
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    const std::string pdf = Path(QStringLiteral("sheet.pdf")).toStdString();
+    m_ui.chosenPaths = {pdf};
+    ASSERT_TRUE(m_window.SavePdf());
+    ASSERT_EQ(m_ui.fileDialogs.size(), 1u);
+    EXPECT_EQ(m_ui.fileDialogs[0].proposedPath, "SIX.pdf");
+    EXPECT_EQ(m_ui.fileDialogs[0].filterExtension, ".pdf");
+    const PdfFacts facts = ReadPdf(QString::fromStdString(pdf));
+    ASSERT_TRUE(facts.parses);
+    EXPECT_EQ(facts.pages, 1);
+    EXPECT_EQ(facts.pageSize, GearingSheet::DefaultPage().id() == QPageSize::Letter
+                                  ? QStringLiteral("612 x 792 pts (letter)")
+                                  : QStringLiteral("595 x 842 pts (A4)"));
+    ExpectText(facts, {"SIX", "six.vxm", "282.6"});
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
+TEST_F(GearAnalysisWindowPrintTest, TheSheetShowsTheComparisonAndUnitTheWindowShows) {
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears("OTHER", 3.0), QStringLiteral("o.vxm"))));
+    m_window.SetUnit(SpeedUnit::Mph);
+    m_window.SetCruise(60);
+    const std::string pdf = Path(QStringLiteral("compared.pdf")).toStdString();
+    ASSERT_TRUE(m_window.SavePdfTo(pdf));
+    // 6th gear at the rev limit in mph, then the reference's and the change.
+    ExpectText(ReadPdf(QString::fromStdString(pdf)),
+               {"OTHER", "175.6", "146.3", "+20.0%", "60 mph", "(未保存)"});
+}
+
+TEST_F(GearAnalysisWindowPrintTest, AFailedPdfIsReportedAndLeavesTheTargetAsItWas) {
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    const std::string folder = Path(QStringLiteral("folder.pdf")).toStdString();
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(m_window.SavePdfTo(folder));
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    m_ui.chosenPaths = {std::nullopt};
+    EXPECT_FALSE(m_window.SavePdf()); // a cancelled dialog writes nothing and says nothing
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+}
+
+TEST_F(GearAnalysisWindowPrintTest, PrintsTheSameSheetOnThePrinterItIsGiven) {
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path(QStringLiteral("printed.pdf")));
+    printer.setPageLayout(GearingSheet::Layout(QPageSize(QPageSize::A4)));
+    ASSERT_TRUE(m_window.PrintTo(printer));
+    const PdfFacts facts = ReadPdf(Path(QStringLiteral("printed.pdf")));
+    EXPECT_EQ(facts.pages, 1);
+    ExpectText(facts, {"SIX", "282.6", "エンジン回転数"});
+}
+
+TEST_F(GearAnalysisWindowPrintTest, CtrlPWithoutAPrinterPointsToThePdfInsteadOfAnEmptyDialog) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer: Ctrl+P would open the real print dialog";
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.show();
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    QTest::keyClick(&m_window, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_NE(m_ui.messages[0].find("PDF"), std::string::npos) << m_ui.messages[0];
+}
+
+} // namespace
