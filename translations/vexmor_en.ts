@@ -297,8 +297,6 @@
         <translation>An untitled bike has no saved version, so the comparison with the saved version has stopped.</translation>
     </message>
     <message>
-        <source>現在</source>
-        <translation>current</translation>
         <source>印刷(&amp;I)...</source>
         <translation>Pr&amp;int...</translation>
     </message>
@@ -321,6 +319,10 @@
     <message>
         <source>PDFファイル (*.pdf)</source>
         <translation>PDF Files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>current</translation>
     </message>
 </context>
 <context>
