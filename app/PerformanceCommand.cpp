@@ -13,7 +13,9 @@
 #include "core/PerformanceModel.h"
 #include "core/TextTranslation.h"
 #include "core/TorqueFileReader.h"
+#include "document/BikeSidecar.h"
 #include "document/CVexmorDoc.h"
+#include "document/PerformanceSection.h"
 #include "framework/CDiskFile.h"
 #include "framework/CFileException.h"
 #include "framework/FileErrorMessages.h"
@@ -156,8 +158,18 @@ struct FileOutcome {
 };
 
 // The acceleration figures of the file's sidecar, or the defaults when it has none.
-std::variant<PerformanceInputs, std::string> SidecarInputs(const std::string&) {
-    return PerformanceInputs{};
+std::variant<PerformanceInputs, std::string> SidecarInputs(const std::string& file) {
+    const std::string path = BikeSidecar::PathFor(file);
+    const BikeSidecar::ReadResult read = BikeSidecar::Read(path);
+    if (read.state == BikeSidecar::ReadState::refused)
+        return read.message;
+    if (read.state == BikeSidecar::ReadState::missing)
+        return PerformanceInputs{};
+    auto inputs =
+        PerformanceSection::Read(read.sidecar.Section("engine"), read.sidecar.Section("rider"));
+    if (auto* problem = std::get_if<std::string>(&inputs))
+        return FillArguments(Translate("PerformanceCommand", "%1: %2"), {path, *problem});
+    return inputs;
 }
 
 FileOutcome Evaluate(const std::string& file, const Options& o, const TorqueCurve& torque) {

@@ -10,32 +10,30 @@
 
 namespace {
 
-const char* kContext = "PerformanceReport";
-
 std::string Speed(double kmh, SpeedUnit unit) {
     return FormatFixed(KmhToUnit(kmh, unit), 1) + " " + SpeedUnitText(unit);
 }
 
 std::string Seconds(const std::optional<double>& s) {
-    return s ? FormatFixed(*s, 2) + " s" : Translate(kContext, "到達せず");
+    return s ? FormatFixed(*s, 2) + " s" : Translate("PerformanceReport", "到達せず");
 }
 
 std::string ShiftLine(const GearShiftPoint& shift, SpeedUnit unit) {
-    return FillArguments(Translate(kContext, "  %1 → %2: %3, %4 rpm → %5 rpm%6\n"),
-                         {GearName(shift.gear), GearName(shift.gear + 1),
-                          Speed(shift.speedKmh, unit), FormatFixed(shift.rpm, 0),
-                          FormatFixed(shift.rpmAfter, 0),
-                          shift.atRevLimit ? Translate(kContext, " (レブリミット)") : ""});
+    return FillArguments(
+        Translate("PerformanceReport", "  %1 → %2: %3, %4 rpm → %5 rpm%6\n"),
+        {GearName(shift.gear), GearName(shift.gear + 1), Speed(shift.speedKmh, unit),
+         FormatFixed(shift.rpm, 0), FormatFixed(shift.rpmAfter, 0),
+         shift.atRevLimit ? Translate("PerformanceReport", " (レブリミット)") : ""});
 }
 
 std::string TopSpeedLine(const RealTopSpeed& top, SpeedUnit unit) {
     if (top.gear == 0)
-        return Translate(kContext, "  最高速度: 走り出せません\n");
+        return Translate("PerformanceReport", "  最高速度: 走り出せません\n");
     const bool rev = top.limitedBy == TopSpeedLimit::RevLimit;
-    return FillArguments(
-        Translate(kContext, "  最高速度: %1 (%2, %3)\n"),
-        {Speed(top.kmh, unit), GearName(top.gear),
-         rev ? Translate(kContext, "レブリミット") : Translate(kContext, "空気抵抗")});
+    return FillArguments(Translate("PerformanceReport", "  最高速度: %1 (%2, %3)\n"),
+                         {Speed(top.kmh, unit), GearName(top.gear),
+                          rev ? Translate("PerformanceReport", "レブリミット")
+                              : Translate("PerformanceReport", "空気抵抗")});
 }
 
 } // namespace

@@ -525,6 +525,119 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>PerformanceCommand</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>トルクカーブがありません (--torque で指定するか、サイドカーファイルに入れてください)</source>
+        <translation>No torque curve (give one with --torque or in the sidecar file)</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceInputs</name>
+    <message>
+        <source>質量は0より大きくなければなりません</source>
+        <translation>The mass must be above 0</translation>
+    </message>
+    <message>
+        <source>駆動効率は0より大きく1以下でなければなりません</source>
+        <translation>The drivetrain efficiency must be above 0 and at most 1</translation>
+    </message>
+    <message>
+        <source>CdAは0以上でなければなりません</source>
+        <translation>CdA must not be negative</translation>
+    </message>
+    <message>
+        <source>転がり抵抗係数は0以上でなければなりません</source>
+        <translation>The rolling-resistance coefficient must not be negative</translation>
+    </message>
+    <message>
+        <source>空気密度は0以上でなければなりません</source>
+        <translation>The air density must not be negative</translation>
+    </message>
+    <message>
+        <source>発進加速の上限は0より大きくなければなりません</source>
+        <translation>The launch limit must be above 0</translation>
+    </message>
+    <message>
+        <source>変速時間は0以上でなければなりません</source>
+        <translation>The shift time must not be negative</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModel</name>
+    <message>
+        <source>トルクカーブがありません</source>
+        <translation>No torque curve</translation>
+    </message>
+    <message>
+        <source>ギア比と減速比から速度が求まりません</source>
+        <translation>The gear and reduction ratios give no road speed</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceReport</name>
+    <message>
+        <source>到達せず</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>  %1 → %2: %3, %4 rpm → %5 rpm%6
+</source>
+        <translation>  %1 → %2: %3, %4 rpm → %5 rpm%6
+</translation>
+    </message>
+    <message>
+        <source> (レブリミット)</source>
+        <translation> (rev limit)</translation>
+    </message>
+    <message>
+        <source>  最高速度: 走り出せません
+</source>
+        <translation>  Top speed: the bike cannot move off
+</translation>
+    </message>
+    <message>
+        <source>  最高速度: %1 (%2, %3)
+</source>
+        <translation>  Top speed: %1 (%2, %3)
+</translation>
+    </message>
+    <message>
+        <source>レブリミット</source>
+        <translation>rev limit</translation>
+    </message>
+    <message>
+        <source>空気抵抗</source>
+        <translation>drag</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceSection</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>[回転数, トルク] の組の配列でなければなりません</source>
+        <translation>must be an array of [rpm, torque] pairs</translation>
+    </message>
+    <message>
+        <source>[回転数, トルク] の2つの数でなければなりません</source>
+        <translation>must be two numbers, [rpm, torque]</translation>
+    </message>
+    <message>
+        <source>オブジェクトでなければなりません</source>
+        <translation>must be an object</translation>
+    </message>
+    <message>
+        <source>数でなければなりません</source>
+        <translation>must be a number</translation>
+    </message>
+</context>
+<context>
     <name>PlausibilityNotes</name>
     <message>
         <source>%1が有限の数ではありません (%2)</source>
@@ -641,6 +754,52 @@ Vexmor Document</translation>
     <message>
         <source>%1 の表示</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>TorqueCurve</name>
+    <message>
+        <source>トルクカーブには2点以上が必要です</source>
+        <translation>A torque curve needs at least two points</translation>
+    </message>
+    <message>
+        <source>回転数は0より大きい数でなければなりません</source>
+        <translation>The rpm must be a number above 0</translation>
+    </message>
+    <message>
+        <source>回転数が前の点より高くありません (昇順で入力してください)</source>
+        <translation>The rpm is not higher than the point before (rpm must ascend)</translation>
+    </message>
+    <message>
+        <source>トルクまたは出力が負です</source>
+        <translation>The torque or power is negative</translation>
+    </message>
+</context>
+<context>
+    <name>TorqueFile</name>
+    <message>
+        <source>%1行目: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>トルクファイルの行が多すぎます (%1行まで)</source>
+        <translation>The torque file has too many lines (at most %1)</translation>
+    </message>
+    <message>
+        <source>回転数と値の2つの数として読めません</source>
+        <translation>cannot be read as two numbers, rpm and value</translation>
+    </message>
+    <message>
+        <source>トルクファイルが大きすぎます (%1バイトまで)</source>
+        <translation>The torque file is too large (at most %1 bytes)</translation>
+    </message>
+    <message>
+        <source>トルクファイルが空です</source>
+        <translation>The torque file is empty</translation>
+    </message>
+    <message>
+        <source>トルクファイルがテキストではありません</source>
+        <translation>The torque file is not text</translation>
     </message>
 </context>
 </TS>

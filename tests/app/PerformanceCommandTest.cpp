@@ -79,6 +79,27 @@ TEST_F(PerformanceCommand, TextNamesTheBikeAndUsesTheChosenUnit) {
     EXPECT_NE(run.out.find("0–100 km/h: "), std::string::npos) << run.out;
 }
 
+TEST_F(PerformanceCommand, TakesTheSidecarsFiguresAndLetsOptionsOverrideThem) {
+    WriteText(m_bike + ".json", R"({"engine": {"torque_curve": [[1000, 200], [10000, 200]],
+        "shift_time_s": 0}, "rider": {"launch_limit_g": 0.5}, "chain": {"links": 110}})");
+    const ToolRun fromSidecar = RunTool({"--performance", m_bike, "--json"});
+    EXPECT_EQ(fromSidecar.status, 0) << fromSidecar.err;
+    EXPECT_NE(fromSidecar.out.find("\"t_0_100_s\": 5.67,"), std::string::npos) << fromSidecar.out;
+
+    WriteText(m_torque, "1000,100\n10000,100\n");
+    const ToolRun overridden = RunTool(
+        {"--performance", m_bike, "--json", "--launch-limit", "0.25", "--torque", m_torque});
+    EXPECT_EQ(overridden.status, 0) << overridden.err;
+    EXPECT_NE(overridden.out.find("\"t_0_100_s\": 11.33,"), std::string::npos) << overridden.out;
+}
+
+TEST_F(PerformanceCommand, SidecarWithABadFigureIsAnErrorNamingTheKey) {
+    WriteText(m_bike + ".json", R"({"rider": {"mass_kg": "heavy"}})");
+    const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("rider.mass_kg"), std::string::npos) << run.err;
+}
+
 TEST_F(PerformanceCommand, FileWithoutATorqueCurveGetsAnErrorLineAndTheOthersStillPrint) {
     const ToolRun text = RunTool({"--performance", m_bike, m_folder / "missing.vxm"});
     EXPECT_EQ(text.status, 1);

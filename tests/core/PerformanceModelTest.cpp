@@ -143,8 +143,9 @@ TEST(PerformanceModel, RunTimesConvergeAsTheStepHalves) {
         EXPECT_LT(std::abs(*coarse.t400mS / *fine.t400mS - 1), 0.005);
         EXPECT_LT(std::abs(*coarse.t100S / *reference.t100S - 1), 0.01);
         EXPECT_LT(std::abs(*coarse.t400mS / *reference.t400mS - 1), 0.01);
-        if (coarse.t200S)
+        if (coarse.t200S) {
             EXPECT_LT(std::abs(*coarse.t200S / *fine.t200S - 1), 0.005);
+        }
     }
 }
 

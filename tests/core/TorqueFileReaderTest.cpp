@@ -73,9 +73,10 @@ TEST_P(TorqueFileRefused, WithAMessageNamingTheLine) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->line, GetParam().line);
     EXPECT_FALSE(error->message.empty());
-    if (GetParam().line > 0)
+    if (GetParam().line > 0) {
         EXPECT_NE(error->message.find(std::to_string(GetParam().line) + "行目"), std::string::npos)
             << error->message;
+    }
     for (const char c : error->message)
         EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << "control character in the message";
 }
