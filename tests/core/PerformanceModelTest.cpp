@@ -74,6 +74,17 @@ TEST(PerformanceModel, PeakyCurveShiftsWhereTheNextGearPullsHarder) {
     }
 }
 
+TEST(PerformanceModel, CurveEndingBelowTheRevLimitEndsTheGearThere) {
+    const PerformanceModel model = Model(Curve({{1000, 60}, {8000, 60}}));
+    EXPECT_GT(model.ThrustN(0, 72.3456 / 3.6 * 0.999), 0.0);
+    EXPECT_DOUBLE_EQ(model.ThrustN(0, 72.3456 / 3.6 * 1.001), 0.0);
+    const auto shifts = model.ShiftPoints();
+    ASSERT_EQ(shifts.size(), 5u);
+    EXPECT_NEAR(shifts[0].speedKmh, 72.3456, 1e-6); // 8000 rpm in 1st
+    EXPECT_NEAR(shifts[0].rpm, 8000, 1e-6);
+    EXPECT_TRUE(shifts[0].atRevLimit);
+}
+
 TEST(PerformanceModel, PeakThrustIsAtTheCurvesPeak) {
     const auto peaks = Model(Peaky()).ThrustPeaks();
     ASSERT_EQ(peaks.size(), 6u);
