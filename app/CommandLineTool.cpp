@@ -9,6 +9,7 @@
 #include <stdio_ext.h>
 
 #include "app/JsonLine.h"
+#include "app/PerformanceCommand.h"
 #include "app/TableCommand.h"
 #include "core/TopSpeedCalculator.h"
 #include "core/VisibleText.h"
@@ -96,6 +97,18 @@ constexpr CommandLineSwitch kSwitches[] = {
      "then in mph too); one CSV with a file column with\n"
      "--csv; the exit status is 1 when any file failed",
      RunTable},
+    {"--performance",
+     "FILE... [--torque CSV] [--mass KG] [--cda M2] [--crr X] [--efficiency E]"
+     " [--air-density R] [--launch-limit G] [--shift-time S] [--mph] [--json]",
+     "print each gearing file's best shift points, real top\n"
+     "speed and what limits it, 0-100 and 0-200 km/h times\n"
+     "and 400 m time and speed, from the torque curve and\n"
+     "figures in FILE.vxm.json; the options override them\n"
+     "(CSV: rpm and torque in N*m, as dyno software exports\n"
+     "it); speeds in mph with --mph; one line of JSON per\n"
+     "file with --json; the exit status is 1 when any file\n"
+     "failed",
+     RunPerformance},
     {"--version", "", "print the program's name and version", RunVersion},
     {"--help", "", "show this help", RunHelp},
 };

@@ -61,3 +61,28 @@ JsonLine& JsonLine::Add(std::string_view key, double number) {
     }
     return *this;
 }
+
+JsonLine& JsonLine::AddFixed(std::string_view key, double number, int decimals) {
+    if (!std::isfinite(number))
+        return Add(key, number);
+    AddKey(key);
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, number);
+    m_text += std::string_view(digits) == "-0" ? "0" : digits;
+    return *this;
+}
+
+JsonLine& JsonLine::AddNull(std::string_view key) {
+    AddKey(key);
+    m_text += "null";
+    return *this;
+}
+
+JsonLine& JsonLine::AddArray(std::string_view key, const std::vector<JsonLine>& items) {
+    AddKey(key);
+    m_text += '[';
+    for (std::size_t i = 0; i < items.size(); ++i)
+        m_text += (i > 0 ? ", " : "") + items[i].Text();
+    m_text += ']';
+    return *this;
+}

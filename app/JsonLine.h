@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One JSON object on one line, built member by member in the order they are added. Text is
 // escaped and made valid UTF-8 (bytes that are not UTF-8 become U+FFFD, so a file name in any
@@ -12,6 +13,12 @@ class JsonLine {
 public:
     JsonLine& Add(std::string_view key, std::string_view text);
     JsonLine& Add(std::string_view key, double number);
+    // `number` rounded to `decimals` places and written with exactly that many (0.1 km/h,
+    // 1 rpm, 0.01 s); a figure that is not finite is written as Add does.
+    JsonLine& AddFixed(std::string_view key, double number, int decimals);
+    JsonLine& AddNull(std::string_view key);
+    // An array of the objects `items` hold, in order.
+    JsonLine& AddArray(std::string_view key, const std::vector<JsonLine>& items);
 
     // The object with its closing brace, without a line end.
     std::string Text() const { return m_text + "}"; }

@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BikeSidecar</name>
+    <message>
+        <source>正の数</source>
+        <translation>a positive number</translation>
+    </message>
+    <message>
+        <source>0 以上の数</source>
+        <translation>a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>正の整数</source>
+        <translation>a positive whole number</translation>
+    </message>
+    <message>
+        <source>文字列</source>
+        <translation>a string</translation>
+    </message>
+    <message>
+        <source>オブジェクト</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>&quot;gearbox&quot;、&quot;rear_wheel&quot;、&quot;front_wheel&quot; のいずれか</source>
+        <translation>one of &quot;gearbox&quot;, &quot;rear_wheel&quot;, &quot;front_wheel&quot;</translation>
+    </message>
+    <message>
+        <source>[表示速度, GPS 速度] (どちらも正の数) の配列</source>
+        <translation>an array of [dash speed, GPS speed] (both positive numbers)</translation>
+    </message>
+    <message>
+        <source>追加データのファイル %1 を読めません: %2
+チェーン、スピードメーター、タイヤの追加データは空のままで、このファイルは書き換えません。</source>
+        <translation>Cannot read the extras file %1: %2
+The chain, speedometer and tyre extras stay empty, and this file is not rewritten.</translation>
+    </message>
+    <message>
+        <source>%1 行目: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>入れ子が深すぎます。</source>
+        <translation>arrays or objects are nested too deeply.</translation>
+    </message>
+    <message>
+        <source>JSON のオブジェクト ({…}) ではありません。</source>
+        <translation>it is not a JSON object ({…}).</translation>
+    </message>
+    <message>
+        <source>JSON として読めません。</source>
+        <translation>this is not valid JSON.</translation>
+    </message>
+    <message>
+        <source>数値が大きすぎます。</source>
+        <translation>a number is too large.</translation>
+    </message>
+    <message>
+        <source>%1 は%2でなければなりません。</source>
+        <translation>%1 must be %2.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>1 MiB を超えています。</source>
+        <translation>it is larger than 1 MiB.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>Vexmor のﾊﾞｰｼﾞｮﾝ情報</source>
@@ -589,6 +658,119 @@
     </message>
 </context>
 <context>
+    <name>PerformanceCommand</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>トルクカーブがありません (--torque で指定するか、サイドカーファイルに入れてください)</source>
+        <translation>No torque curve (give one with --torque or in the sidecar file)</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceInputs</name>
+    <message>
+        <source>質量は0より大きくなければなりません</source>
+        <translation>The mass must be above 0</translation>
+    </message>
+    <message>
+        <source>駆動効率は0より大きく1以下でなければなりません</source>
+        <translation>The drivetrain efficiency must be above 0 and at most 1</translation>
+    </message>
+    <message>
+        <source>CdAは0以上でなければなりません</source>
+        <translation>CdA must not be negative</translation>
+    </message>
+    <message>
+        <source>転がり抵抗係数は0以上でなければなりません</source>
+        <translation>The rolling-resistance coefficient must not be negative</translation>
+    </message>
+    <message>
+        <source>空気密度は0以上でなければなりません</source>
+        <translation>The air density must not be negative</translation>
+    </message>
+    <message>
+        <source>発進加速の上限は0より大きくなければなりません</source>
+        <translation>The launch limit must be above 0</translation>
+    </message>
+    <message>
+        <source>変速時間は0以上でなければなりません</source>
+        <translation>The shift time must not be negative</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceModel</name>
+    <message>
+        <source>トルクカーブがありません</source>
+        <translation>No torque curve</translation>
+    </message>
+    <message>
+        <source>ギア比と減速比から速度が求まりません</source>
+        <translation>The gear and reduction ratios give no road speed</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceReport</name>
+    <message>
+        <source>到達せず</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>  %1 → %2: %3, %4 rpm → %5 rpm%6
+</source>
+        <translation>  %1 → %2: %3, %4 rpm → %5 rpm%6
+</translation>
+    </message>
+    <message>
+        <source> (レブリミット)</source>
+        <translation> (rev limit)</translation>
+    </message>
+    <message>
+        <source>  最高速度: 走り出せません
+</source>
+        <translation>  Top speed: the bike cannot move off
+</translation>
+    </message>
+    <message>
+        <source>  最高速度: %1 (%2, %3)
+</source>
+        <translation>  Top speed: %1 (%2, %3)
+</translation>
+    </message>
+    <message>
+        <source>レブリミット</source>
+        <translation>rev limit</translation>
+    </message>
+    <message>
+        <source>空気抵抗</source>
+        <translation>drag</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceSection</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>[回転数, トルク] の組の配列でなければなりません</source>
+        <translation>must be an array of [rpm, torque] pairs</translation>
+    </message>
+    <message>
+        <source>[回転数, トルク] の2つの数でなければなりません</source>
+        <translation>must be two numbers, [rpm, torque]</translation>
+    </message>
+    <message>
+        <source>オブジェクトでなければなりません</source>
+        <translation>must be an object</translation>
+    </message>
+    <message>
+        <source>数でなければなりません</source>
+        <translation>must be a number</translation>
+    </message>
+</context>
+<context>
     <name>PlausibilityNotes</name>
     <message>
         <source>%1が有限の数ではありません (%2)</source>
@@ -713,6 +895,52 @@ Vexmor Document</translation>
     <message>
         <source>%1 の表示</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>TorqueCurve</name>
+    <message>
+        <source>トルクカーブには2点以上が必要です</source>
+        <translation>A torque curve needs at least two points</translation>
+    </message>
+    <message>
+        <source>回転数は0より大きい数でなければなりません</source>
+        <translation>The rpm must be a number above 0</translation>
+    </message>
+    <message>
+        <source>回転数が前の点より高くありません (昇順で入力してください)</source>
+        <translation>The rpm is not higher than the point before (rpm must ascend)</translation>
+    </message>
+    <message>
+        <source>トルクまたは出力が負です</source>
+        <translation>The torque or power is negative</translation>
+    </message>
+</context>
+<context>
+    <name>TorqueFile</name>
+    <message>
+        <source>%1行目: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>トルクファイルの行が多すぎます (%1行まで)</source>
+        <translation>The torque file has too many lines (at most %1)</translation>
+    </message>
+    <message>
+        <source>回転数と値の2つの数として読めません</source>
+        <translation>cannot be read as two numbers, rpm and value</translation>
+    </message>
+    <message>
+        <source>トルクファイルが大きすぎます (%1バイトまで)</source>
+        <translation>The torque file is too large (at most %1 bytes)</translation>
+    </message>
+    <message>
+        <source>トルクファイルが空です</source>
+        <translation>The torque file is empty</translation>
+    </message>
+    <message>
+        <source>トルクファイルがテキストではありません</source>
+        <translation>The torque file is not text</translation>
     </message>
 </context>
 </TS>

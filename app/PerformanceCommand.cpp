@@ -1,0 +1,250 @@
+#include "app/PerformanceCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "app/JsonLine.h"
+#include "app/PerformanceReport.h"
+#include "core/PerformanceModel.h"
+#include "core/TextTranslation.h"
+#include "core/TorqueFileReader.h"
+#include "document/BikeSidecar.h"
+#include "document/CVexmorDoc.h"
+#include "document/PerformanceSection.h"
+#include "framework/CDiskFile.h"
+#include "framework/CFileException.h"
+#include "framework/FileErrorMessages.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct Options {
+    std::string torqueFile;
+    std::optional<double> mass, cda, crr, efficiency, airDensity, launchLimit, shiftTime;
+    bool mph = false;
+    bool json = false;
+};
+
+struct NumberOption {
+    const char* name;
+    std::optional<double> Options::*member;
+    const char* example;
+};
+
+constexpr NumberOption kNumberOptions[] = {
+    {"--mass", &Options::mass, "a mass in kg such as 260"},
+    {"--cda", &Options::cda, "a drag area in m2 such as 0.4"},
+    {"--crr", &Options::crr, "a rolling-resistance coefficient such as 0.015"},
+    {"--efficiency", &Options::efficiency, "an efficiency such as 0.9"},
+    {"--air-density", &Options::airDensity, "an air density in kg/m3 such as 1.204"},
+    {"--launch-limit", &Options::launchLimit, "an acceleration in g such as 1.0"},
+    {"--shift-time", &Options::shiftTime, "a time in seconds such as 0.2"},
+};
+
+bool ParseNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && std::isfinite(value);
+}
+
+bool ParseOne(std::span<const std::string> args, std::size_t& i, Options& options,
+              std::vector<std::string>& files, std::ostream& err) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    for (const NumberOption& option : kNumberOptions) {
+        if (arg != option.name)
+            continue;
+        double value = 0;
+        if (!hasValue || !ParseNumber(args[++i], value)) {
+            err << "vexmor: " << option.name << " needs " << option.example
+                << "; see vexmor --help\n";
+            return false;
+        }
+        options.*option.member = value;
+        return true;
+    }
+    if (arg == "--torque" && hasValue) {
+        options.torqueFile = args[++i];
+    } else if (arg == "--mph" || arg == "--json") {
+        (arg == "--mph" ? options.mph : options.json) = true;
+    } else if (arg.starts_with("-") && arg != "-") {
+        err << "vexmor: " << (arg == "--torque" ? "--torque needs a file" : "unknown option " + arg)
+            << "; see vexmor --help\n";
+        return false;
+    } else {
+        files.push_back(arg);
+    }
+    return true;
+}
+
+// The options' figures as the model would take them, so that one out of range is a command
+// line the program does not understand, named in English like every other such complaint.
+bool CheckOverrides(const Options& o, std::ostream& err) {
+    const char* problem = nullptr;
+    if (o.mass && *o.mass <= 0)
+        problem = "--mass must be above 0";
+    else if (o.efficiency && !(*o.efficiency > 0 && *o.efficiency <= 1))
+        problem = "--efficiency must be above 0 and at most 1";
+    else if (o.cda && *o.cda < 0)
+        problem = "--cda must not be negative";
+    else if (o.crr && *o.crr < 0)
+        problem = "--crr must not be negative";
+    else if (o.airDensity && *o.airDensity < 0)
+        problem = "--air-density must not be negative";
+    else if (o.launchLimit && *o.launchLimit <= 0)
+        problem = "--launch-limit must be above 0";
+    else if (o.shiftTime && *o.shiftTime < 0)
+        problem = "--shift-time must not be negative";
+    if (problem != nullptr)
+        err << "vexmor: " << problem << "; see vexmor --help\n";
+    return problem == nullptr;
+}
+
+// The torque file's bytes, at most one more than the reader accepts, or the message.
+std::variant<std::string, std::string> ReadLimited(const std::string& path) {
+    try {
+        CDiskFile file;
+        file.OpenForReading(path);
+        std::string bytes(kTorqueFileMaxBytes + 1, '\0');
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const std::size_t n = file.Read(bytes.data() + got, bytes.size() - got);
+            if (n == 0)
+                break;
+            got += n;
+        }
+        bytes.resize(got);
+        return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(bytes));
+    } catch (const CFileException& e) {
+        return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                      FileErrorMessage(e.GetCause(), path));
+    }
+}
+
+std::variant<TorqueCurve, std::string> ReadTorque(const std::string& path) {
+    auto bytes = ReadLimited(path);
+    if (bytes.index() == 1)
+        return std::get<1>(bytes);
+    auto read = ReadTorqueFile(std::get<0>(bytes));
+    if (auto* error = std::get_if<TorqueFileError>(&read))
+        return error->message;
+    return std::get<TorqueCurve>(std::move(read));
+}
+
+void ApplyOverrides(const Options& o, const TorqueCurve& torque, PerformanceInputs& in) {
+    if (!torque.Empty())
+        in.torque = torque;
+    in.massKg = o.mass.value_or(in.massKg);
+    in.cdaM2 = o.cda.value_or(in.cdaM2);
+    in.rollingResistance = o.crr.value_or(in.rollingResistance);
+    in.efficiency = o.efficiency.value_or(in.efficiency);
+    in.airDensity = o.airDensity.value_or(in.airDensity);
+    in.launchLimitG = o.launchLimit.value_or(in.launchLimitG);
+    in.shiftTimeS = o.shiftTime.value_or(in.shiftTimeS);
+}
+
+// What runs for one file: its report, or the message why there is none. `usage` is set when
+// the options cannot work for this file.
+struct FileOutcome {
+    std::optional<PerformanceReport> report;
+    std::string error;
+    bool usage = false;
+};
+
+// The acceleration figures of the file's sidecar, or the defaults when it has none.
+std::variant<PerformanceInputs, std::string> SidecarInputs(const std::string& file) {
+    const std::string path = BikeSidecar::PathFor(file);
+    const BikeSidecar::ReadResult read = BikeSidecar::Read(path);
+    if (read.state == BikeSidecar::ReadState::refused)
+        return read.message;
+    if (read.state == BikeSidecar::ReadState::missing)
+        return PerformanceInputs{};
+    auto inputs =
+        PerformanceSection::Read(read.sidecar.Section("engine"), read.sidecar.Section("rider"));
+    if (auto* problem = std::get_if<std::string>(&inputs))
+        return FillArguments(Translate("PerformanceCommand", "%1: %2"), {path, *problem});
+    return inputs;
+}
+
+FileOutcome Evaluate(const std::string& file, const Options& o, const TorqueCurve& torque) {
+    CVexmorDoc doc;
+    if (const auto error = doc.OnOpenDocument(file))
+        return {std::nullopt, *error};
+    auto sidecar = SidecarInputs(file);
+    if (auto* error = std::get_if<std::string>(&sidecar))
+        return {std::nullopt, *error};
+    PerformanceInputs inputs = std::get<PerformanceInputs>(sidecar);
+    ApplyOverrides(o, torque, inputs);
+    if (o.cda && *o.cda == 0 && !(doc.m_spec.m_revLimit > 0))
+        return {std::nullopt, "--cda 0 needs a rev limit in the file to stop the bike", true};
+    if (inputs.torque.Empty())
+        return {std::nullopt,
+                Translate("PerformanceCommand", "トルクカーブがありません (--torque で指定するか、"
+                                                "サイドカーファイルに入れてください)")};
+    const GearAnalysis gearing = AnalyseGearing(doc.m_spec);
+    auto model = PerformanceModel::Build(gearing, inputs);
+    if (auto* error = std::get_if<std::string>(&model))
+        return {std::nullopt, *error};
+    return {
+        PerformanceReport{doc.m_spec.m_vehicleName, std::get<PerformanceModel>(model).Evaluate()},
+        {}};
+}
+
+FileOutcome GuardedEvaluate(const std::string& file, const Options& o, const TorqueCurve& torque) {
+    try {
+        return Evaluate(file, o, torque);
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, OpenFailedMessage()};
+    }
+}
+
+} // namespace
+
+int RunPerformance(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    Options options;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!ParseOne(args, i, options, files, err))
+            return kUsageError;
+    }
+    if (!CheckOverrides(options, err))
+        return kUsageError;
+    if (files.empty()) {
+        err << "vexmor: --performance needs at least one file; see vexmor --help\n";
+        return kUsageError;
+    }
+    TorqueCurve torque;
+    if (!options.torqueFile.empty()) {
+        auto read = ReadTorque(options.torqueFile);
+        if (auto* error = std::get_if<std::string>(&read)) {
+            err << "vexmor: " << options.torqueFile << ": " << *error << '\n';
+            return 1;
+        }
+        torque = std::get<TorqueCurve>(read);
+    }
+    int status = 0;
+    for (const std::string& file : files) {
+        const FileOutcome outcome = GuardedEvaluate(file, options, torque);
+        if (outcome.usage) {
+            err << "vexmor: " << file << ": " << outcome.error << "; see vexmor --help\n";
+            status = kUsageError;
+        } else if (!outcome.report) {
+            if (options.json)
+                out << JsonLine().Add("file", file).Add("error", outcome.error).Text() << '\n';
+            else
+                err << "vexmor: " << file << ": " << outcome.error << '\n';
+            status = std::max(status, 1);
+        } else {
+            out << (options.json ? PerformanceJsonLine(file, *outcome.report)
+                                 : PerformanceText(file, *outcome.report, options.mph));
+        }
+        out << std::flush;
+    }
+    return status;
+}

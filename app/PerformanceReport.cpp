@@ -1,0 +1,79 @@
+#include "app/PerformanceReport.h"
+
+#include <optional>
+#include <vector>
+
+#include "app/JsonLine.h"
+#include "core/NumberFormat.h"
+#include "core/SpeedUnit.h"
+#include "core/TextTranslation.h"
+
+namespace {
+
+std::string Speed(double kmh, SpeedUnit unit) {
+    return FormatFixed(KmhToUnit(kmh, unit), 1) + " " + SpeedUnitText(unit);
+}
+
+std::string Seconds(const std::optional<double>& s) {
+    return s ? FormatFixed(*s, 2) + " s" : Translate("PerformanceReport", "到達せず");
+}
+
+std::string ShiftLine(const GearShiftPoint& shift, SpeedUnit unit) {
+    return FillArguments(
+        Translate("PerformanceReport", "  %1 → %2: %3, %4 rpm → %5 rpm%6\n"),
+        {GearName(shift.gear), GearName(shift.gear + 1), Speed(shift.speedKmh, unit),
+         FormatFixed(shift.rpm, 0), FormatFixed(shift.rpmAfter, 0),
+         shift.atRevLimit ? Translate("PerformanceReport", " (レブリミット)") : ""});
+}
+
+std::string TopSpeedLine(const RealTopSpeed& top, SpeedUnit unit) {
+    if (top.gear == 0)
+        return Translate("PerformanceReport", "  最高速度: 走り出せません\n");
+    const bool rev = top.limitedBy == TopSpeedLimit::RevLimit;
+    return FillArguments(Translate("PerformanceReport", "  最高速度: %1 (%2, %3)\n"),
+                         {Speed(top.kmh, unit), GearName(top.gear),
+                          rev ? Translate("PerformanceReport", "レブリミット")
+                              : Translate("PerformanceReport", "空気抵抗")});
+}
+
+} // namespace
+
+std::string PerformanceText(const std::string& file, const PerformanceReport& report, bool mph) {
+    const SpeedUnit unit = mph ? SpeedUnit::Mph : SpeedUnit::Kmh;
+    const PerformanceResult& r = report.result;
+    std::string text = (report.name.empty() ? file : report.name) + "\n";
+    for (const GearShiftPoint& shift : r.shifts)
+        text += ShiftLine(shift, unit);
+    text += TopSpeedLine(r.topSpeed, unit);
+    text += "  0–100 km/h: " + Seconds(r.run.t100S) + "\n";
+    text += "  0–200 km/h: " + Seconds(r.run.t200S) + "\n";
+    text += "  400 m: " + Seconds(r.run.t400mS);
+    if (r.run.v400mKmh)
+        text += ", " + Speed(*r.run.v400mKmh, unit);
+    return text + "\n";
+}
+
+std::string PerformanceJsonLine(const std::string& file, const PerformanceReport& report) {
+    const PerformanceResult& r = report.result;
+    std::vector<JsonLine> shifts;
+    for (const GearShiftPoint& shift : r.shifts) {
+        shifts.push_back(JsonLine()
+                             .AddFixed("gear", shift.gear, 0)
+                             .AddFixed("speed_kmh", shift.speedKmh, 1)
+                             .AddFixed("rpm", shift.rpm, 0));
+    }
+    JsonLine line;
+    line.Add("file", file).AddArray("shifts", shifts);
+    line.AddFixed("top_speed_kmh", r.topSpeed.kmh, 1)
+        .AddFixed("top_speed_gear", r.topSpeed.gear, 0);
+    line.Add("top_speed_limited_by",
+             r.topSpeed.limitedBy == TopSpeedLimit::RevLimit ? "rev_limit" : "drag");
+    auto seconds = [&line](const char* key, const std::optional<double>& s) {
+        s ? line.AddFixed(key, *s, 2) : line.AddNull(key);
+    };
+    seconds("t_0_100_s", r.run.t100S);
+    seconds("t_0_200_s", r.run.t200S);
+    seconds("t_400m_s", r.run.t400mS);
+    r.run.v400mKmh ? line.AddFixed("v_400m_kmh", *r.run.v400mKmh, 1) : line.AddNull("v_400m_kmh");
+    return line.Text() + "\n";
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/TorqueCurve.h"
+
+// Everything the acceleration model needs beside the gearing, in SI units. The defaults are a
+// rider's starting point; the mass has no natural default, so it is a typical middleweight
+// with its rider and a full tank.
+struct PerformanceInputs {
+    TorqueCurve torque;
+    double efficiency = 0.90; // drivetrain, crank to road
+    double massKg = 260.0;    // bike, rider and fuel
+    double cdaM2 = 0.40;      // drag coefficient × frontal area
+    double rollingResistance = 0.015;
+    double airDensity = 1.204; // kg/m³
+    double launchLimitG = 1.0; // the most the tyre and the wheelie allow
+    double shiftTimeS = 0.2;   // one upshift without drive
+};
+
+// The rider's text for the first figure of `inputs` the model cannot use (a mass that is not
+// above zero, an efficiency outside (0, 1], a negative drag, rolling resistance, air density or
+// shift time, a launch limit not above zero, anything not finite), or nothing.
+std::optional<std::string> CheckPerformanceInputs(const PerformanceInputs& inputs);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One point of an engine's torque curve: engine speed in rpm, torque at the crankshaft in N·m.
+struct TorquePoint {
+    double rpm = 0.0;
+    double torqueNm = 0.0;
+};
+
+// The unit of a power figure that a dyno sheet gives in place of torque.
+enum class PowerUnit { Kilowatt, MetricHorsepower, Horsepower };
+
+// Torque in N·m from power `power` in `unit` at engine speed `rpm` (T = P / ω, ω = 2π·n/60).
+double TorqueFromPower(double rpm, double power, PowerUnit unit);
+
+// What is wrong with a list of points, and at which point (0-based). Fewer than two points
+// have no index of their own.
+struct TorqueCurveFault {
+    enum Kind { TooFewPoints, RpmNotPositive, RpmNotAscending, NegativeTorque };
+    Kind kind = TooFewPoints;
+    std::size_t index = 0;
+};
+
+// The first fault of `points`, or nothing when they make a curve: at least two points, every
+// rpm above zero and higher than the one before, no negative torque, every figure finite.
+std::optional<TorqueCurveFault> CheckTorquePoints(const std::vector<TorquePoint>& points);
+
+// The rider's text for `fault`, in the language the program speaks, without the place.
+std::string TorqueCurveFaultText(TorqueCurveFault::Kind kind);
+
+// Torque against engine speed. Between points it is linear; below the lowest rpm the engine
+// gives the lowest point's torque (the clutch slips), above the highest it gives nothing.
+// Invariant: empty, or points that pass CheckTorquePoints.
+class TorqueCurve {
+public:
+    TorqueCurve() = default;
+    // Nothing when `points` do not pass CheckTorquePoints.
+    static std::optional<TorqueCurve> FromPoints(std::vector<TorquePoint> points);
+
+    bool Empty() const { return m_points.empty(); }
+    const std::vector<TorquePoint>& Points() const { return m_points; }
+    double HighestRpm() const { return m_points.empty() ? 0.0 : m_points.back().rpm; }
+    double TorqueAt(double rpm) const;
+
+private:
+    std::vector<TorquePoint> m_points;
+};

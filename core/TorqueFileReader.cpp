@@ -1,0 +1,169 @@
+#include "core/TorqueFileReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "core/TextTranslation.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A text file holds no control characters but tab, line feed and carriage return.
+bool LooksLikeText(std::string_view bytes) {
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7F;
+    });
+}
+
+// One number, whole: a decimal comma is read as a point when `decimalComma` allows it.
+std::optional<double> Number(std::string_view field, bool decimalComma) {
+    std::string text(Trimmed(field));
+    if (decimalComma)
+        std::replace(text.begin(), text.end(), ',', '.');
+    if (text.starts_with('+'))
+        text.erase(0, 1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TorquePoint> Pair(std::string_view a, std::string_view b, bool decimalComma) {
+    const auto rpm = Number(a, decimalComma);
+    const auto value = Number(b, decimalComma);
+    if (!rpm || !value)
+        return std::nullopt;
+    return TorquePoint{*rpm, *value};
+}
+
+std::optional<TorquePoint> SplitAt(std::string_view line, char separator, bool decimalComma) {
+    const auto at = line.find(separator);
+    if (at == std::string_view::npos || line.find(separator, at + 1) != std::string_view::npos)
+        return std::nullopt;
+    return Pair(line.substr(0, at), line.substr(at + 1), decimalComma);
+}
+
+std::optional<TorquePoint> SplitAtSpaces(std::string_view line) {
+    const auto gap = line.find_first_of(" \t");
+    if (gap == std::string_view::npos)
+        return std::nullopt;
+    const auto second = line.find_first_not_of(" \t", gap);
+    if (Trimmed(line.substr(second)).find_first_of(" \t") != std::string_view::npos)
+        return std::nullopt;
+    return Pair(line.substr(0, gap), line.substr(second), true);
+}
+
+// A semicolon or a tab separates for sure, so a comma beside it is a decimal comma. Otherwise
+// one comma between two plain numbers separates; failing that, spaces do, and commas in the
+// numbers are decimal commas ("5000 45,5").
+std::optional<TorquePoint> ParseLine(std::string_view line) {
+    if (line.find(';') != std::string_view::npos)
+        return SplitAt(line, ';', true);
+    if (line.find('\t') != std::string_view::npos) {
+        if (auto point = SplitAt(line, '\t', true))
+            return point;
+    }
+    if (auto point = SplitAt(line, ',', false))
+        return point;
+    return SplitAtSpaces(line);
+}
+
+TorqueFileError FileError(const char* text) {
+    return {0, Translate("TorqueFile", text)};
+}
+
+TorqueFileError LineError(std::size_t line, const std::string& what) {
+    return {line,
+            FillArguments(Translate("TorqueFile", "%1行目: %2"), {std::to_string(line), what})};
+}
+
+struct ParsedLines {
+    std::vector<TorquePoint> points;
+    std::vector<std::size_t> lines; // the line of each point
+};
+
+std::variant<ParsedLines, TorqueFileError> ParseLines(std::string_view text) {
+    ParsedLines parsed;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (++number > kTorqueFileMaxLines) {
+            return TorqueFileError{
+                0,
+                FillArguments(Translate("TorqueFile", "トルクファイルの行が多すぎます (%1行まで)"),
+                              {std::to_string(kTorqueFileMaxLines)})};
+        }
+        if (line.empty())
+            continue;
+        const auto point = ParseLine(line);
+        if (!point && parsed.points.empty())
+            continue; // a header line
+        if (!point)
+            return LineError(number,
+                             Translate("TorqueFile", "回転数と値の2つの数として読めません"));
+        parsed.points.push_back(*point);
+        parsed.lines.push_back(number);
+    }
+    return parsed;
+}
+
+void ConvertPower(std::vector<TorquePoint>& points, TorqueColumn column) {
+    if (column == TorqueColumn::TorqueNm)
+        return;
+    const PowerUnit unit = column == TorqueColumn::PowerKw   ? PowerUnit::Kilowatt
+                           : column == TorqueColumn::PowerPs ? PowerUnit::MetricHorsepower
+                                                             : PowerUnit::Horsepower;
+    for (TorquePoint& p : points) {
+        if (p.rpm > 0)
+            p.torqueNm = TorqueFromPower(p.rpm, p.torqueNm, unit);
+    }
+}
+
+} // namespace
+
+std::variant<TorqueCurve, TorqueFileError> ReadTorqueFile(std::string_view bytes,
+                                                          TorqueColumn column) {
+    if (bytes.size() > kTorqueFileMaxBytes) {
+        return TorqueFileError{
+            0, FillArguments(Translate("TorqueFile", "トルクファイルが大きすぎます (%1バイトまで)"),
+                             {std::to_string(kTorqueFileMaxBytes)})};
+    }
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    if (Trimmed(bytes).find_first_not_of("\n\r\t ") == std::string_view::npos)
+        return FileError(VX_TRANSLATE_NOOP("TorqueFile", "トルクファイルが空です"));
+    if (!LooksLikeText(bytes))
+        return FileError(VX_TRANSLATE_NOOP("TorqueFile", "トルクファイルがテキストではありません"));
+    auto parsed = ParseLines(bytes);
+    if (auto* error = std::get_if<TorqueFileError>(&parsed))
+        return *error;
+    ParsedLines& lines = std::get<ParsedLines>(parsed);
+    ConvertPower(lines.points, column);
+    if (const auto fault = CheckTorquePoints(lines.points)) {
+        if (fault->kind == TorqueCurveFault::TooFewPoints)
+            return TorqueFileError{0, TorqueCurveFaultText(fault->kind)};
+        return LineError(lines.lines[fault->index], TorqueCurveFaultText(fault->kind));
+    }
+    return *TorqueCurve::FromPoints(std::move(lines.points));
+}

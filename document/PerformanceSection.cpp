@@ -1,0 +1,119 @@
+#include "document/PerformanceSection.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "core/TextTranslation.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kEngine = "engine";
+constexpr const char* kRider = "rider";
+constexpr const char* kCurve = "torque_curve";
+
+struct NumberKey {
+    const char* section;
+    const char* key;
+    double PerformanceInputs::*member;
+};
+
+constexpr NumberKey kNumberKeys[] = {
+    {kEngine, "efficiency", &PerformanceInputs::efficiency},
+    {kEngine, "shift_time_s", &PerformanceInputs::shiftTimeS},
+    {kRider, "mass_kg", &PerformanceInputs::massKg},
+    {kRider, "cda_m2", &PerformanceInputs::cdaM2},
+    {kRider, "rolling_resistance", &PerformanceInputs::rollingResistance},
+    {kRider, "air_density_kg_m3", &PerformanceInputs::airDensity},
+    {kRider, "launch_limit_g", &PerformanceInputs::launchLimitG},
+};
+
+std::string Problem(const std::string& key, const char* what) {
+    return FillArguments(Translate("PerformanceSection", "%1: %2"),
+                         {key, Translate("PerformanceSection", what)});
+}
+
+bool IsFiniteNumber(const json& value) {
+    return value.is_number() && std::isfinite(value.get<double>());
+}
+
+// The curve's points, or the message naming the key or the pair that is wrong.
+std::variant<TorqueCurve, std::string> CurveFrom(const json& value) {
+    const std::string key = std::string(kEngine) + "." + kCurve;
+    if (!value.is_array())
+        return Problem(key, VX_TRANSLATE_NOOP("PerformanceSection",
+                                              "[回転数, トルク] の組の配列でなければなりません"));
+    std::vector<TorquePoint> points;
+    for (const json& pair : value) {
+        if (!pair.is_array() || pair.size() != 2 || !IsFiniteNumber(pair[0]) ||
+            !IsFiniteNumber(pair[1]))
+            return Problem(key + "[" + std::to_string(points.size()) + "]",
+                           VX_TRANSLATE_NOOP("PerformanceSection",
+                                             "[回転数, トルク] の2つの数でなければなりません"));
+        points.push_back({pair[0].get<double>(), pair[1].get<double>()});
+    }
+    if (const auto fault = CheckTorquePoints(points)) {
+        const std::string at = fault->kind == TorqueCurveFault::TooFewPoints
+                                   ? key
+                                   : key + "[" + std::to_string(fault->index) + "]";
+        return FillArguments(Translate("PerformanceSection", "%1: %2"),
+                             {at, TorqueCurveFaultText(fault->kind)});
+    }
+    return *TorqueCurve::FromPoints(std::move(points));
+}
+
+const json* Member(const json* section, const char* key) {
+    if (section == nullptr)
+        return nullptr;
+    const auto found = section->find(key);
+    return found == section->end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::variant<PerformanceInputs, std::string> PerformanceSection::Read(const json* engine,
+                                                                      const json* rider) {
+    for (const auto& [name, section] : {std::pair{kEngine, engine}, std::pair{kRider, rider}}) {
+        if (section != nullptr && !section->is_object())
+            return Problem(
+                name, VX_TRANSLATE_NOOP("PerformanceSection", "オブジェクトでなければなりません"));
+    }
+    PerformanceInputs inputs;
+    for (const NumberKey& k : kNumberKeys) {
+        const json* value = Member(k.section == kEngine ? engine : rider, k.key);
+        if (value == nullptr)
+            continue;
+        if (!IsFiniteNumber(*value))
+            return Problem(std::string(k.section) + "." + k.key,
+                           VX_TRANSLATE_NOOP("PerformanceSection", "数でなければなりません"));
+        inputs.*k.member = value->get<double>();
+    }
+    if (const json* curve = Member(engine, kCurve)) {
+        auto read = CurveFrom(*curve);
+        if (auto* problem = std::get_if<std::string>(&read))
+            return *problem;
+        inputs.torque = std::get<TorqueCurve>(std::move(read));
+    }
+    if (const auto problem = CheckPerformanceInputs(inputs))
+        return *problem;
+    return inputs;
+}
+
+void PerformanceSection::Write(const PerformanceInputs& inputs, json& engine, json& rider) {
+    if (!engine.is_object())
+        engine = json::object();
+    if (!rider.is_object())
+        rider = json::object();
+    for (const NumberKey& k : kNumberKeys)
+        (k.section == kEngine ? engine : rider)[k.key] = inputs.*k.member;
+    if (inputs.torque.Empty()) {
+        engine.erase(kCurve);
+        return;
+    }
+    json curve = json::array();
+    for (const TorquePoint& p : inputs.torque.Points())
+        curve.push_back({p.rpm, p.torqueNm});
+    engine[kCurve] = std::move(curve);
+}

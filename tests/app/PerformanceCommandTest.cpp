@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLineTool.h"
+#include "document/GearingFile.h"
+#include "support/ExampleVehicles.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+struct ToolRun {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const auto status = RunCommandLineTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+// The six-gear example with a flat 200 N·m, a launch limit of 0.5 g and shifts that take no
+// time: it accelerates at 4.903 m/s² all the way past 400 m, so every time is worked out by
+// hand (100 km/h in 5.665 s, 200 km/h in 11.330 s, 400 m in 12.773 s at 225.47 km/h).
+class PerformanceCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        VehicleSpec record;
+        SetSixGears(record);
+        record.m_vehicleName = "Six";
+        WriteBytes(m_bike, WriteGearingFile(record));
+        record.m_revLimit = 0;
+        WriteBytes(m_noLimit, WriteGearingFile(record));
+        WriteText(m_torque, "U/min;Nm\r\n1000;200,0\r\n10000;200,0\r\n");
+    }
+
+    TempFolder m_folder;
+    std::string m_bike = m_folder / "six.vxm";
+    std::string m_noLimit = m_folder / "nolimit.vxm";
+    std::string m_torque = m_folder / "dyno.csv";
+};
+
+TEST_F(PerformanceCommand, PrintsOneJsonLineWithTheGivenKeysAndRounding) {
+    const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque, "--launch-limit",
+                                 "0.5", "--shift-time", "0", "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{\"file\": \"" + m_bike +
+                           "\", \"shifts\": [{\"gear\": 1, \"speed_kmh\": 90.4, \"rpm\": 10000}, "
+                           "{\"gear\": 2, \"speed_kmh\": 113.0, \"rpm\": 10000}, "
+                           "{\"gear\": 3, \"speed_kmh\": 141.3, \"rpm\": 10000}, "
+                           "{\"gear\": 4, \"speed_kmh\": 180.9, \"rpm\": 10000}, "
+                           "{\"gear\": 5, \"speed_kmh\": 226.1, \"rpm\": 10000}], "
+                           "\"top_speed_kmh\": 282.6, \"top_speed_gear\": 6, "
+                           "\"top_speed_limited_by\": \"rev_limit\", \"t_0_100_s\": 5.67, "
+                           "\"t_0_200_s\": 11.33, \"t_400m_s\": 12.77, \"v_400m_kmh\": 225.5}\n");
+}
+
+TEST_F(PerformanceCommand, MarksSpeedsNotReachedAsNullAndDragAsTheLimit) {
+    const ToolRun run =
+        RunTool({"--performance", m_bike, "--torque", m_torque, "--cda", "3", "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"t_0_200_s\": null"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"top_speed_limited_by\": \"drag\""), std::string::npos) << run.out;
+}
+
+TEST_F(PerformanceCommand, TextNamesTheBikeAndUsesTheChosenUnit) {
+    const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque, "--mph"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("Six\n")) << run.out;
+    EXPECT_NE(run.out.find("175.6 mph"), std::string::npos) << run.out; // 282.6 km/h
+    EXPECT_NE(run.out.find("0–100 km/h: "), std::string::npos) << run.out;
+}
+
+TEST_F(PerformanceCommand, TakesTheSidecarsFiguresAndLetsOptionsOverrideThem) {
+    WriteText(m_bike + ".json", R"({"engine": {"torque_curve": [[1000, 200], [10000, 200]],
+        "shift_time_s": 0}, "rider": {"launch_limit_g": 0.5}, "chain": {"links": 110}})");
+    const ToolRun fromSidecar = RunTool({"--performance", m_bike, "--json"});
+    EXPECT_EQ(fromSidecar.status, 0) << fromSidecar.err;
+    EXPECT_NE(fromSidecar.out.find("\"t_0_100_s\": 5.67,"), std::string::npos) << fromSidecar.out;
+
+    WriteText(m_torque, "1000,100\n10000,100\n");
+    const ToolRun overridden = RunTool(
+        {"--performance", m_bike, "--json", "--launch-limit", "0.25", "--torque", m_torque});
+    EXPECT_EQ(overridden.status, 0) << overridden.err;
+    EXPECT_NE(overridden.out.find("\"t_0_100_s\": 11.33,"), std::string::npos) << overridden.out;
+}
+
+TEST_F(PerformanceCommand, SidecarWithABadFigureIsAnErrorNamingTheKey) {
+    WriteText(m_bike + ".json", R"({"rider": {"mass_kg": "heavy"}})");
+    const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("rider.mass_kg"), std::string::npos) << run.err;
+}
+
+TEST_F(PerformanceCommand, FileWithoutATorqueCurveGetsAnErrorLineAndTheOthersStillPrint) {
+    const ToolRun text = RunTool({"--performance", m_bike, m_folder / "missing.vxm"});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_TRUE(text.out.empty());
+    EXPECT_NE(text.err.find(m_bike + ": "), std::string::npos);
+    EXPECT_NE(text.err.find("missing.vxm: "), std::string::npos);
+
+    const ToolRun json = RunTool(
+        {"--performance", m_folder / "missing.vxm", m_bike, "--torque", m_torque, "--json"});
+    EXPECT_EQ(json.status, 1);
+    const auto lines = std::count(json.out.begin(), json.out.end(), '\n');
+    EXPECT_EQ(lines, 2);
+    EXPECT_TRUE(
+        json.out.starts_with("{\"file\": \"" + m_folder / "missing.vxm" + "\", \"error\": "))
+        << json.out;
+}
+
+TEST_F(PerformanceCommand, RefusedTorqueFileNamesItsWrongLine) {
+    WriteText(m_torque, "rpm,Nm\n3000,40\n2000,45\n");
+    const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("3行目"), std::string::npos) << run.err;
+}
+
+class PerformanceCommandUsage : public PerformanceCommand,
+                                public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(PerformanceCommandUsage, IsRefusedWithStatus2) {
+    std::vector<std::string> args{"--performance", m_bike, "--torque", m_torque};
+    for (const std::string& arg : GetParam())
+        args.push_back(arg == "NOLIMIT" ? m_noLimit : arg);
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("see vexmor --help"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PerformanceCommandUsage,
+                         testing::Values(std::vector<std::string>{"--mass", "-80"},
+                                         std::vector<std::string>{"--mass", "heavy"},
+                                         std::vector<std::string>{"--efficiency", "0"},
+                                         std::vector<std::string>{"--efficiency", "1.01"},
+                                         std::vector<std::string>{"--cda", "-0.1"},
+                                         std::vector<std::string>{"--launch-limit", "0"},
+                                         std::vector<std::string>{"--shift-time", "-1"},
+                                         std::vector<std::string>{"--cda", "0", "NOLIMIT"},
+                                         std::vector<std::string>{"--speed"},
+                                         std::vector<std::string>{"--torque"}));
+
+TEST(PerformanceCommandNoFile, IsACommandLineItDoesNotUnderstand) {
+    EXPECT_EQ(RunTool({"--performance", "--json"}).status, 2);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <variant>
+
+#include "core/PerformanceModel.h"
+#include "support/ExampleVehicles.h"
+
+namespace {
+
+// The six-gear example: k = 16.67512 per metre for each unit of gear ratio (5th: 16.675,
+// 1st: 41.688), speeds at 10000 rpm 90.432, 113.04, 141.3, 180.864, 226.08 and 282.6 km/h.
+constexpr double kKPerRatio = 16.67512024198404;
+
+TorqueCurve Curve(std::vector<TorquePoint> points) {
+    return *TorqueCurve::FromPoints(points);
+}
+
+TorqueCurve Flat60() {
+    return Curve({{1000, 60}, {10000, 60}});
+}
+// Rises to 100 N·m at 8000 rpm and falls to 50 at 10000: each gear's thrust falls below the
+// next one's before the rev limit.
+TorqueCurve Peaky() {
+    return Curve({{1000, 50}, {8000, 100}, {10000, 50}});
+}
+
+PerformanceModel Model(const TorqueCurve& curve, PerformanceInputs in = {}) {
+    VehicleSpec record;
+    SetSixGears(record);
+    in.torque = curve;
+    auto built = PerformanceModel::Build(AnalyseGearing(record), in);
+    return std::get<PerformanceModel>(built);
+}
+
+TEST(PerformanceModel, FlatCurveGivesThrustInProportionToTheOverallRatio) {
+    const PerformanceModel model = Model(Flat60());
+    ASSERT_EQ(model.GearCount(), 6u);
+    const double ratios[] = {2.5, 2.0, 1.6, 1.25, 1.0, 0.8};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(model.ThrustN(i, 10.0), 0.9 * 60 * kKPerRatio * ratios[i], 1e-9);
+    EXPECT_NEAR(model.RpmAt(4, 62.8), 10000, 1e-6); // 226.08 km/h in 5th
+    EXPECT_DOUBLE_EQ(model.ThrustN(4, 62.81), 0.0); // past the rev limit
+    EXPECT_NEAR(model.ResistanceN(10.0), 0.5 * 1.204 * 0.40 * 100 + 0.015 * 260 * 9.80665, 1e-9);
+}
+
+TEST(PerformanceModel, FlatCurveShiftsAtTheRevLimit) {
+    const auto shifts = Model(Flat60()).ShiftPoints();
+    ASSERT_EQ(shifts.size(), 5u);
+    const double speeds[] = {90.432, 113.04, 141.3, 180.864, 226.08};
+    const double after[] = {8000, 8000, 7812.5, 8000, 8000};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(shifts[i].gear, int(i) + 1);
+        EXPECT_NEAR(shifts[i].speedKmh, speeds[i], 1e-6);
+        EXPECT_NEAR(shifts[i].rpm, 10000, 1e-6);
+        EXPECT_NEAR(shifts[i].rpmAfter, after[i], 1e-6);
+        EXPECT_TRUE(shifts[i].atRevLimit);
+    }
+}
+
+TEST(PerformanceModel, PeakyCurveShiftsWhereTheNextGearPullsHarder) {
+    // 1st to 2nd: 2.5·T(n) = 2·T(0.8·n) with T(n) = 300 − n/40 above 8000 and
+    // T(m) = 50 + (m − 1000)/140 below it: n = 8985.507 rpm, 81.258 km/h.
+    const auto shifts = Model(Peaky()).ShiftPoints();
+    ASSERT_EQ(shifts.size(), 5u);
+    EXPECT_NEAR(shifts[0].rpm, 8985.507, 1e-3);
+    EXPECT_NEAR(shifts[0].speedKmh, 81.2577, 1e-3);
+    EXPECT_NEAR(shifts[0].rpmAfter, 7188.406, 1e-3);
+    EXPECT_FALSE(shifts[0].atRevLimit);
+    for (const auto& shift : shifts) {
+        EXPECT_LT(shift.rpm, 10000) << "gear " << shift.gear;
+        EXPECT_GT(shift.rpm, 8000) << "gear " << shift.gear;
+    }
+}
+
+TEST(PerformanceModel, CurveEndingBelowTheRevLimitEndsTheGearThere) {
+    const PerformanceModel model = Model(Curve({{1000, 60}, {8000, 60}}));
+    EXPECT_GT(model.ThrustN(0, 72.3456 / 3.6 * 0.999), 0.0);
+    EXPECT_DOUBLE_EQ(model.ThrustN(0, 72.3456 / 3.6 * 1.001), 0.0);
+    const auto shifts = model.ShiftPoints();
+    ASSERT_EQ(shifts.size(), 5u);
+    EXPECT_NEAR(shifts[0].speedKmh, 72.3456, 1e-6); // 8000 rpm in 1st
+    EXPECT_NEAR(shifts[0].rpm, 8000, 1e-6);
+    EXPECT_TRUE(shifts[0].atRevLimit);
+}
+
+TEST(PerformanceModel, PeakThrustIsAtTheCurvesPeak) {
+    const auto peaks = Model(Peaky()).ThrustPeaks();
+    ASSERT_EQ(peaks.size(), 6u);
+    EXPECT_NEAR(peaks[0].thrustN, 0.9 * 100 * kKPerRatio * 2.5, 1e-9);
+    EXPECT_NEAR(peaks[0].speedKmh, 90.432 * 0.8, 1e-9);
+}
+
+struct TopCase {
+    const char* what;
+    double cda;
+    double kmh;
+    int gear;
+    TopSpeedLimit limit;
+};
+
+class PerformanceTopSpeed : public testing::TestWithParam<TopCase> {};
+
+// Flat 60 N·m, 260 kg, Crr 0.015: thrust 900.46 N in 5th and 720.37 N in 6th against
+// 38.25 N + ½·1.204·CdA·v².
+TEST_P(PerformanceTopSpeed, IsWhereThrustMeetsResistanceOrTheRevLimit) {
+    PerformanceInputs in;
+    in.cdaM2 = GetParam().cda;
+    const RealTopSpeed top = Model(Flat60(), in).TopSpeed();
+    EXPECT_NEAR(top.kmh, GetParam().kmh, 1e-3);
+    EXPECT_EQ(top.gear, GetParam().gear);
+    EXPECT_EQ(top.limitedBy, GetParam().limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PerformanceTopSpeed,
+    testing::Values(TopCase{"tops out in 5th by drag", 0.40, 215.4175, 5, TopSpeedLimit::Drag},
+                    TopCase{"rev limit in 6th", 0.15, 282.6, 6, TopSpeedLimit::RevLimit},
+                    TopCase{"no air at all", 0.0, 282.6, 6, TopSpeedLimit::RevLimit}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(PerformanceModel, LaunchLimitCapsTheAcceleration) {
+    // 200 N·m leaves more than 0.5 g to spare up to 400 m: a = 4.903 m/s² throughout.
+    PerformanceInputs in;
+    in.launchLimitG = 0.5;
+    in.shiftTimeS = 0.0;
+    const AccelerationRun run = Model(Curve({{1000, 200}, {10000, 200}}), in).Run();
+    ASSERT_TRUE(run.t100S && run.t200S && run.t400mS && run.v400mKmh);
+    EXPECT_NEAR(*run.t100S, 5.66509, 1e-4);
+    EXPECT_NEAR(*run.t200S, 11.33018, 1e-4);
+    EXPECT_NEAR(*run.t400mS, 12.77320, 1e-4);
+    EXPECT_NEAR(*run.v400mKmh, 225.4721, 1e-3);
+}
+
+TEST(PerformanceModel, SpeedsBeyondTheTopAreNotReached) {
+    PerformanceInputs in;
+    in.cdaM2 = 2.0; // top about 118 km/h
+    const AccelerationRun run = Model(Flat60(), in).Run();
+    EXPECT_TRUE(run.t100S);
+    EXPECT_FALSE(run.t200S);
+    ASSERT_TRUE(run.t400mS);
+    EXPECT_LT(*run.v400mKmh, Model(Flat60(), in).TopSpeed().kmh);
+}
+
+TEST(PerformanceModel, RunTimesConvergeAsTheStepHalves) {
+    for (const TorqueCurve& curve : {Flat60(), Peaky()}) {
+        const PerformanceModel model = Model(curve);
+        const AccelerationRun coarse = model.Run();
+        const AccelerationRun fine = model.Run(PerformanceModel::kDefaultStepS / 2);
+        const AccelerationRun reference = model.Run(0.001);
+        ASSERT_TRUE(coarse.t100S && coarse.t400mS && fine.t100S && fine.t400mS);
+        EXPECT_LT(std::abs(*coarse.t100S / *fine.t100S - 1), 0.005);
+        EXPECT_LT(std::abs(*coarse.t400mS / *fine.t400mS - 1), 0.005);
+        EXPECT_LT(std::abs(*coarse.t100S / *reference.t100S - 1), 0.01);
+        EXPECT_LT(std::abs(*coarse.t400mS / *reference.t400mS - 1), 0.01);
+        if (coarse.t200S) {
+            EXPECT_LT(std::abs(*coarse.t200S / *fine.t200S - 1), 0.005);
+        }
+    }
+}
+
+TEST(PerformanceModel, ShiftsCostTime) {
+    PerformanceInputs slow, quick;
+    slow.shiftTimeS = 0.5;
+    quick.shiftTimeS = 0.0;
+    EXPECT_GT(*Model(Peaky(), slow).Run().t100S, *Model(Peaky(), quick).Run().t100S + 0.3);
+}
+
+TEST(PerformanceModel, RefusesWhatItCannotModel) {
+    VehicleSpec record;
+    SetSixGears(record);
+    PerformanceInputs in;
+    EXPECT_TRUE(
+        std::holds_alternative<std::string>(PerformanceModel::Build(AnalyseGearing(record), in)));
+    in.torque = Flat60();
+    in.massKg = -1;
+    EXPECT_TRUE(
+        std::holds_alternative<std::string>(PerformanceModel::Build(AnalyseGearing(record), in)));
+    in.massKg = 200;
+    record.m_primaryRatio = 0;
+    EXPECT_TRUE(
+        std::holds_alternative<std::string>(PerformanceModel::Build(AnalyseGearing(record), in)));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "core/TorqueFileReader.h"
+
+namespace {
+
+const TorqueCurve* CurveOf(const std::variant<TorqueCurve, TorqueFileError>& read) {
+    return std::get_if<TorqueCurve>(&read);
+}
+
+struct FormCase {
+    const char* what;
+    std::string text;
+};
+
+class TorqueFileForms : public testing::TestWithParam<FormCase> {};
+
+// Every form holds the same three points: 3000 rpm 45.5 N·m, 6000 rpm 60.25, 9000 rpm 52.
+TEST_P(TorqueFileForms, ReadTheSameCurve) {
+    const auto read = ReadTorqueFile(GetParam().text);
+    const TorqueCurve* curve = CurveOf(read);
+    ASSERT_TRUE(curve) << std::get<TorqueFileError>(read).message;
+    ASSERT_EQ(curve->Points().size(), 3u);
+    const TorquePoint expected[] = {{3000, 45.5}, {6000, 60.25}, {9000, 52}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(curve->Points()[i].rpm, expected[i].rpm);
+        EXPECT_DOUBLE_EQ(curve->Points()[i].torqueNm, expected[i].torqueNm);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TorqueFileForms,
+    testing::Values(
+        FormCase{"comma, point", "3000,45.5\n6000,60.25\n9000,52\n"},
+        FormCase{"comma and blanks, header", "RPM, Torque (Nm)\n3000, 45.5\n6000 ,60.25\n9000,52"},
+        FormCase{"semicolon, decimal comma", "rpm;Nm\n3000;45,5\n6000;60,25\n9000;52\n"},
+        FormCase{"semicolon, point, CRLF", "3000;45.5\r\n6000;60.25\r\n9000;52\r\n"},
+        FormCase{"tab, decimal comma", "U/min\tNm\n3000\t45,5\n6000\t60,25\n9000\t52,0\n"},
+        FormCase{"tab, point", "3000\t45.5\n6000\t60.25\n9000\t52\n"},
+        FormCase{"spaces, point", "  3000   45.5\n6000 60.25\n\n9000    52\n"},
+        FormCase{"spaces, decimal comma", "3000 45,5\n6000 60,25\n9000 52\n"},
+        FormCase{"two header lines, byte-order mark",
+                 "\xEF\xBB\xBFRun 3\nrpm,Nm\n3000,45.5\n6000,60.25\n9000,52\n"},
+        FormCase{"rpm with decimals and a sign", "3000.0;+45,5\n6000,0;60,25\n9000;52\n"}),
+    [](const auto& info) { return "Form" + std::to_string(info.index); });
+
+TEST(TorqueFile, TurnsPowerIntoTorque) {
+    const auto read = ReadTorqueFile("rpm,kW\n5000,30\n10000,70\n", TorqueColumn::PowerKw);
+    const TorqueCurve* curve = CurveOf(read);
+    ASSERT_TRUE(curve);
+    EXPECT_NEAR(curve->Points()[0].torqueNm, 57.2958, 1e-4); // 30 kW / 523.6 rad/s
+    EXPECT_NEAR(curve->Points()[1].torqueNm, 66.8451, 1e-4);
+    const auto ps = ReadTorqueFile("10000;100\n11000;100\n", TorqueColumn::PowerPs);
+    EXPECT_NEAR(CurveOf(ps)->Points()[0].torqueNm, 70.2349, 1e-4);
+    const auto hp = ReadTorqueFile("10000 100\n11000 100\n", TorqueColumn::PowerHp);
+    EXPECT_NEAR(CurveOf(hp)->Points()[0].torqueNm, 71.2091, 1e-4);
+}
+
+struct RefusedCase {
+    const char* what;
+    std::string text;
+    std::size_t line; // 0: the whole file
+};
+
+class TorqueFileRefused : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(TorqueFileRefused, WithAMessageNamingTheLine) {
+    const auto read = ReadTorqueFile(GetParam().text);
+    const auto* error = std::get_if<TorqueFileError>(&read);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, GetParam().line);
+    EXPECT_FALSE(error->message.empty());
+    if (GetParam().line > 0) {
+        EXPECT_NE(error->message.find(std::to_string(GetParam().line) + "行目"), std::string::npos)
+            << error->message;
+    }
+    for (const char c : error->message)
+        EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << "control character in the message";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TorqueFileRefused,
+    testing::Values(RefusedCase{"empty", "", 0}, RefusedCase{"blank lines only", "\n \r\n\t\n", 0},
+                    RefusedCase{"header only", "rpm,Nm\n", 0},
+                    RefusedCase{"one point", "rpm,Nm\n3000,45\n", 0},
+                    RefusedCase{"descending rpm", "rpm;Nm\n3000;45\n6000;50\n5000;52\n", 4},
+                    RefusedCase{"repeated rpm", "3000,45\n3000,50\n", 2},
+                    RefusedCase{"negative torque", "3000,45\n\n6000,-50\n", 3},
+                    RefusedCase{"zero rpm", "0,45\n6000,50\n", 1},
+                    RefusedCase{"text among the points", "3000,45\n6000,50\nend\n", 3},
+                    RefusedCase{"three columns", "3000,45,1\n6000,50,2\n", 0},
+                    RefusedCase{"three columns after a point", "3000,45\n6000;50;2\n", 2},
+                    RefusedCase{"infinity", "3000,45\n6000,inf\n", 2},
+                    RefusedCase{"binary", std::string("3000,45\n\0\x01\x02\x7f", 12), 0},
+                    RefusedCase{"escape sequence", "3000,45\n\x1b[2J6000,50\n", 0}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(TorqueFile, RefusesAMillionLinesAndHugeFilesBeforeParsing) {
+    std::string million;
+    for (int i = 1; i <= 1000000; ++i)
+        million += std::to_string(i) + "\n";
+    const auto tooLong = ReadTorqueFile(million);
+    ASSERT_TRUE(std::holds_alternative<TorqueFileError>(tooLong));
+
+    std::string blankLines(kTorqueFileMaxBytes - 20, '\n');
+    blankLines += "1000,5\n2000,6\n";
+    const auto tooManyLines = ReadTorqueFile(blankLines);
+    ASSERT_TRUE(std::holds_alternative<TorqueFileError>(tooManyLines));
+    EXPECT_NE(std::get<TorqueFileError>(tooManyLines).message,
+              std::get<TorqueFileError>(tooLong).message);
+}
+
+} // namespace
