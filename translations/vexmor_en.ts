@@ -574,4 +574,11 @@ Vexmor Document</translation>
         <translation>%1</translation>
     </message>
 </context>
+<context>
+    <name>TyreSize</name>
+    <message>
+        <source>タイヤサイズはサイドウォールの表記で入力してください: 180/55ZR17、180/55 ZR17 73W、120/70-17、110/80R19、4.00-18 (インチ幅、偏平率 100 %)</source>
+        <translation>Type the tyre size as printed on its sidewall: 180/55ZR17, 180/55 ZR17 73W, 120/70-17, 110/80R19, 4.00-18 (width in inches, aspect 100 %)</translation>
+    </message>
+</context>
 </TS>
