@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xdotool imagemagick x11-utils
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+    nlohmann-json3-dev
     dpkg-dev file
 )
 

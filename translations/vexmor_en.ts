@@ -2,6 +2,75 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BikeSidecar</name>
+    <message>
+        <source>正の数</source>
+        <translation>a positive number</translation>
+    </message>
+    <message>
+        <source>0 以上の数</source>
+        <translation>a number of 0 or more</translation>
+    </message>
+    <message>
+        <source>正の整数</source>
+        <translation>a positive whole number</translation>
+    </message>
+    <message>
+        <source>文字列</source>
+        <translation>a string</translation>
+    </message>
+    <message>
+        <source>オブジェクト</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>&quot;gearbox&quot;、&quot;rear_wheel&quot;、&quot;front_wheel&quot; のいずれか</source>
+        <translation>one of &quot;gearbox&quot;, &quot;rear_wheel&quot;, &quot;front_wheel&quot;</translation>
+    </message>
+    <message>
+        <source>[表示速度, GPS 速度] (どちらも正の数) の配列</source>
+        <translation>an array of [dash speed, GPS speed] (both positive numbers)</translation>
+    </message>
+    <message>
+        <source>追加データのファイル %1 を読めません: %2
+チェーン、スピードメーター、タイヤの追加データは空のままで、このファイルは書き換えません。</source>
+        <translation>Cannot read the extras file %1: %2
+The chain, speedometer and tyre extras stay empty, and this file is not rewritten.</translation>
+    </message>
+    <message>
+        <source>%1 行目: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>入れ子が深すぎます。</source>
+        <translation>arrays or objects are nested too deeply.</translation>
+    </message>
+    <message>
+        <source>JSON のオブジェクト ({…}) ではありません。</source>
+        <translation>it is not a JSON object ({…}).</translation>
+    </message>
+    <message>
+        <source>JSON として読めません。</source>
+        <translation>this is not valid JSON.</translation>
+    </message>
+    <message>
+        <source>数値が大きすぎます。</source>
+        <translation>a number is too large.</translation>
+    </message>
+    <message>
+        <source>%1 は%2でなければなりません。</source>
+        <translation>%1 must be %2.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>1 MiB を超えています。</source>
+        <translation>it is larger than 1 MiB.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>Vexmor のﾊﾞｰｼﾞｮﾝ情報</source>

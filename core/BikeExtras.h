@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a rider knows about a bike beyond its gearing file: the chain, where the speedometer
+// takes its speed and how it reads against GPS, and the rear tyre's measured roll-out. Every
+// figure is optional; a bike without a sidecar has none. Lengths are in millimetres, speeds
+// in whatever unit the rider read them in (a calibration pair shares one unit).
+
+struct ChainExtras {
+    std::optional<std::string> size;         // as sold: "520", "428", …
+    std::optional<double> pitchMm;           // > 0
+    std::optional<int> links;                // > 0
+    std::optional<double> adjusterBackMm;    // how far the axle may still move back, >= 0
+    std::optional<double> adjusterForwardMm; // how far it may still move forward, >= 0
+
+    bool operator==(const ChainExtras&) const = default;
+};
+
+enum class SpeedometerSensor { gearbox, rearWheel, frontWheel };
+
+// One reading of the dash against a GPS at the same moment, both > 0.
+struct CalibrationPoint {
+    double dash = 0;
+    double gps = 0;
+
+    bool operator==(const CalibrationPoint&) const = default;
+};
+
+struct SpeedometerExtras {
+    std::optional<SpeedometerSensor> sensor;
+    std::vector<CalibrationPoint> calibration;
+
+    bool operator==(const SpeedometerExtras&) const = default;
+};
+
+struct BikeExtras {
+    std::optional<ChainExtras> chain;
+    std::optional<SpeedometerExtras> speedometer;
+    std::optional<double> tyreRolloutMm; // one wheel turn on the ground, rider seated; > 0
+
+    bool Empty() const { return !chain && !speedometer && !tyreRolloutMm; }
+    bool operator==(const BikeExtras&) const = default;
+};

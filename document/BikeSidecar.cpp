@@ -1,0 +1,178 @@
+#include "document/BikeSidecar.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <span>
+#include <sys/stat.h>
+
+#include "core/TextTranslation.h"
+#include "document/BikeExtrasJson.h"
+#include "framework/CDiskFile.h"
+#include "framework/CFileException.h"
+#include "framework/FileErrorMessages.h"
+#include "framework/SafeFileWriter.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::size_t LineAt(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+// The offset where arrays and objects first nest deeper than `limit`, outside strings; npos
+// when they never do.
+std::size_t TooDeepAt(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string Unreadable(const std::string& path, const std::string& reason) {
+    return FillArguments(Translate("BikeSidecar",
+                                   "追加データのファイル %1 を読めません: %2\n"
+                                   "チェーン、スピードメーター、タイヤの追加データは空のまま"
+                                   "で、このファイルは書き換えません。"),
+                         {path, reason});
+}
+
+std::string AtLine(std::size_t line, const char* what) {
+    return FillArguments(Translate("BikeSidecar", "%1 行目: %2"),
+                         {std::to_string(line), Translate("BikeSidecar", what)});
+}
+
+std::variant<json, std::string> ParseRoot(std::string_view text, const std::string& path) {
+    if (const auto at = TooDeepAt(text, BikeSidecar::kMaxDepth); at != std::string_view::npos)
+        return Unreadable(path, AtLine(LineAt(text, at),
+                                       VX_TRANSLATE_NOOP("BikeSidecar", "入れ子が深すぎます。")));
+    try {
+        json root = json::parse(text);
+        if (!root.is_object())
+            return Unreadable(
+                path, Translate("BikeSidecar", "JSON のオブジェクト ({…}) ではありません。"));
+        return root;
+    } catch (const json::parse_error& e) {
+        // e.byte counts from 1 and points at the character that broke the text.
+        const std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
+        return Unreadable(path,
+                          AtLine(LineAt(text, offset),
+                                 VX_TRANSLATE_NOOP("BikeSidecar", "JSON として読めません。")));
+    } catch (const json::exception&) {
+        // A number too large for a double; the library does not say where.
+        return Unreadable(path, Translate("BikeSidecar", "数値が大きすぎます。"));
+    }
+}
+
+// The file's bytes, or the message when it is refused.
+std::variant<std::string, std::string> ReadBytes(const std::string& path) {
+    try {
+        CDiskFile file;
+        file.OpenForReading(path);
+        if (file.GetLength() > BikeSidecar::kMaxFileBytes)
+            return std::variant<std::string, std::string>(std::in_place_index<1>, "");
+        std::string text(static_cast<std::size_t>(file.GetLength()), '\0');
+        text.resize(file.Read(text.data(), text.size()));
+        return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
+    } catch (const CFileException& e) {
+        return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                      FileErrorMessage(e.GetCause(), path));
+    }
+}
+
+} // namespace
+
+std::string BikeSidecar::PathFor(const std::string& gearingPath) {
+    return gearingPath + ".json";
+}
+
+std::variant<BikeSidecar, std::string> BikeSidecar::Parse(std::string_view text,
+                                                          const std::string& path) {
+    auto root = ParseRoot(text, path);
+    if (auto* message = std::get_if<std::string>(&root))
+        return *message;
+    ExtrasProblem problem;
+    auto extras = ExtrasFromJson(std::get<json>(root), problem);
+    if (!extras)
+        return Unreadable(path,
+                          FillArguments(Translate("BikeSidecar", "%1 は%2でなければなりません。"),
+                                        {problem.key, problem.expected}));
+    BikeSidecar sidecar;
+    sidecar.m_root = std::move(std::get<json>(root));
+    sidecar.m_extras = std::move(*extras);
+    return sidecar;
+}
+
+BikeSidecar::ReadResult BikeSidecar::Read(const std::string& path) {
+    ReadResult result;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return result;
+    result.state = ReadState::refused;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        result.message =
+            Unreadable(path, Translate("BikeSidecar", "通常のファイルではありません。"));
+        return result;
+    }
+    auto bytes = ReadBytes(path);
+    if (bytes.index() == 1) {
+        const std::string& why = std::get<1>(bytes);
+        result.message = Unreadable(
+            path, why.empty() ? Translate("BikeSidecar", "1 MiB を超えています。") : why);
+        return result;
+    }
+    auto parsed = Parse(std::get<0>(bytes), path);
+    if (auto* message = std::get_if<std::string>(&parsed)) {
+        result.message = *message;
+        return result;
+    }
+    result.state = ReadState::loaded;
+    result.sidecar = std::move(std::get<BikeSidecar>(parsed));
+    return result;
+}
+
+std::string BikeSidecar::Text() const {
+    return m_root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+void BikeSidecar::Write(const std::string& path) const {
+    const std::string text = Text();
+    SafeFileWriter::Replace(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void BikeSidecar::SetExtras(const BikeExtras& extras) {
+    m_extras = extras;
+    m_root["vexmor"] = 1;
+    MergeExtrasIntoJson(extras, m_root);
+}
+
+const json* BikeSidecar::Section(const std::string& key) const {
+    const auto at = m_root.find(key);
+    return at == m_root.end() ? nullptr : &*at;
+}
+
+void BikeSidecar::SetSection(const std::string& key, json value) {
+    m_root[key] = std::move(value);
+}
+
+void BikeSidecar::RemoveSection(const std::string& key) {
+    m_root.erase(key);
+}
