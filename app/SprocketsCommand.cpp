@@ -9,6 +9,7 @@
 #include "core/SpeedUnit.h"
 #include "core/SprocketSearch.h"
 #include "core/TextTranslation.h"
+#include "document/BikeSidecar.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
 
@@ -62,7 +63,8 @@ std::string NoSprocketsMessage() {
 }
 
 // The whole output for an opened file, or the exit status and complaint that stop it.
-int Report(const SprocketsOptions& o, const CVexmorDoc& doc, std::string& text, std::ostream& err) {
+int Report(const SprocketsOptions& o, bool linksFromSidecar, const CVexmorDoc& doc,
+           std::string& text, std::ostream& err) {
     const auto current = SprocketGrid::CurrentPair(doc.m_spec);
     if (!current) {
         err << "vexmor: " << o.file << ": " << NoSprocketsMessage() << '\n';
@@ -70,15 +72,31 @@ int Report(const SprocketsOptions& o, const CVexmorDoc& doc, std::string& text, 
     }
     const SprocketGrid grid(GridInputs(o, doc.m_spec, *current));
     if (!grid.ChainWrapsCurrentPair()) {
-        err << "vexmor: " << *o.links << " links cannot wrap the sprockets " << current->front
-            << "/" << current->rear << "; see vexmor --help\n";
-        return kUsageError;
+        // Links the rider typed are a command line it does not understand; links from the
+        // sidecar are a file that failed.
+        const bool typed = !linksFromSidecar;
+        err << "vexmor: " << (typed ? "" : BikeSidecar::PathFor(o.file) + ": ") << *o.links
+            << " links cannot wrap the sprockets " << current->front << "/" << current->rear
+            << (typed ? "; see vexmor --help" : "") << '\n';
+        return typed ? kUsageError : kFileFailed;
     }
     const std::vector<PairFigures> pairs = Selected(grid, o);
     const SprocketsReport report(pairs, o.mph ? SpeedUnit::Mph : SpeedUnit::Kmh);
     const std::string& name = doc.m_spec.m_vehicleName;
     text = o.csv ? report.Csv() : report.AlignedText(name.empty() ? o.file : name);
     return 0;
+}
+
+// The sidecar's extras fill what the options leave. A sidecar that is refused is reported, and
+// the pairs still print from the options alone; the run then ends with kFileFailed.
+bool FillFromSidecarOf(SprocketsOptions& options, std::ostream& err) {
+    const BikeSidecar::ReadResult read = BikeSidecar::Read(BikeSidecar::PathFor(options.file));
+    if (read.state == BikeSidecar::ReadState::refused) {
+        err << "vexmor: " << SprocketsReport::TerminalSafe(read.message, true) << '\n';
+        return false;
+    }
+    FillFromSidecar(read.sidecar.Extras(), options);
+    return true;
 }
 
 } // namespace
@@ -88,13 +106,16 @@ int RunSprockets(std::span<const std::string> args, std::ostream& out, std::ostr
     if (!ParseSprocketsOptions(args, options, err))
         return kUsageError;
     std::string text;
+    bool sidecarRead = true;
     try {
         CVexmorDoc doc;
         if (const auto error = doc.OnOpenDocument(options.file)) {
             err << "vexmor: " << options.file << ": " << *error << '\n';
             return kFileFailed;
         }
-        if (const int status = Report(options, doc, text, err))
+        const bool linksTyped = options.links.has_value();
+        sidecarRead = FillFromSidecarOf(options, err);
+        if (const int status = Report(options, !linksTyped, doc, text, err))
             return status;
     } catch (const std::bad_alloc&) {
         err << "vexmor: " << options.file << ": " << OpenFailedMessage() << '\n';
@@ -105,5 +126,5 @@ int RunSprockets(std::span<const std::string> args, std::ostream& out, std::ostr
             << '\n';
         return kFileFailed;
     }
-    return 0;
+    return sidecarRead ? 0 : kFileFailed;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/BikeExtras.h"
 #include "core/SpeedometerError.h"
 #include "core/SprocketGrid.h"
 #include "core/SprocketSearch.h"
@@ -33,3 +34,7 @@ struct SprocketsOptions {
 // tooth count outside 8 to 100, two targets, no file or two files.
 bool ParseSprocketsOptions(std::span<const std::string> args, SprocketsOptions& options,
                            std::ostream& err);
+
+// Fills every option the command line left empty from the bike's sidecar: the chain's pitch
+// (or its size), links and adjusters, and the speedometer's sensor.
+void FillFromSidecar(const BikeExtras& extras, SprocketsOptions& options);

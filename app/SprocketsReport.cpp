@@ -119,14 +119,14 @@ std::string SprocketsReport::AlignedText(const std::string& name) const {
     return text;
 }
 
-std::string SprocketsReport::TerminalSafe(const std::string& text) {
+std::string SprocketsReport::TerminalSafe(const std::string& text, bool keepLineBreaks) {
     std::string safe;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         const bool c1 = c == 0xC2 && i + 1 < text.size() &&
                         static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                         static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (c < 0x20 || c == 0x7F || c1) {
+        if ((c < 0x20 && !(keepLineBreaks && c == '\n')) || c == 0x7F || c1) {
             safe += '?';
             i += c1 ? 1 : 0;
         } else {

@@ -18,8 +18,9 @@ public:
     // `name` may come from a file: no control character of it reaches the terminal.
     std::string AlignedText(const std::string& name) const;
 
-    // `text` with every control character (C0, DEL, C1) replaced by '?'.
-    static std::string TerminalSafe(const std::string& text);
+    // `text` with every control character (C0, DEL, C1) replaced by '?', line breaks too
+    // unless `keepLineBreaks`.
+    static std::string TerminalSafe(const std::string& text, bool keepLineBreaks = false);
 
 private:
     std::vector<std::string> Cells(const PairFigures& f, bool forCsv) const;

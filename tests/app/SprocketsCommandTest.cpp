@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "app/CommandLineTool.h"
@@ -95,6 +96,41 @@ TEST_F(SprocketsCommand, AlignedTextKeepsTheFilesControlCharactersOffTheTerminal
     EXPECT_NE(run.out.find("16  43  2.6875"), std::string::npos) << run.out;
     const ToolRun none = Run({"--target-rpm", "1"});
     EXPECT_NE(none.out.find("条件に合う組み合わせはありません"), std::string::npos) << none.out;
+}
+
+TEST_F(SprocketsCommand, SidecarFillsWhatTheOptionsLeave) {
+    std::ofstream(m_bike + ".json")
+        << R"({"vexmor": 1, "chain": {"size": "520", "links": 112, "adjuster_back_mm": 20,
+               "adjuster_forward_mm": 10}, "speedometer": {"sensor": "gearbox"}, "x": [1]})";
+    const std::vector<std::string> pair = {"--front", "15", "--rear", "45", "--csv"};
+    const ToolRun run = Run(pair);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).at(1),
+              "15,45,3.0000,11.63,197.8,5057,112.61,114,-4.8,1,0,111.6,11.63");
+
+    // Typed options win: 114 links fix a longer centre distance, no adjuster travel leaves
+    // 15/45 unfitted, and a rear-wheel sensor does not see a sprocket change.
+    std::vector<std::string> args = pair;
+    args.insert(args.end(), {"--links", "114", "--adjuster", "0,0", "--sensor", "rear"});
+    const ToolRun typed = Run(args);
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(Lines(typed.out).at(1),
+              "15,45,3.0000,11.63,197.8,5057,114.60,116,-4.8,0,0,100.0,0.00");
+
+    std::ofstream(m_bike + ".json") << R"({"chain": {"pitch_mm": 15.875, "links": 30}})";
+    const ToolRun short_ = Run(pair);
+    EXPECT_EQ(short_.status, 1);
+    EXPECT_NE(short_.err.find(m_bike + ".json: 30 links cannot wrap"), std::string::npos)
+        << short_.err;
+}
+
+TEST_F(SprocketsCommand, RefusedSidecarIsNamedAndThePairsStillPrint) {
+    std::ofstream(m_bike + ".json") << "{\"chain\": {\"links\": \x01}}";
+    const ToolRun run = Run({"--front", "15", "--rear", "45", "--csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(m_bike + ".json"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x01'), std::string::npos);
+    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,\n");
 }
 
 struct RefusedCase {
