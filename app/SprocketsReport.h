@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SpeedUnit.h"
@@ -11,8 +12,8 @@
 // dash reading is at a true 100 in that unit. A figure the pair does not have is left empty.
 class SprocketsReport {
 public:
-    SprocketsReport(const std::vector<PairFigures>& pairs, SpeedUnit unit)
-        : m_pairs(pairs), m_unit(unit) {}
+    SprocketsReport(std::vector<PairFigures> pairs, SpeedUnit unit)
+        : m_pairs(std::move(pairs)), m_unit(unit) {}
 
     std::string Csv() const;
     // `name` may come from a file: no control character of it reaches the terminal.
@@ -25,6 +26,6 @@ public:
 private:
     std::vector<std::string> Cells(const PairFigures& f, bool forCsv) const;
 
-    const std::vector<PairFigures>& m_pairs;
+    std::vector<PairFigures> m_pairs;
     SpeedUnit m_unit;
 };

@@ -60,7 +60,8 @@ TEST(SprocketGrid, LeavesOutWhatItWasNotGiven) {
     inputs.chain.reset();
     inputs.sensor.reset();
     inputs.record.m_gear6 = 0;
-    const PairFigures& f = At(SprocketGrid(inputs), {15, 45});
+    const SprocketGrid bare(inputs);
+    const PairFigures& f = At(bare, {15, 45});
     EXPECT_FALSE(f.chain);
     EXPECT_FALSE(f.speedoIndicatedOverTrue);
     EXPECT_FALSE(f.topSpeedKmh);
