@@ -10,6 +10,7 @@
 
 #include "app/JsonLine.h"
 #include "app/PerformanceCommand.h"
+#include "app/SprocketsCommand.h"
 #include "app/TableCommand.h"
 #include "core/TopSpeedCalculator.h"
 #include "core/VisibleText.h"
@@ -109,6 +110,28 @@ constexpr CommandLineSwitch kSwitches[] = {
      "file with --json; the exit status is 1 when any file\n"
      "failed",
      RunPerformance},
+    {"--sprockets", "FILE [OPTION...]",
+     "print the front x rear sprocket pairs around the file's\n"
+     "current pair: ratio and its change, top speed and rpm\n"
+     "at the cruising speed in top gear, the chain's links and\n"
+     "axle move, hunting tooth and the dash reading at a true\n"
+     "100; options override the bike's sidecar FILE.json:\n"
+     "  --front A-B, --rear C-D  teeth to try (8 to 100;\n"
+     "      default the current front +-2, rear +-4)\n"
+     "  --chain 415|420|428|520|525|530|630 or --pitch MM\n"
+     "  --links N  the current chain's links\n"
+     "  --adjuster BACK,FORWARD  axle travel left, in mm\n"
+     "      (default 0,0)\n"
+     "  --sensor gearbox|rear|front  the speedometer's drive\n"
+     "  --target-percent X, --target-speed V, --target-rpm R\n"
+     "      only the pairs within --tolerance T of it (default\n"
+     "      1 %, 2 and 100 rpm), those that fit the current\n"
+     "      chain first, then the closest first\n"
+     "  --mph, --cruise V (default 100), --csv  as for --table\n"
+     "the exit status is 1 when the file failed, 2 for a\n"
+     "command line it does not understand or links that\n"
+     "cannot wrap the sprockets",
+     RunSprockets},
     {"--version", "", "print the program's name and version", RunVersion},
     {"--help", "", "show this help", RunHelp},
 };

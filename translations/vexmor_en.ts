@@ -864,6 +864,76 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>SprocketsCommand</name>
+    <message>
+        <source>ドライブとドリブンのスプロケット歯数 (8〜100 の整数) が必要です</source>
+        <translation>the drive and driven sprocket teeth (whole numbers from 8 to 100) are needed</translation>
+    </message>
+    <message>
+        <source>標準出力に書き込めませんでした</source>
+        <translation>standard output could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>SprocketsReport</name>
+    <message>
+        <source>前</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>後</source>
+        <translation>Rear</translation>
+    </message>
+    <message>
+        <source>比</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>変化 %</source>
+        <translation>Change %</translation>
+    </message>
+    <message>
+        <source>最高速 (%1)</source>
+        <translation>Top speed (%1)</translation>
+    </message>
+    <message>
+        <source>巡航 rpm</source>
+        <translation>Cruise rpm</translation>
+    </message>
+    <message>
+        <source>リンク数</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>必要リンク</source>
+        <translation>Links needed</translation>
+    </message>
+    <message>
+        <source>車軸移動 mm</source>
+        <translation>Axle move mm</translation>
+    </message>
+    <message>
+        <source>現チェーン</source>
+        <translation>Current chain</translation>
+    </message>
+    <message>
+        <source>ハンチング</source>
+        <translation>Hunting</translation>
+    </message>
+    <message>
+        <source>メーター表示</source>
+        <translation>Dash reads</translation>
+    </message>
+    <message>
+        <source>メーター誤差 %</source>
+        <translation>Dash error %</translation>
+    </message>
+    <message>
+        <source>条件に合う組み合わせはありません</source>
+        <translation>No pair meets the target</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Vexmor
@@ -941,6 +1011,13 @@ Vexmor Document</translation>
     <message>
         <source>トルクファイルがテキストではありません</source>
         <translation>The torque file is not text</translation>
+    </message>
+</context>
+<context>
+    <name>TyreSize</name>
+    <message>
+        <source>タイヤサイズはサイドウォールの表記で入力してください: 180/55ZR17、180/55 ZR17 73W、120/70-17、110/80R19、4.00-18 (インチ幅、偏平率 100 %)</source>
+        <translation>Type the tyre size as printed on its sidewall: 180/55ZR17, 180/55 ZR17 73W, 120/70-17, 110/80R19, 4.00-18 (width in inches, aspect 100 %)</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# vexmor --table, --shift-chart and --report through the built executable, without a display:
-# the CSV of the six-gear example, a file that fails beside one that does not, command lines
-# it does not understand, the shift chart's PNG with its size and a target it cannot write,
-# and the gearing sheet's PDF as poppler's pdfinfo and pdftotext read it.
+# vexmor --table, --shift-chart, --report and --sprockets through the built executable, without
+# a display: the CSV of the six-gear example, a file that fails beside one that does not,
+# command lines it does not understand, the shift chart's PNG with its size and a target it
+# cannot write, and the gearing sheet's PDF as poppler's pdfinfo and pdftotext read it.
 set -euo pipefail
 
 exe=${1:?usage: analysis-cli.sh path/to/vexmor path/to/test/data}
@@ -183,4 +183,15 @@ cmp -s six.vxm before.vxm && cmp -s other.vxm other-before.vxm || fail "an input
 expect_status 0 "$exe" --help
 grep -q -- '--table FILE' out.txt && grep -q -- '--shift-chart FILE OUT.png' out.txt &&
     grep -q -- '--report FILE OUT.pdf' out.txt || fail "--help"
+grep -q -- '--sprockets FILE \[OPTION...\]' out.txt || fail "--help lists --sprockets"
+
+# --sprockets through the real executable: a file without sprocket teeth is named, a command
+# line it does not understand is refused before any file is read (its figures are tested in
+# SprocketsCommandTest).
+expect_status 1 "$exe" --sprockets six.vxm --csv
+grep -q 'six.vxm: ' err.txt || fail "--sprockets names the file without teeth: $(cat err.txt)"
+[[ ! -s out.txt ]] || fail "--sprockets prints nothing for a file that failed"
+expect_status 2 "$exe" --sprockets six.vxm --front 18-14
+expect_status 2 "$exe" --sprockets missing.vxm --rear 7-40
+
 echo "analysis command line: ok"

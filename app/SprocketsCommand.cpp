@@ -1,0 +1,131 @@
+#include "app/SprocketsCommand.h"
+
+#include <new>
+
+#include "app/SprocketsOptions.h"
+#include "app/SprocketsReport.h"
+#include "core/ChainFitter.h"
+#include "core/NumberFormat.h"
+#include "core/SpeedUnit.h"
+#include "core/SprocketSearch.h"
+#include "core/TextTranslation.h"
+#include "core/VisibleText.h"
+#include "document/BikeSidecar.h"
+#include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
+
+namespace {
+
+constexpr int kFileFailed = 1;
+constexpr int kUsageError = 2;
+
+// Tolerances when a target comes without one: a percent point, 2 km/h or mph, 100 rpm.
+double DefaultTolerance(SprocketTarget::Kind kind) {
+    switch (kind) {
+    case SprocketTarget::Kind::RatioChangePercent:
+        return 1;
+    case SprocketTarget::Kind::TopSpeedKmh:
+        return 2;
+    case SprocketTarget::Kind::CruiseRpm:
+        break;
+    }
+    return 100;
+}
+
+SprocketGrid::Inputs GridInputs(const SprocketsOptions& o, const VehicleSpec& record,
+                                const SprocketPair& current) {
+    SprocketGrid::Inputs in = SprocketGrid::DefaultInputs(record, current);
+    in.cruiseKmh = UnitToKmh(o.cruise, o.mph ? SpeedUnit::Mph : SpeedUnit::Kmh);
+    in.fronts = o.fronts.value_or(in.fronts);
+    in.rears = o.rears.value_or(in.rears);
+    if (o.pitchMm && o.links)
+        in.chain = ChainSetup{*o.pitchMm, *o.links, o.adjusterBackMm.value_or(0),
+                              o.adjusterForwardMm.value_or(0)};
+    in.sensor = o.sensor;
+    return in;
+}
+
+std::vector<PairFigures> Selected(const SprocketGrid& grid, const SprocketsOptions& o) {
+    if (!o.targetKind)
+        return grid.Pairs();
+    SprocketTarget target{*o.targetKind, o.targetValue,
+                          o.tolerance.value_or(DefaultTolerance(*o.targetKind))};
+    if (target.kind == SprocketTarget::Kind::TopSpeedKmh) {
+        const SpeedUnit unit = o.mph ? SpeedUnit::Mph : SpeedUnit::Kmh;
+        target.value = UnitToKmh(target.value, unit);
+        target.tolerance = UnitToKmh(target.tolerance, unit);
+    }
+    return SprocketSearch::Find(grid.Pairs(), target);
+}
+
+std::string NoSprocketsMessage() {
+    return Translate("SprocketsCommand", "ドライブとドリブンのスプロケット歯数 (8〜100 の整数) "
+                                         "が必要です");
+}
+
+// The whole output for an opened file, or the exit status and complaint that stop it.
+int Report(const SprocketsOptions& o, bool linksFromSidecar, const CVexmorDoc& doc,
+           std::string& text, std::ostream& err) {
+    const auto current = SprocketGrid::CurrentPair(doc.m_spec);
+    if (!current) {
+        err << "vexmor: " << o.file << ": " << NoSprocketsMessage() << '\n';
+        return kFileFailed;
+    }
+    const SprocketGrid grid(GridInputs(o, doc.m_spec, *current));
+    if (!grid.ChainWrapsCurrentPair()) {
+        // Links the rider typed are a command line it does not understand; links from the
+        // sidecar are a file that failed.
+        const bool typed = !linksFromSidecar;
+        err << "vexmor: " << (typed ? "" : BikeSidecar::PathFor(o.file) + ": ") << *o.links
+            << " links cannot wrap the sprockets " << current->front << "/" << current->rear
+            << (typed ? "; see vexmor --help" : "") << '\n';
+        return typed ? kUsageError : kFileFailed;
+    }
+    const std::vector<PairFigures> pairs = Selected(grid, o);
+    const SprocketsReport report(pairs, o.mph ? SpeedUnit::Mph : SpeedUnit::Kmh);
+    const std::string& name = doc.m_spec.m_vehicleName;
+    text = o.csv ? report.Csv() : report.AlignedText(name.empty() ? o.file : name);
+    return 0;
+}
+
+// The sidecar's extras fill what the options leave. A sidecar that is refused is reported, and
+// the pairs still print from the options alone; the run then ends with kFileFailed.
+bool FillFromSidecarOf(SprocketsOptions& options, std::ostream& err) {
+    const BikeSidecar::ReadResult read = BikeSidecar::Read(BikeSidecar::PathFor(options.file));
+    if (read.state == BikeSidecar::ReadState::refused) {
+        err << "vexmor: " << VisibleText(read.message) << '\n';
+        return false;
+    }
+    FillFromSidecar(read.sidecar.Extras(), options);
+    return true;
+}
+
+} // namespace
+
+int RunSprockets(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    SprocketsOptions options;
+    if (!ParseSprocketsOptions(args, options, err))
+        return kUsageError;
+    std::string text;
+    bool sidecarRead = true;
+    try {
+        CVexmorDoc doc;
+        if (const auto error = doc.OnOpenDocument(options.file)) {
+            err << "vexmor: " << options.file << ": " << *error << '\n';
+            return kFileFailed;
+        }
+        const bool linksTyped = options.links.has_value();
+        sidecarRead = FillFromSidecarOf(options, err);
+        if (const int status = Report(options, !linksTyped, doc, text, err))
+            return status;
+    } catch (const std::bad_alloc&) {
+        err << "vexmor: " << options.file << ": " << OpenFailedMessage() << '\n';
+        return kFileFailed;
+    }
+    if (!(out << text << std::flush)) {
+        err << "vexmor: " << Translate("SprocketsCommand", "標準出力に書き込めませんでした")
+            << '\n';
+        return kFileFailed;
+    }
+    return sidecarRead ? 0 : kFileFailed;
+}

@@ -1,0 +1,55 @@
+#include "core/ChainFitter.h"
+
+#include <cmath>
+#include <utility>
+
+std::optional<ChainFitter> ChainFitter::For(const ChainSetup& chain, const SprocketPair& current) {
+    if (!(chain.pitchMm > 0))
+        return std::nullopt;
+    const auto centre = ChainGeometry(chain.pitchMm).CentreDistanceMm(chain.links, current);
+    if (!centre)
+        return std::nullopt;
+    return ChainFitter(chain, *centre);
+}
+
+bool ChainFitter::WithinAdjusters(double moveMm) const {
+    return -m_chain.adjusterForwardMm <= moveMm && moveMm <= m_chain.adjusterBackMm;
+}
+
+// The even counts on either side of the exact one: the shorter pulls the axle forward, the
+// longer lets it back, and any count beyond them would move it further still. One that the
+// adjusters reach wins over one that they do not, then the smaller move.
+std::optional<ChainFit::OtherChain> ChainFitter::NearestEvenChain(double linksExact,
+                                                                  const SprocketPair& pair) const {
+    const int longer = ChainGeometry::EvenLinksAtLeast(linksExact);
+    std::optional<ChainFit::OtherChain> nearest;
+    for (int links : {longer - 2, longer}) {
+        const auto centre = m_geometry.CentreDistanceMm(links, pair);
+        if (!centre)
+            continue;
+        const ChainFit::OtherChain other{links, *centre - m_centreMm};
+        const auto key = [this](const ChainFit::OtherChain& c) {
+            return std::pair(!WithinAdjusters(c.axleMoveMm), std::abs(c.axleMoveMm));
+        };
+        if (!nearest || key(other) < key(*nearest))
+            nearest = other;
+    }
+    return nearest;
+}
+
+ChainFit ChainFitter::Fit(const SprocketPair& pair) const {
+    ChainFit fit;
+    fit.linksExact = m_geometry.LinksAt(m_centreMm, pair);
+    fit.linksNeeded = ChainGeometry::EvenLinksAtLeast(fit.linksExact);
+    if (const auto centre = m_geometry.CentreDistanceMm(m_chain.links, pair))
+        fit.axleMoveMm = *centre - m_centreMm;
+    if (fit.axleMoveMm && WithinAdjusters(*fit.axleMoveMm)) {
+        fit.verdict = ChainFit::Verdict::FitsCurrentChain;
+        return fit;
+    }
+    fit.otherChain = NearestEvenChain(fit.linksExact, pair);
+    fit.verdict = fit.otherChain && WithinAdjusters(fit.otherChain->axleMoveMm)
+                      ? ChainFit::Verdict::NeedsOtherChain
+                      : ChainFit::Verdict::CannotFit;
+    return fit;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "core/ChainGeometry.h"
+#include "core/SprocketPair.h"
+
+// The bike's chain as it is now: its pitch, its links, and how far the rear axle can still move
+// back and forward in the adjusters from where it is (mm).
+struct ChainSetup {
+    double pitchMm = 0.0;
+    int links = 0;
+    double adjusterBackMm = 0.0;
+    double adjusterForwardMm = 0.0;
+};
+
+// What a sprocket pair asks of the chain.
+struct ChainFit {
+    enum class Verdict { FitsCurrentChain, NeedsOtherChain, CannotFit };
+    struct OtherChain {
+        int links = 0; // even
+        double axleMoveMm = 0.0;
+    };
+
+    double linksExact = 0.0; // at the current centre distance
+    int linksNeeded = 0;     // even, at least linksExact
+    // With the current chain, positive = back (the wheelbase grows as much); nothing when the
+    // current chain cannot wrap the pair.
+    std::optional<double> axleMoveMm;
+    Verdict verdict = Verdict::CannotFit;
+    // When the current chain does not fit: the even chain that puts the axle nearest to where
+    // it is now among those the adjusters reach, or of all when they reach none.
+    std::optional<OtherChain> otherChain;
+};
+
+// Fits sprocket pairs to a bike's chain. The current pair on the current chain fixes the
+// centre distance C₀; every pair is judged by where the current chain would put the axle
+// against the adjusters, and else by the even chain that keeps the axle nearest to C₀.
+// Assumes the adjusters' reach is not negative, so that C₀ itself lies within them.
+class ChainFitter {
+public:
+    // Nothing when the current chain cannot wrap the current pair.
+    static std::optional<ChainFitter> For(const ChainSetup& chain, const SprocketPair& current);
+
+    double CentreDistanceMm() const { return m_centreMm; }
+    ChainFit Fit(const SprocketPair& pair) const;
+
+private:
+    ChainFitter(const ChainSetup& chain, double centreMm)
+        : m_chain(chain), m_geometry(chain.pitchMm), m_centreMm(centreMm) {}
+    bool WithinAdjusters(double moveMm) const;
+    std::optional<ChainFit::OtherChain> NearestEvenChain(double linksExact,
+                                                         const SprocketPair& pair) const;
+
+    ChainSetup m_chain;
+    ChainGeometry m_geometry;
+    double m_centreMm;
+};

@@ -1,0 +1,31 @@
+#include "core/SpeedometerError.h"
+
+std::optional<SpeedSensor> SpeedSensorFromKey(std::string_view key) {
+    if (key == "gearbox")
+        return SpeedSensor::Gearbox;
+    if (key == "rear_wheel" || key == "rear")
+        return SpeedSensor::RearWheel;
+    if (key == "front_wheel" || key == "front")
+        return SpeedSensor::FrontWheel;
+    return std::nullopt;
+}
+
+namespace {
+
+double DashFactor(SpeedSensor sensor, const SpeedometerError::Change& c) {
+    const double tyre = c.rearCircumferenceBefore / c.rearCircumferenceAfter;
+    switch (sensor) {
+    case SpeedSensor::Gearbox:
+        return (c.ratioAfter / c.ratioBefore) * tyre;
+    case SpeedSensor::RearWheel:
+        return tyre;
+    case SpeedSensor::FrontWheel:
+        break;
+    }
+    return 1.0;
+}
+
+} // namespace
+
+SpeedometerError::SpeedometerError(SpeedSensor sensor, const Change& change)
+    : m_indicatedOverTrue(DashFactor(sensor, change)) {}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "core/SprocketGrid.h"
+
+// What a rider asks the grid for: a final-ratio change in percent, a top speed at the rev limit
+// (km/h) or an engine speed at the cruising speed in top gear (rpm), give or take `tolerance`
+// in the same unit.
+struct SprocketTarget {
+    enum class Kind { RatioChangePercent, TopSpeedKmh, CruiseRpm };
+    Kind kind = Kind::RatioChangePercent;
+    double value = 0.0;
+    double tolerance = 0.0;
+};
+
+// The pairs of a grid that meet a target. Those that fit the current chain come first, then
+// those that need a chain of another length, then those no chain fits (without chain data all
+// are alike); within each, the closest to the target first, ties in the order given.
+class SprocketSearch {
+public:
+    static std::vector<PairFigures> Find(const std::vector<PairFigures>& pairs,
+                                         const SprocketTarget& target);
+};

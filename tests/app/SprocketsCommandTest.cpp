@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/CommandLineTool.h"
+#include "document/GearingFile.h"
+#include "support/ExampleVehicles.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr const char* kHeader =
+    "front,rear,ratio,ratio_change_percent,top_speed,cruise_rpm,links_exact,links_needed,"
+    "axle_move_mm,fits_current_chain,hunting_tooth,speedo_reads,speedo_error_percent\n";
+
+struct ToolRun {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+// The example bike (197.8 km/h on 15/45) on 16/43, with the worked example's 520 chain of 112
+// links. Figures below are worked by hand from the relations in the core tests.
+class SprocketsCommand : public testing::Test {
+protected:
+    SprocketsCommand() {
+        VehicleSpec record = ExampleBike();
+        record.m_driveTeeth = 16, record.m_drivenTeeth = 43;
+        record.m_vehicleName = "CB\x1b[2J\x07";
+        WriteBytes(m_bike, WriteGearingFile(record));
+    }
+    ToolRun Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--sprockets", m_bike});
+        std::ostringstream out, err;
+        const auto status = RunCommandLineTool(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    TempFolder m_dir;
+    std::string m_bike = m_dir / "bike.vxm";
+};
+
+const std::vector<std::string> kChain = {"--chain", "520",      "--links", "112",  "--adjuster",
+                                         "20,10",   "--sensor", "gearbox", "--csv"};
+
+TEST_F(SprocketsCommand, CsvOfEveryPairFrontsThenRearsAscending) {
+    const ToolRun run = Run(kChain);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u + 5 * 9);
+    EXPECT_EQ(lines[0] + "\n", kHeader);
+    // 24.4 mm back is more than the adjusters' 20: a 110-link chain is needed.
+    EXPECT_EQ(lines[1], "14,39,2.7857,3.65,213.0,4696,108.94,110,24.4,0,1,103.7,3.65");
+    EXPECT_EQ(lines[1 + 9 + 6], "15,45,3.0000,11.63,197.8,5057,112.61,114,-4.8,1,0,111.6,11.63");
+    EXPECT_EQ(lines[1 + 18 + 4], "16,43,2.6875,0.00,220.8,4530,112.00,112,0.0,1,1,100.0,0.00");
+    EXPECT_EQ(lines.back(), "18,47,2.6111,-2.84,227.2,4401,115.07,116,-24.5,0,1,97.2,-2.84");
+}
+
+TEST_F(SprocketsCommand, TargetListsTheCurrentChainFirstThenClosest) {
+    std::vector<std::string> args = kChain;
+    args.insert(args.end(),
+                {"--adjuster", "10,10", "--target-percent", "11.6", "--tolerance", "0.1"});
+    const ToolRun run = Run(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::string(kHeader) +
+                           "15,45,3.0000,11.63,197.8,5057,112.61,114,-4.8,1,0,111.6,11.63\n"
+                           "14,42,3.0000,11.63,197.8,5057,110.53,112,11.7,0,0,111.6,11.63\n");
+}
+
+TEST_F(SprocketsCommand, WithoutChainOrSensorThoseColumnsAreEmptyAndMphConverts) {
+    const ToolRun run =
+        Run({"--front", "15", "--rear", "45-45", "--mph", "--cruise", "60", "--csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // 197.8 km/h is 122.9 mph; 60 mph is 96.56 km/h: 5057 · 0.965606 = 4883 rpm.
+    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,122.9,4883,,,,,0,,\n");
+    const ToolRun speed = Run({"--target-speed", "122.9", "--tolerance", "0.1", "--mph", "--csv"});
+    EXPECT_EQ(Lines(speed.out).size(), 3u) << speed.out; // 15/45 and 14/42
+}
+
+TEST_F(SprocketsCommand, AlignedTextKeepsTheFilesControlCharactersOffTheTerminal) {
+    const ToolRun run = Run({"--front", "16", "--rear", "43"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("CB?[2J?\n")) << run.out;
+    EXPECT_TRUE(std::none_of(run.out.begin(), run.out.end(), [](char c) {
+        return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7f;
+    }));
+    EXPECT_NE(run.out.find("16  43  2.6875"), std::string::npos) << run.out;
+    const ToolRun none = Run({"--target-rpm", "1"});
+    EXPECT_NE(none.out.find("条件に合う組み合わせはありません"), std::string::npos) << none.out;
+}
+
+TEST_F(SprocketsCommand, SidecarFillsWhatTheOptionsLeave) {
+    std::ofstream(m_bike + ".json")
+        << R"({"vexmor": 1, "chain": {"size": "520", "links": 112, "adjuster_back_mm": 20,
+               "adjuster_forward_mm": 10}, "speedometer": {"sensor": "gearbox"}, "x": [1]})";
+    const std::vector<std::string> pair = {"--front", "15", "--rear", "45", "--csv"};
+    const ToolRun run = Run(pair);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out).at(1),
+              "15,45,3.0000,11.63,197.8,5057,112.61,114,-4.8,1,0,111.6,11.63");
+
+    // Typed options win: 114 links fix a longer centre distance, no adjuster travel leaves
+    // 15/45 unfitted, and a rear-wheel sensor does not see a sprocket change.
+    std::vector<std::string> args = pair;
+    args.insert(args.end(), {"--links", "114", "--adjuster", "0,0", "--sensor", "rear"});
+    const ToolRun typed = Run(args);
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(Lines(typed.out).at(1),
+              "15,45,3.0000,11.63,197.8,5057,114.60,116,-4.8,0,0,100.0,0.00");
+
+    std::ofstream(m_bike + ".json") << R"({"chain": {"pitch_mm": 15.875, "links": 30}})";
+    const ToolRun short_ = Run(pair);
+    EXPECT_EQ(short_.status, 1);
+    EXPECT_NE(short_.err.find(m_bike + ".json: 30 links cannot wrap"), std::string::npos)
+        << short_.err;
+}
+
+TEST_F(SprocketsCommand, RefusedSidecarIsNamedAndThePairsStillPrint) {
+    std::ofstream(m_bike + ".json") << "{\"chain\": {\"links\": \x01}}";
+    const ToolRun run = Run({"--front", "15", "--rear", "45", "--csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(m_bike + ".json"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x01'), std::string::npos);
+    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,\n");
+}
+
+struct RefusedCase {
+    std::vector<std::string> args;
+    int status;
+    const char* complaint;
+};
+
+TEST_F(SprocketsCommand, RefusesWhatItDoesNotUnderstandAndNamesAFileThatFailed) {
+    const RefusedCase cases[] = {
+        {{"--front", "18-14"}, 2, "--front needs"},
+        {{"--rear", "7-40"}, 2, "--rear needs"},
+        {{"--rear", "40-101"}, 2, "--rear needs"},
+        {{"--chain", "521"}, 2, "--chain needs"},
+        {{"--links", "30", "--chain", "520"}, 2, "30 links cannot wrap the sprockets 16/43"},
+        {{"--target-rpm", "5000", "--target-percent", "3"}, 2, "one target only"},
+        {{"--tolerance", "-1"}, 2, "--tolerance needs"},
+        {{"--adjuster", "20"}, 2, "--adjuster needs"},
+        {{"--sensor", "rear_wheel"}, 2, "--sensor needs"},
+        {{"--links"}, 2, "--links needs"},
+        {{"--bogus"}, 2, "unknown option --bogus"},
+        {{"other.vxm"}, 2, "one file"},
+    };
+    for (const RefusedCase& c : cases) {
+        const ToolRun run = Run(c.args);
+        EXPECT_EQ(run.status, c.status) << c.complaint;
+        EXPECT_NE(run.err.find(c.complaint), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.complaint;
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLineTool({"--sprockets"}, out, err), 2);
+
+    const std::string missing = m_dir / "missing.vxm";
+    EXPECT_EQ(RunCommandLineTool({"--sprockets", missing}, out, err), 1);
+    EXPECT_NE(err.str().find(missing), std::string::npos) << err.str();
+
+    const std::string noTeeth = m_dir / "no-teeth.vxm";
+    VehicleSpec half = ExampleBike();
+    half.m_driveTeeth = 0;
+    WriteBytes(noTeeth, WriteGearingFile(half));
+    err.str("");
+    EXPECT_EQ(RunCommandLineTool({"--sprockets", noTeeth}, out, err), 1);
+    EXPECT_NE(err.str().find(noTeeth + ": "), std::string::npos) << err.str();
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/SpeedoCalibration.h"
+
+namespace {
+
+using Point = SpeedoCalibration::Point;
+
+struct FitCase {
+    const char* what;
+    std::vector<Point> points;
+    double dashOverTrue; // Σ dash·gps ÷ Σ gps²
+    double impliedOf2000;
+};
+
+const FitCase kCases[] = {
+    {"readings on one line: 11 250 / 10 125", {{100, 90}, {50, 45}}, 1.111111, 1800.0},
+    // (11 000 + 2 777.5) / (10 000 + 2 550.25); the larger reading weighs more
+    {"scattered readings", {{110, 100}, {55, 50.5}}, 1.097787, 1821.85},
+    {"a dash that reads low", {{95, 100}}, 0.95, 2105.263},
+};
+
+TEST(SpeedoCalibration, LeastSquaresThroughTheOrigin) {
+    for (const FitCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const auto fit = SpeedoCalibration::Fit(c.points);
+        ASSERT_TRUE(fit);
+        EXPECT_NEAR(fit->DashOverTrue(), c.dashOverTrue, 5e-7);
+        EXPECT_NEAR(fit->ErrorPercent(), (c.dashOverTrue - 1) * 100, 5e-5);
+        EXPECT_NEAR(fit->ImpliedCircumference(2000), c.impliedOf2000, 0.01);
+    }
+}
+
+TEST(SpeedoCalibration, NoFitWithoutUsableReadings) {
+    const std::vector<std::vector<Point>> refused = {{},
+                                                     {{0, 0}},
+                                                     {{100, 0}},
+                                                     {{0, 100}},
+                                                     {{-100, 90}},
+                                                     {{100, 90}, {NAN, 45}},
+                                                     {{INFINITY, 90}}};
+    for (const auto& points : refused)
+        EXPECT_FALSE(SpeedoCalibration::Fit(points)) << points.size();
+}
+
+} // namespace

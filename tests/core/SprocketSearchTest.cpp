@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/SprocketSearch.h"
+
+namespace {
+
+using Kind = SprocketTarget::Kind;
+using Verdict = ChainFit::Verdict;
+
+PairFigures Pair(int front, int rear, double change, std::optional<double> kmh,
+                 std::optional<Verdict> verdict) {
+    PairFigures f;
+    f.pair = {front, rear};
+    f.ratioChangePercent = change;
+    f.topSpeedKmh = kmh;
+    f.cruiseRpm = kmh ? std::optional<double>(*kmh * 20) : std::nullopt;
+    if (verdict) {
+        f.chain = ChainFit{};
+        f.chain->verdict = *verdict;
+    }
+    return f;
+}
+
+std::vector<SprocketPair> Found(const std::vector<PairFigures>& pairs, SprocketTarget target) {
+    std::vector<SprocketPair> found;
+    for (const PairFigures& f : SprocketSearch::Find(pairs, target))
+        found.push_back(f.pair);
+    return found;
+}
+
+TEST(SprocketSearch, MeetsTheTargetCurrentChainFirstThenClosest) {
+    const std::vector<PairFigures> pairs = {
+        Pair(14, 40, 12.0, 180, Verdict::NeedsOtherChain),
+        Pair(15, 44, 9.0, 190, Verdict::FitsCurrentChain),
+        Pair(15, 45, 11.5, 185, Verdict::FitsCurrentChain),
+        Pair(16, 47, 10.0, 200, Verdict::CannotFit),
+        Pair(17, 47, 11.0, 195, Verdict::NeedsOtherChain),
+        Pair(17, 48, 14.0, 170, Verdict::FitsCurrentChain),
+    };
+    // 11.6 ± 2: 9.0 and 14.0 are out of reach.
+    const std::vector<SprocketPair> byChange = {{15, 45}, {14, 40}, {17, 47}, {16, 47}};
+    EXPECT_EQ(Found(pairs, {Kind::RatioChangePercent, 11.6, 2}), byChange);
+    // 185 ± 10: 190 and 185 fit the chain, 180 and 195 need another, 200 is out of reach.
+    const std::vector<SprocketPair> bySpeed = {{15, 45}, {15, 44}, {14, 40}, {17, 47}};
+    EXPECT_EQ(Found(pairs, {Kind::TopSpeedKmh, 186, 10}), bySpeed);
+    const std::vector<SprocketPair> byRpm = {{17, 48}};
+    EXPECT_EQ(Found(pairs, {Kind::CruiseRpm, 3400, 0}), byRpm);
+}
+
+TEST(SprocketSearch, WithoutChainDataOnlyClosenessAndPairsWithoutTheFigureNever) {
+    const std::vector<PairFigures> pairs = {
+        Pair(14, 40, 3.0, std::nullopt, std::nullopt),
+        Pair(15, 44, -1.0, 190, std::nullopt),
+        Pair(15, 45, 1.0, 185, std::nullopt),
+        Pair(16, 47, 0.5, 200, std::nullopt),
+    };
+    // −1 and +1 are as close as each other: they keep the grid's order.
+    const std::vector<SprocketPair> byChange = {{16, 47}, {15, 44}, {15, 45}};
+    EXPECT_EQ(Found(pairs, {Kind::RatioChangePercent, 0, 1}), byChange);
+    EXPECT_TRUE(Found(pairs, {Kind::TopSpeedKmh, 0, 1000}).size() == 3);
+}
+
+} // namespace
