@@ -79,7 +79,8 @@ GearAnalysisWindow::GearAnalysisWindow(UserInterface& ui, GearAnalysisSources so
 }
 
 void GearAnalysisWindow::CreateControls() {
-    auto* layout = new QVBoxLayout(this);
+    auto* gears = new QWidget(this);
+    auto* layout = new QVBoxLayout(gears);
     layout->addWidget(CreateToolRow());
     m_table = new QTableWidget(this);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -106,6 +107,7 @@ void GearAnalysisWindow::CreateControls() {
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
     layout->addWidget(CreateExportRow());
+    CreateTabs(gears);
 }
 
 QWidget* GearAnalysisWindow::CreateToolRow() {
@@ -183,6 +185,7 @@ void GearAnalysisWindow::Follow(const VehicleSpec& typed, const VehicleSpec& cal
     m_typed = typed;
     m_current = AnalyseGearing(calculated, CruiseKmh());
     Refresh();
+    FollowTabs(calculated);
 }
 
 double GearAnalysisWindow::CruiseKmh() const {

@@ -8,6 +8,7 @@
 
 #include "analysis/ExportFile.h"
 #include "analysis/GearAnalysisSettings.h"
+#include "core/BikeExtras.h"
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
 
@@ -18,8 +19,11 @@ class QHBoxLayout;
 class QLabel;
 class QPrinter;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class ShiftChartWidget;
+class SpeedometerTab;
+class SprocketsTab;
 class UserInterface;
 struct GearingSheetContent;
 
@@ -36,10 +40,11 @@ struct GearAnalysisSources {
     SaveErrorText saveErrorText;
 };
 
-// The gear-analysis window: beside the main window, never modal. It shows the gear table,
+// The analysis window: beside the main window, never modal. Its Gears page shows the gear table,
 // the plausibility notes and the shift chart of the record it was last given (Follow), in
 // km/h or mph at a cruising speed the rider types, compared with a reference gearing when
-// one is chosen; it copies the table, and saves it as CSV and the chart as PNG.
+// one is chosen; it copies the table, and saves it as CSV and the chart as PNG. Its other pages
+// plan sprockets and chain and work out the speedometer's error, from the bike's extras.
 class GearAnalysisWindow : public QWidget {
     Q_OBJECT
 
@@ -85,6 +90,13 @@ public:
     bool SavePdfTo(const std::string& path);
     // What the sheet shows, as the window shows it now, dated today.
     GearingSheetContent SheetContent() const;
+    // Shows the bike's extras on the pages that use them; not an edit.
+    void SetExtras(const BikeExtras& extras);
+    const BikeExtras& Extras() const { return m_extras; }
+    QTabWidget* Tabs() const { return m_tabs; }
+    // The planner's pages, made now when they were not yet.
+    SprocketsTab* Sprockets();
+    SpeedometerTab* Speedometer();
 
     // Its state for the settings file, `open` included.
     GearAnalysisSettings Settings(bool open) const;
@@ -102,9 +114,15 @@ public:
 signals:
     // After every refresh of the table and the chart.
     void Refreshed();
+    // The rider edited the extras on a page; `extras` is all of them as they stand now.
+    void ExtrasEdited(const BikeExtras& extras);
 
 private:
     void CreateControls();
+    void CreateTabs(QWidget* gears);
+    void CreatePlannerPages();
+    void OnExtrasEdited();
+    void FollowTabs(const VehicleSpec& calculated);
     QWidget* CreateToolRow();
     QWidget* CreateExportRow();
     void AddPrintButtons(QHBoxLayout* row);
@@ -150,4 +168,9 @@ private:
     QTableWidget* m_table = nullptr;
     QLabel* m_notes = nullptr;
     ShiftChartWidget* m_chart = nullptr;
+
+    BikeExtras m_extras;
+    QTabWidget* m_tabs = nullptr;
+    SprocketsTab* m_sprockets = nullptr;
+    SpeedometerTab* m_speedometer = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "framework/CDocManager.h"
 #include "framework/FilePath.h"
 #include "framework/SettingsLocation.h"
+#include "framework/UserInterface.h"
 
 #ifndef VEXMOR_HOME_PAGE
 #define VEXMOR_HOME_PAGE "https://vexmor.example/"
@@ -120,7 +121,10 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
 CVexmorView* CVexmorApp::CreateView() {
     auto* view = new CVexmorView(m_ui, m_profile.get());
     view->AttachDocument(*m_doc, *m_docManager);
-    m_docManager->SetInitialUpdate([view] { view->OnInitialUpdate(); });
+    m_docManager->SetInitialUpdate([this, view] {
+        view->OnInitialUpdate();
+        OnDocumentReplaced();
+    });
     m_docManager->SetFormToDocument([view] { return view->CopyFormToDocument(); });
     return view;
 }
@@ -181,6 +185,15 @@ void CVexmorApp::OnFileOpen() {
         m_frame->activateWindow();
         m_frame->raise();
     }
+}
+
+// After New and every open: the analysis window takes the document's extras, and a sidecar
+// that could not be read is reported once the form shows the file.
+void CVexmorApp::OnDocumentReplaced() {
+    if (m_analysis)
+        m_analysis->ExtrasReplaced();
+    if (const std::string message = m_doc->TakeSidecarMessage(); !message.empty())
+        m_ui.ShowMessage(message);
 }
 
 void CVexmorApp::OnAppAbout() {

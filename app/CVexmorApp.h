@@ -81,6 +81,7 @@ private:
     bool ProcessShellCommand(const StartupContext& context);
 
     void OnFileOpen();
+    void OnDocumentReplaced();
     void OnAppAbout();
     void OnAppExit();
 

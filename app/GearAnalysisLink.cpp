@@ -11,6 +11,7 @@
 #include "framework/CProfile.h"
 #include "framework/FileErrorMessages.h"
 #include "framework/FilePath.h"
+#include "framework/UserInterface.h"
 
 namespace {
 
@@ -76,6 +77,29 @@ void GearAnalysisLink::Create() {
         m_window->Follow(m_last->typed, m_last->result);
     else
         m_window->Follow(m_doc.m_spec, m_doc.m_spec);
+    m_window->SetExtras(m_doc.Extras());
+    connect(m_window, &GearAnalysisWindow::ExtrasEdited, this,
+            [this](const BikeExtras& extras) { OnExtrasEdited(extras); });
+}
+
+void GearAnalysisLink::ExtrasReplaced() {
+    if (m_window)
+        m_window->SetExtras(m_doc.Extras());
+}
+
+void GearAnalysisLink::OnExtrasEdited(const BikeExtras& extras) {
+    if (m_doc.SidecarRefused()) {
+        const std::string question =
+            tr("追加データのファイル %1 は読めませんでした。このファイルを新しい追加データで"
+               "置き換えますか?")
+                .arg(QString::fromStdString(BikeSidecar::PathFor(m_doc.GetPathName())))
+                .toStdString();
+        if (m_ui.AskYesNoCancel(question) != MessageAnswer::Yes) {
+            m_window->SetExtras(m_doc.Extras());
+            return;
+        }
+    }
+    m_doc.SetExtras(extras);
 }
 
 void GearAnalysisLink::Open() {

@@ -16,7 +16,8 @@ class UserInterface;
 
 // Ties the gear-analysis window to the program: opens it from the view menu (once; later it
 // is raised), feeds it every calculation of the view (it shows the document's record as
-// loaded until the first one), gives it the document's files to compare with, and keeps its
+// loaded until the first one), gives it the document's files to compare with and its extras
+// (taking the rider's edits of them back into the document), and keeps its
 // place, unit, cruising speed and whether it was open in the settings file. The window is a
 // child of the main frame, so it closes and ends with it.
 class GearAnalysisLink : public QObject {
@@ -37,6 +38,9 @@ public:
     // The document was replaced or saved (CDocManager's stored hook).
     void DocumentStored();
 
+    // The document's extras were replaced (New, Open): the window shows them.
+    void ExtrasReplaced();
+
     GearAnalysisWindow* Window() const { return m_window; }
 
 protected:
@@ -45,6 +49,9 @@ protected:
 private:
     void Create();
     void OnCalculated(const VehicleSpec& typed, const VehicleSpec& result);
+    // Takes the window's edit of the extras into the document; replacing a sidecar that could
+    // not be read needs the rider's yes, else the window goes back to the document's extras.
+    void OnExtrasEdited(const BikeExtras& extras);
 
     UserInterface& m_ui;
     CProfile* m_profile;

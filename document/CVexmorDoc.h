@@ -1,16 +1,49 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "core/BikeExtras.h"
 #include "core/VehicleSpec.h"
+#include "document/BikeSidecar.h"
 #include "framework/CDocument.h"
 
 // The document: the saved copy of one vehicle's gearing. It reads and writes the gearing
 // file through Serialize; the view keeps its own working copy and hands it over only on the
 // explicit save commands.
+//
+// Beside the record it holds the bike's extras from the sidecar file (BikeSidecar), loaded
+// with a successful open and cleared by New. The sidecar is written only once the extras were
+// edited, after the gearing file; an unedited one that was read is copied along when the
+// document is saved under another name. A sidecar that could not be read leaves the extras
+// empty and is never written unless extras are edited, which replaces it.
 class CVexmorDoc : public CDocument {
 public:
-    // A new document is the default record: all numbers +0.0 and an empty name.
+    // A new document is the default record: all numbers +0.0 and an empty name; no extras.
     bool OnNewDocument() override;
+    std::optional<std::string> OnOpenDocument(const std::string& path,
+                                              ReadFailure* failure = nullptr) override;
+    std::optional<std::string> OnSaveDocument(const std::string& path) override;
     void Serialize(CArchive& ar) override;
 
+    const BikeExtras& Extras() const { return m_sidecar.Extras(); }
+    // The rider's edit of the extras: kept for the next save, the document marked modified.
+    // When the file's sidecar could not be read, the caller has asked the rider first.
+    void SetExtras(const BikeExtras& extras);
+    // Whether the sidecar beside the open file could not be read (and extras are not edited).
+    bool SidecarRefused() const { return m_state == BikeSidecar::ReadState::refused; }
+    // Why the sidecar of the file just opened could not be read; empty otherwise. Given once.
+    std::string TakeSidecarMessage();
+
     VehicleSpec m_spec;
+
+private:
+    void ClearSidecar();
+    std::optional<std::string> WriteSidecar(const std::string& gearingPath);
+
+    BikeSidecar m_sidecar;
+    BikeSidecar::ReadState m_state = BikeSidecar::ReadState::missing;
+    std::string m_readText; // the sidecar's text as loaded, copied along by a save elsewhere
+    std::string m_message;
+    bool m_extrasEdited = false;
 };

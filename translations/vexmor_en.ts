@@ -143,6 +143,33 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>ChainInputs</name>
+    <message>
+        <source>ピッチを入力</source>
+        <translation>Pitch typed in</translation>
+    </message>
+    <message>
+        <source>チェーンサイズ(&amp;S):</source>
+        <translation>Chain &amp;size:</translation>
+    </message>
+    <message>
+        <source>ピッチ(&amp;P):</source>
+        <translation>&amp;Pitch:</translation>
+    </message>
+    <message>
+        <source>リンク数(&amp;L):</source>
+        <translation>&amp;Links:</translation>
+    </message>
+    <message>
+        <source>アジャスターの残り 後ろへ(&amp;B):</source>
+        <translation>Adjuster room &amp;back:</translation>
+    </message>
+    <message>
+        <source>アジャスターの残り 前へ(&amp;W):</source>
+        <translation>Adjuster room for&amp;ward:</translation>
+    </message>
+</context>
+<context>
     <name>FileErrorMessages</name>
     <message>
         <source>ｴﾗｰはありませんでした。</source>
@@ -280,6 +307,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>GearAnalysisLink</name>
+    <message>
+        <source>追加データのファイル %1 は読めませんでした。このファイルを新しい追加データで置き換えますか?</source>
+        <translation>The extras file %1 could not be read. Replace it with the new extras?</translation>
+    </message>
+</context>
+<context>
     <name>GearAnalysisWindow</name>
     <message>
         <source>単位(&amp;U):</source>
@@ -392,6 +426,16 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>現在</source>
         <translation>current</translation>
+        <source>ギア(&amp;1)</source>
+        <translation>Gears (&amp;1)</translation>
+    </message>
+    <message>
+        <source>スプロケットとチェーン(&amp;2)</source>
+        <translation>Sprockets &amp;&amp; chain (&amp;2)</translation>
+    </message>
+    <message>
+        <source>スピードメーター(&amp;3)</source>
+        <translation>Speedometer (&amp;3)</translation>
     </message>
 </context>
 <context>
@@ -931,6 +975,49 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>条件に合う組み合わせはありません</source>
         <translation>No pair meets the target</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedometerInputs</name>
+    <message>
+        <source>ギアボックス出力 (フロントスプロケット)</source>
+        <translation>Gearbox output (front sprocket)</translation>
+    </message>
+    <message>
+        <source>後輪</source>
+        <translation>Rear wheel</translation>
+    </message>
+    <message>
+        <source>前輪</source>
+        <translation>Front wheel</translation>
+    </message>
+    <message>
+        <source>速度センサーの位置(&amp;N):</source>
+        <translation>Speed se&amp;nsor:</translation>
+    </message>
+    <message>
+        <source>GPS との比較:</source>
+        <translation>Against GPS:</translation>
+    </message>
+    <message>
+        <source>実測の外周 (ロールアウト)(&amp;O):</source>
+        <translation>Measured roll-&amp;out:</translation>
+    </message>
+    <message>
+        <source>メーター表示</source>
+        <translation>Dash reading</translation>
+    </message>
+    <message>
+        <source>GPS 速度</source>
+        <translation>GPS speed</translation>
+    </message>
+    <message>
+        <source>行を追加(&amp;A)</source>
+        <translation>&amp;Add row</translation>
+    </message>
+    <message>
+        <source>行を削除(&amp;E)</source>
+        <translation>R&amp;emove row</translation>
     </message>
 </context>
 <context>

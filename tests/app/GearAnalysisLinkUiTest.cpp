@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -9,12 +11,15 @@
 #include <fstream>
 
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/SpeedometerTab.h"
+#include "analysis/SprocketsTab.h"
 #include "app/CVexmorApp.h"
 #include "app/GearAnalysisLink.h"
 #include "app/Resource.h"
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
+#include "framework/CDocManager.h"
 #include "framework/CProfile.h"
 #include "support/ExampleVehicles.h"
 #include "support/UiTestFixture.h"
@@ -218,6 +223,71 @@ TEST_F(GearAnalysisLinkTest, NeverOpenedItWritesNothingToTheSettingsFile) {
     Start();
     m_app->ExitInstance();
     EXPECT_EQ(CProfile(SettingsFile()).GetProfileString("GearAnalysis", "Open", "none"), "none");
+}
+
+// The bike's extras: the window shows the document's and its edits go back into the document.
+class GearAnalysisExtrasTest : public GearAnalysisLinkTest {
+protected:
+    void WriteSidecar(const std::string& text) { std::ofstream(m_bike + ".json") << text; }
+    QSpinBox* Links() const {
+        return Window()->Sprockets()->findChild<QSpinBox*>(QStringLiteral("ChainLinks"));
+    }
+    std::string SidecarText() const {
+        std::ifstream in(m_bike + ".json");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(GearAnalysisExtrasTest, WindowHasTheGearsPageFirstThenSprocketsAndSpeedometer) {
+    Start();
+    m_app->GetGearAnalysis().Open();
+    QTabWidget* tabs = Window()->Tabs();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(tabs->widget(1)->isAncestorOf(Window()->Sprockets()));
+    EXPECT_TRUE(tabs->widget(2)->isAncestorOf(Window()->Speedometer()));
+}
+
+TEST_F(GearAnalysisExtrasTest, EditedExtrasMarkTheBikeModifiedAndAreSavedWithIt) {
+    WriteSidecar(R"({"chain": {"links": 112}, "rider": {"mass_kg": 80}})");
+    Start();
+    m_app->GetGearAnalysis().Open();
+    EXPECT_EQ(Links()->value(), 112);
+    EXPECT_FALSE(m_app->GetDocument().IsModified());
+    Links()->setValue(114);
+    EXPECT_TRUE(m_app->GetDocument().IsModified());
+    EXPECT_EQ(m_app->GetDocument().Extras().chain->links, 114);
+    ASSERT_TRUE(m_app->GetDocManager().OnFileSave());
+    const std::string saved = SidecarText();
+    EXPECT_NE(saved.find("114"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("mass_kg"), std::string::npos) << saved;
+
+    m_ui.answers.push_back(MessageAnswer::No);
+    ASSERT_TRUE(m_app->GetDocManager().OnFileNew());
+    EXPECT_EQ(Links()->value(), 0);
+}
+
+TEST_F(GearAnalysisExtrasTest, BadSidecarIsReportedAndReplacedOnlyWhenTheRiderAgrees) {
+    const std::string broken = "{\"chain\": {\"links\": 112,}}";
+    WriteSidecar(broken);
+    Start();
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_NE(m_ui.messages[0].find(m_bike + ".json"), std::string::npos);
+    m_app->GetGearAnalysis().Open();
+    EXPECT_EQ(Links()->value(), 0);
+
+    m_ui.answers.push_back(MessageAnswer::No);
+    Links()->setValue(110);
+    EXPECT_EQ(Links()->value(), 0);
+    EXPECT_FALSE(m_app->GetDocument().IsModified());
+    ASSERT_TRUE(m_app->GetDocManager().OnFileSave());
+    EXPECT_EQ(SidecarText(), broken);
+
+    m_ui.answers.push_back(MessageAnswer::Yes);
+    Links()->setValue(110);
+    EXPECT_TRUE(m_app->GetDocument().IsModified());
+    ASSERT_TRUE(m_app->GetDocManager().OnFileSave());
+    EXPECT_NE(SidecarText().find("110"), std::string::npos);
 }
 
 } // namespace

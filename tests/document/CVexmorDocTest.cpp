@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "document/CVexmorDoc.h"
+#include "document/GearingFile.h"
 #include "framework/CArchive.h"
 #include "framework/CArchiveException.h"
 #include "framework/CMemFile.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,6 +56,105 @@ TEST(CVexmorDoc, LoadEndingInTheNameHasAlreadySetEveryNumber) {
     EXPECT_THROW(doc.Serialize(load), CArchiveException);
     EXPECT_EQ(doc.m_spec.m_driveTeeth, 2.0);
     EXPECT_EQ(doc.m_spec.m_vehicleName, "kept");
+}
+
+BikeExtras RolloutOnly(double mm) {
+    BikeExtras extras;
+    extras.tyreRolloutMm = mm;
+    return extras;
+}
+
+// The document's sidecar, as the document manager drives it: open, then the path; save, then
+// the path.
+class CVexmorDocSidecar : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto bytes = WriteGearingFile(VehicleSpec{});
+        std::ofstream(m_bike, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+    }
+    void WriteSidecar(const std::string& text) {
+        std::ofstream(m_bike + ".json", std::ios::binary) << text;
+    }
+    std::string SidecarText(const std::string& gearingPath) {
+        const auto bytes = ReadBytes(gearingPath + ".json");
+        return {bytes.begin(), bytes.end()};
+    }
+    void Open() {
+        ASSERT_FALSE(m_doc.OnOpenDocument(m_bike));
+        m_doc.SetPathName(m_bike);
+    }
+    void Save(const std::string& path) {
+        ASSERT_FALSE(m_doc.OnSaveDocument(path));
+        m_doc.SetPathName(path);
+    }
+
+    TempFolder m_folder;
+    std::string m_bike = m_folder / "bike.vxm";
+    CVexmorDoc m_doc;
+};
+
+TEST_F(CVexmorDocSidecar, OpenLoadsTheExtrasAndNewClearsThem) {
+    WriteSidecar(R"({"chain": {"links": 112}, "engine": {}})");
+    Open();
+    ASSERT_TRUE(m_doc.Extras().chain);
+    EXPECT_EQ(m_doc.Extras().chain->links, 112);
+    EXPECT_TRUE(m_doc.TakeSidecarMessage().empty());
+    m_doc.OnNewDocument();
+    EXPECT_TRUE(m_doc.Extras().Empty());
+}
+
+TEST_F(CVexmorDocSidecar, SaveWritesTheSidecarOnlyOnceExtrasWereEdited) {
+    const std::string before = R"({"chain": {"links": 112}})";
+    WriteSidecar(before);
+    Open();
+    Save(m_bike);
+    EXPECT_EQ(SidecarText(m_bike), before);
+
+    BikeExtras extras = m_doc.Extras();
+    extras.tyreRolloutMm = 1950;
+    m_doc.SetModifiedFlag(false);
+    m_doc.SetExtras(extras);
+    EXPECT_TRUE(m_doc.IsModified());
+    Save(m_bike);
+    EXPECT_EQ(BikeSidecar::Read(m_bike + ".json").sidecar.Extras(), extras);
+}
+
+TEST_F(CVexmorDocSidecar, SaveAsCopiesTheSidecarAlong) {
+    WriteSidecar(R"({"chain": {"links": 112}, "engine": {"x": 1}})");
+    Open();
+    const std::string other = m_folder / "other.vxm";
+    Save(other);
+    const auto copied = BikeSidecar::Read(other + ".json");
+    EXPECT_EQ(copied.sidecar.Extras(), m_doc.Extras());
+    EXPECT_EQ(copied.sidecar.Root().at("engine").at("x"), 1);
+}
+
+TEST_F(CVexmorDocSidecar, UnreadableSidecarIsReportedOnceAndNeverWrittenUnlessReplaced) {
+    const std::string broken = "{\"chain\": {\"links\": 112,}}";
+    WriteSidecar(broken);
+    Open();
+    EXPECT_TRUE(m_doc.Extras().Empty());
+    EXPECT_TRUE(m_doc.SidecarRefused());
+    EXPECT_NE(m_doc.TakeSidecarMessage().find(m_bike + ".json"), std::string::npos);
+    EXPECT_TRUE(m_doc.TakeSidecarMessage().empty());
+    Save(m_bike);
+    Save(m_folder / "copy.vxm");
+    EXPECT_EQ(SidecarText(m_bike), broken);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "copy.vxm.json"));
+
+    m_doc.SetExtras(RolloutOnly(2000));
+    EXPECT_FALSE(m_doc.SidecarRefused());
+    Save(m_bike);
+    EXPECT_EQ(BikeSidecar::Read(m_bike + ".json").sidecar.Extras().tyreRolloutMm, 2000);
+}
+
+TEST_F(CVexmorDocSidecar, AFailedSidecarWriteFailsTheSaveNamingTheSidecar) {
+    m_doc.SetExtras(RolloutOnly(2000));
+    std::filesystem::create_directory(m_bike + ".json");
+    const auto message = m_doc.OnSaveDocument(m_bike);
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find(m_bike + ".json"), std::string::npos) << *message;
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "analysis/ChainInputs.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <cmath>
+
+namespace {
+
+struct ChainSize {
+    const char* size;
+    double pitchMm;
+};
+// Riders name a chain by its size; its pitch is the first digit in eighths of an inch.
+constexpr ChainSize kSizes[] = {{"415", 12.7},   {"420", 12.7},   {"428", 12.7}, {"520", 15.875},
+                                {"525", 15.875}, {"530", 15.875}, {"630", 19.05}};
+constexpr int kNoSize = 0;     // the size box's "—"
+constexpr int kPitchTyped = 1; // its "pitch in mm"
+constexpr int kFirstSize = 2;
+
+QDoubleSpinBox* MillimetreBox(double most, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    // Its lowest value stands for "not given".
+    box->setRange(-1, most);
+    box->setDecimals(1);
+    box->setSingleStep(0.5);
+    box->setSpecialValueText(QStringLiteral("—"));
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setValue(-1);
+    return box;
+}
+
+std::optional<double> Given(const QDoubleSpinBox* box) {
+    return box->value() > box->minimum() ? std::optional(box->value()) : std::nullopt;
+}
+
+void SetOrClear(QDoubleSpinBox* box, const std::optional<double>& value) {
+    box->setValue(value ? *value : box->minimum());
+}
+
+} // namespace
+
+ChainInputs::ChainInputs(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QFormLayout(this);
+    m_size = new QComboBox(this);
+    m_size->addItem(QStringLiteral("—"));
+    m_size->addItem(tr("ピッチを入力"));
+    for (const ChainSize& s : kSizes)
+        m_size->addItem(QString::fromLatin1(s.size));
+    m_pitch = MillimetreBox(50, this);
+    m_pitch->setDecimals(3);
+    m_links = new QSpinBox(this);
+    m_links->setRange(0, 1000);
+    m_links->setSpecialValueText(QStringLiteral("—"));
+    m_links->setObjectName(QStringLiteral("ChainLinks"));
+    m_back = MillimetreBox(200, this);
+    m_forward = MillimetreBox(200, this);
+    layout->addRow(tr("チェーンサイズ(&S):"), m_size);
+    layout->addRow(tr("ピッチ(&P):"), m_pitch);
+    layout->addRow(tr("リンク数(&L):"), m_links);
+    layout->addRow(tr("アジャスターの残り 後ろへ(&B):"), m_back);
+    layout->addRow(tr("アジャスターの残り 前へ(&W):"), m_forward);
+    Connect();
+}
+
+void ChainInputs::Connect() {
+    connect(m_size, &QComboBox::currentIndexChanged, this, [this] { OnSizeChosen(); });
+    for (QDoubleSpinBox* box : {m_pitch, m_back, m_forward})
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (!m_filling)
+                emit Edited();
+        });
+    connect(m_links, &QSpinBox::valueChanged, this, [this] {
+        if (!m_filling)
+            emit Edited();
+    });
+}
+
+// A size fixes the pitch; "pitch in mm" leaves the box to the rider.
+void ChainInputs::OnSizeChosen() {
+    const int index = m_size->currentIndex();
+    m_pitch->setEnabled(index == kPitchTyped);
+    if (index >= kFirstSize) {
+        const QSignalBlocker blocker(m_pitch);
+        m_pitch->setValue(kSizes[index - kFirstSize].pitchMm);
+    }
+    if (!m_filling)
+        emit Edited();
+}
+
+void ChainInputs::Show(const std::optional<ChainExtras>& chain) {
+    m_filling = true;
+    const ChainExtras c = chain.value_or(ChainExtras{});
+    int index = c.pitchMm ? kPitchTyped : kNoSize;
+    for (int i = 0; i < int(std::size(kSizes)); ++i)
+        if (c.size && *c.size == kSizes[i].size)
+            index = kFirstSize + i;
+    m_size->setCurrentIndex(index);
+    OnSizeChosen();
+    if (index < kFirstSize || c.pitchMm)
+        SetOrClear(m_pitch, c.pitchMm);
+    m_links->setValue(c.links.value_or(0));
+    SetOrClear(m_back, c.adjusterBackMm);
+    SetOrClear(m_forward, c.adjusterForwardMm);
+    m_filling = false;
+}
+
+std::optional<ChainExtras> ChainInputs::Chain() const {
+    ChainExtras chain;
+    const int index = m_size->currentIndex();
+    if (index >= kFirstSize)
+        chain.size = kSizes[index - kFirstSize].size;
+    if (index != kNoSize)
+        chain.pitchMm = Given(m_pitch);
+    if (m_links->value() > 0)
+        chain.links = m_links->value();
+    chain.adjusterBackMm = Given(m_back);
+    chain.adjusterForwardMm = Given(m_forward);
+    if (chain == ChainExtras{})
+        return std::nullopt;
+    return chain;
+}
