@@ -98,17 +98,17 @@ constexpr CommandLineSwitch kSwitches[] = {
      "then in mph too); one CSV with a file column with\n"
      "--csv; the exit status is 1 when any file failed",
      RunTable},
-    {"--performance",
-     "FILE... [--torque CSV] [--mass KG] [--cda M2] [--crr X] [--efficiency E]"
-     " [--air-density R] [--launch-limit G] [--shift-time S] [--mph] [--json]",
+    {"--performance", "FILE... [OPTION...]",
      "print each gearing file's best shift points, real top\n"
      "speed and what limits it, 0-100 and 0-200 km/h times\n"
      "and 400 m time and speed, from the torque curve and\n"
-     "figures in FILE.vxm.json; the options override them\n"
-     "(CSV: rpm and torque in N*m, as dyno software exports\n"
-     "it); speeds in mph with --mph; one line of JSON per\n"
-     "file with --json; the exit status is 1 when any file\n"
-     "failed",
+     "figures in FILE.vxm.json; these options override them:\n"
+     "--torque CSV (rpm and torque in N*m, as dyno software\n"
+     "exports it), --mass KG, --cda M2, --crr X,\n"
+     "--efficiency E, --air-density R, --launch-limit G,\n"
+     "--shift-time S; speeds in mph with --mph; one line of\n"
+     "JSON per file with --json; the exit status is 1 when\n"
+     "any file failed",
      RunPerformance},
     {"--sprockets", "FILE [OPTION...]",
      "print the front x rear sprocket pairs around the file's\n"
@@ -116,21 +116,20 @@ constexpr CommandLineSwitch kSwitches[] = {
      "at the cruising speed in top gear, the chain's links and\n"
      "axle move, hunting tooth and the dash reading at a true\n"
      "100; options override the bike's sidecar FILE.json:\n"
-     "  --front A-B, --rear C-D  teeth to try (8 to 100;\n"
-     "      default the current front +-2, rear +-4)\n"
-     "  --chain 415|420|428|520|525|530|630 or --pitch MM\n"
-     "  --links N  the current chain's links\n"
-     "  --adjuster BACK,FORWARD  axle travel left, in mm\n"
-     "      (default 0,0)\n"
-     "  --sensor gearbox|rear|front  the speedometer's drive\n"
-     "  --target-percent X, --target-speed V, --target-rpm R\n"
-     "      only the pairs within --tolerance T of it (default\n"
-     "      1 %, 2 and 100 rpm), those that fit the current\n"
-     "      chain first, then the closest first\n"
-     "  --mph, --cruise V (default 100), --csv  as for --table\n"
-     "the exit status is 1 when the file failed, 2 for a\n"
-     "command line it does not understand or links that\n"
-     "cannot wrap the sprockets",
+     "--front A-B, --rear C-D: teeth to try (8 to 100;\n"
+     "default the current front +-2, rear +-4);\n"
+     "--chain 415|420|428|520|525|530|630 or --pitch MM;\n"
+     "--links N: the current chain's links;\n"
+     "--adjuster BACK,FORWARD: axle travel left, in mm\n"
+     "(default 0,0); --sensor gearbox|rear|front: the\n"
+     "speedometer's drive; --target-percent X,\n"
+     "--target-speed V or --target-rpm R: only the pairs\n"
+     "within --tolerance T of it (default 1 %, 2 and\n"
+     "100 rpm), those that fit the current chain first, then\n"
+     "the closest first; --mph, --cruise V (default 100) and\n"
+     "--csv as for --table; the exit status is 1 when the\n"
+     "file failed, 2 for a command line it does not\n"
+     "understand or links that cannot wrap the sprockets",
      RunSprockets},
     {"--version", "", "print the program's name and version", RunVersion},
     {"--help", "", "show this help", RunHelp},

@@ -117,32 +117,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
-    <name>CommandLineOutput</name>
-    <message>
-        <source>出力ﾌｧｲﾙの名前がありません。</source>
-        <translation>No output file was named.</translation>
-    </message>
-    <message>
-        <source>標準出力</source>
-        <translation>standard output</translation>
-    </message>
-</context>
-<context>
-    <name>CruiseSpeed</name>
-    <message>
-        <source>巡航速度 %1 は有限の数ではありません</source>
-        <translation>The cruising speed %1 is not a finite number</translation>
-    </message>
-    <message>
-        <source>巡航速度 %1 は 0 より大きくなければなりません</source>
-        <translation>The cruising speed %1 must be more than 0</translation>
-    </message>
-    <message>
-        <source>巡航速度 %1 は %2 km/h を超えています</source>
-        <translation>The cruising speed %1 is above %2 km/h</translation>
-    </message>
-</context>
-<context>
     <name>ChainInputs</name>
     <message>
         <source>ピッチを入力</source>
@@ -167,6 +141,32 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>アジャスターの残り 前へ(&amp;W):</source>
         <translation>Adjuster room for&amp;ward:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOutput</name>
+    <message>
+        <source>出力ﾌｧｲﾙの名前がありません。</source>
+        <translation>No output file was named.</translation>
+    </message>
+    <message>
+        <source>標準出力</source>
+        <translation>standard output</translation>
+    </message>
+</context>
+<context>
+    <name>CruiseSpeed</name>
+    <message>
+        <source>巡航速度 %1 は有限の数ではありません</source>
+        <translation>The cruising speed %1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>巡航速度 %1 は 0 より大きくなければなりません</source>
+        <translation>The cruising speed %1 must be more than 0</translation>
+    </message>
+    <message>
+        <source>巡航速度 %1 は %2 km/h を超えています</source>
+        <translation>The cruising speed %1 is above %2 km/h</translation>
     </message>
 </context>
 <context>
@@ -424,8 +424,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>PDF Files (*.pdf)</translation>
     </message>
     <message>
-        <source>現在</source>
-        <translation>current</translation>
         <source>ギア(&amp;1)</source>
         <translation>Gears (&amp;1)</translation>
     </message>
@@ -436,6 +434,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>スピードメーター(&amp;3)</source>
         <translation>Speedometer (&amp;3)</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>current</translation>
     </message>
 </context>
 <context>
@@ -908,6 +910,49 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>SpeedometerInputs</name>
+    <message>
+        <source>ギアボックス出力 (フロントスプロケット)</source>
+        <translation>Gearbox output (front sprocket)</translation>
+    </message>
+    <message>
+        <source>後輪</source>
+        <translation>Rear wheel</translation>
+    </message>
+    <message>
+        <source>前輪</source>
+        <translation>Front wheel</translation>
+    </message>
+    <message>
+        <source>速度センサーの位置(&amp;N):</source>
+        <translation>Speed se&amp;nsor:</translation>
+    </message>
+    <message>
+        <source>GPS との比較:</source>
+        <translation>Against GPS:</translation>
+    </message>
+    <message>
+        <source>実測の外周 (ロールアウト)(&amp;O):</source>
+        <translation>Measured roll-&amp;out:</translation>
+    </message>
+    <message>
+        <source>メーター表示</source>
+        <translation>Dash reading</translation>
+    </message>
+    <message>
+        <source>GPS 速度</source>
+        <translation>GPS speed</translation>
+    </message>
+    <message>
+        <source>行を追加(&amp;A)</source>
+        <translation>&amp;Add row</translation>
+    </message>
+    <message>
+        <source>行を削除(&amp;E)</source>
+        <translation>R&amp;emove row</translation>
+    </message>
+</context>
+<context>
     <name>SprocketsCommand</name>
     <message>
         <source>ドライブとドリブンのスプロケット歯数 (8〜100 の整数) が必要です</source>
@@ -975,49 +1020,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>条件に合う組み合わせはありません</source>
         <translation>No pair meets the target</translation>
-    </message>
-</context>
-<context>
-    <name>SpeedometerInputs</name>
-    <message>
-        <source>ギアボックス出力 (フロントスプロケット)</source>
-        <translation>Gearbox output (front sprocket)</translation>
-    </message>
-    <message>
-        <source>後輪</source>
-        <translation>Rear wheel</translation>
-    </message>
-    <message>
-        <source>前輪</source>
-        <translation>Front wheel</translation>
-    </message>
-    <message>
-        <source>速度センサーの位置(&amp;N):</source>
-        <translation>Speed se&amp;nsor:</translation>
-    </message>
-    <message>
-        <source>GPS との比較:</source>
-        <translation>Against GPS:</translation>
-    </message>
-    <message>
-        <source>実測の外周 (ロールアウト)(&amp;O):</source>
-        <translation>Measured roll-&amp;out:</translation>
-    </message>
-    <message>
-        <source>メーター表示</source>
-        <translation>Dash reading</translation>
-    </message>
-    <message>
-        <source>GPS 速度</source>
-        <translation>GPS speed</translation>
-    </message>
-    <message>
-        <source>行を追加(&amp;A)</source>
-        <translation>&amp;Add row</translation>
-    </message>
-    <message>
-        <source>行を削除(&amp;E)</source>
-        <translation>R&amp;emove row</translation>
     </message>
 </context>
 <context>

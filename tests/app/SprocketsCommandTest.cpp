@@ -89,7 +89,7 @@ TEST_F(SprocketsCommand, WithoutChainOrSensorThoseColumnsAreEmptyAndMphConverts)
 TEST_F(SprocketsCommand, AlignedTextKeepsTheFilesControlCharactersOffTheTerminal) {
     const ToolRun run = Run({"--front", "16", "--rear", "43"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.out.starts_with("CB?[2J?\n")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("CB\\x1b[2J\\x07\n")) << run.out;
     EXPECT_TRUE(std::none_of(run.out.begin(), run.out.end(), [](char c) {
         return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7f;
     }));
