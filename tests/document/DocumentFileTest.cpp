@@ -315,11 +315,7 @@ TEST_F(DocumentFileTest, SaveOnAFullFileSystemKeepsTheOldFile) {
             return std::string("skip");
         const auto old = WriteGearingFile(SampleSpec("old"));
         WriteBytes(path, old);
-        // Fill what is left, so the new file cannot be written.
-        std::ofstream filler(folder + "/filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        while (filler.write(block.data(), block.size()))
-            ;
+        FillFileSystem(folder); // so the new file cannot be written
         const auto message = Save(path, SampleSpec(std::string(20000, 'n')));
         const bool oldKept = ReadBytes(path) == old;
         const auto names = m_dir.Names(folder);
