@@ -104,6 +104,21 @@ function is_qt(target) {
 function is_qt_path(path) {
     return (qt != "" && index(path, qt "/") == 1) || path ~ /\/qt[56]\//
 }
+# Names the headers the last object reached against its layers, each with the includes of it
+# in the files that object read.
+function report(    i, n, k, places, where, chain) {
+    for (i = 1; i <= nreached; i++) {
+        n = split(includers[reached[i]], places, " "); where = ""
+        for (k = 1; k <= n; k++) {
+            chain = places[k]; sub(/:[0-9]+$/, "", chain)
+            if (chain in read) where = where (where == "" ? "" : ", ") places[k]
+        }
+        fail(substr(source, length(top) + 2) ": " owner "/ may not reach " reached[i] \
+             " (included at " where ")")
+    }
+    nreached = 0
+    for (k in read) delete read[k]
+}
 function fail(message) { print message > "/dev/stderr"; failures++ }
 BEGIN {
     n = split(rules, lines, "\n")
@@ -133,6 +148,7 @@ BEGIN {
 # 2. What the compiler read, object by object: a line naming the object, then the source, then
 # every header it read.
 /^[^ \t].*: #deps/ {
+    report()
     object = $0; sub(/: #deps.*/, "", object); source = ""; live = object in current; next
 }
 !live || !/^[ \t]+[^ \t]/ { next }
@@ -150,12 +166,12 @@ BEGIN {
         fail(object ": target " target " may not see Qt, but reads " path)
     }
     if (owner == "" || index(path, top "/") != 1 || index(path, build "/") == 1) next
-    rel = substr(path, length(top) + 2); used = group(rel)
+    rel = substr(path, length(top) + 2); read[rel] = 1; used = group(rel)
     if (used == "" || used == "support" || may(owner, used)) next
-    fail(substr(source, length(top) + 2) ": " owner "/ may not reach " rel " (included at " \
-         includers[rel] ")")
+    reached[++nreached] = rel
 }
 END {
+    report()
     if (failures > 0) print failures " include(s) against the layers" > "/dev/stderr"
     exit failures > 0
 }' "$scratch/deps"
