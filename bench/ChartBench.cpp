@@ -15,6 +15,7 @@
 #include "chart/ChartPainter.h"
 #include "form/CVexmorView.h"
 #include "support/ExampleVehicles.h"
+#include "support/SixGearChartInputs.h"
 
 namespace {
 

@@ -73,29 +73,13 @@ public:
     void OnOptionLineColor();
     void OnOptionDataColor();
 
-    // Stores the three chart colours in the settings file.
-    void OnDestroy();
-
-    // Form commands.
     void OnCalculate();
-    void OnInchToMm();
-    void OnViewTopMost();
-    void OnUpdateViewTopMost(CommandState& state);
-    void OnHelpReadme();
-    void OnFilePrint(bool direct);
-    void OnFilePrintPreview();
     // Copies the document's record into the view, shows it and calculates.
     void OnUpdate();
 
-    // The form's own file commands and the modified marker.
     // Pulls the boxes and copies the record into the document; false, with the document
     // untouched, when a box holds no number (the user has been told).
     bool CopyFormToDocument();
-    // Sets the document's modified flag and appends " *" to the window title, once.
-    void MarkModified();
-    void OnMenuOpen();
-    void OnMenuSave();
-    void OnMenuSaveAs();
 
 signals:
     void DriveTeethChanged();
@@ -112,6 +96,22 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Commands that reach the view only through its dispatch table.
+    void OnInchToMm();
+    void OnViewTopMost();
+    void OnUpdateViewTopMost(CommandState& state);
+    void OnHelpReadme();
+    void OnFilePrint(bool direct);
+    void OnFilePrintPreview();
+    // The form's own file commands.
+    void OnMenuOpen();
+    void OnMenuSave();
+    void OnMenuSaveAs();
+    // Sets the document's modified flag and appends " *" to the window title, once.
+    void MarkModified();
+    // Stores the three chart colours in the settings file.
+    void OnDestroy();
+
     void OnChangeDriveTeeth();
     void OnChangeDrivenTeeth();
     void OnChangeInput();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 // What a menu item shows for a command while its menu is open.
 struct CommandState {
@@ -23,6 +24,9 @@ public:
 
     const Handler* FindHandler(int id) const;
     const UpdateHandler* FindUpdate(int id) const;
+
+    // Every id the table serves, in increasing order.
+    std::vector<int> Ids() const;
 
 private:
     std::map<int, Handler> m_handlers;

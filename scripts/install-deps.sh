@@ -9,7 +9,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     fonts-ipafont-gothic
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     xvfb xdotool imagemagick x11-utils
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
     nlohmann-json3-dev

@@ -30,13 +30,11 @@ public:
     CFormView(const DialogTemplate& form, UserInterface& ui, QWidget* parent = nullptr);
     ~CFormView() override;
 
-    // Pulls the boxes into the members (true) or pushes the members into the boxes (false).
-    // Returns false when a box did not hold a number.
-    bool UpdateData(bool saveAndValidate = true);
-    // The two directions of UpdateData by name. A pull that fails has told the user and put
-    // the focus in the box.
+    // Pulls the boxes into the members; false when a box did not hold a number, after the
+    // user has been told and the focus put in that box.
     bool PullFromBoxes() { return UpdateData(true); }
-    void PushToBoxes() { UpdateData(false); }
+    // Pushes the members into the boxes; false only when the exchange itself failed.
+    bool PushToBoxes() { return UpdateData(false); }
     bool IsExchanging() const { return m_exchangeDepth > 0; }
 
     QWidget* GetDlgItem(int id) const { return m_controls.value(id); }
@@ -55,6 +53,9 @@ public:
     ClientSurface& Surface() { return m_surface; }
 
 protected:
+    // Pulls the boxes into the members (true) or pushes the members into the boxes (false).
+    // Returns false when a box did not hold a number.
+    bool UpdateData(bool saveAndValidate = true);
     void CreateControls();
     virtual void DoDataExchange(CDataExchange& dx) = 0;
     // A box's text changed outside any exchange.

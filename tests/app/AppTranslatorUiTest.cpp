@@ -83,7 +83,9 @@ TEST_F(TranslationFiles, JapaneseLeavesEveryTextAsItIsAndGoingAwayRestoresIt) {
         EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), kJapaneseNumberMessage);
     }
     {
-        EnglishTexts english;
+        AppTranslator english;
+        ASSERT_EQ(english.Load(UiLanguage::English, EnglishTexts::Folder()), UiLanguage::English);
+        english.Install();
         EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), "Please enter a number.");
     }
     EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), kJapaneseNumberMessage);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -186,6 +187,19 @@ TEST_F(VexmorAppTest, TheApplicationServesNewOpenRecentFilesAboutAndExit) {
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + 3,
                    ID_APP_ABOUT, ID_APP_EXIT}) {
         EXPECT_TRUE(commands.Query(id).enabled) << id;
+    }
+}
+
+// The id tables are the one place a routed command is declared: the frame must reach each of
+// their commands, and the build refuses an id that two of them share.
+TEST_F(VexmorAppTest, EveryDeclaredCommandReachesItsTarget) {
+    ASSERT_TRUE(m_app.InitInstance(Context()));
+    const CommandRouter& commands = m_app.GetMainFrame()->Commands();
+    for (const auto& table :
+         {std::span<const int>(kViewCommandIds), std::span<const int>(kAppCommandIds)}) {
+        for (int id : table) {
+            EXPECT_TRUE(commands.Query(id).enabled) << id;
+        }
     }
 }
 

@@ -29,18 +29,9 @@ wait_title() {
     fail "title is '$(xdotool getwindowname "$window")', not '$title'"
 }
 start_app() {
-    for _ in 1 2 3; do
-        (cd / && QT_QPA_PLATFORM=xcb exec "$work/vexmor") >>"$work/app.log" 2>&1 &
-        app_pid=$!
-        window=$(find_window 'Untitle - Vexmor')
-        [ -n "$window" ] && break
-        # Now and then the private X server refuses the connection of a client started right
-        # after the last one left, and Qt gives up before any window exists. That is the test's
-        # server, not the program: a program that ended without a window is started again.
-        kill -0 "$app_pid" 2>/dev/null && break
-        wait "$app_pid" || true
-        app_pid=
-    done
+    (cd / && QT_QPA_PLATFORM=xcb exec "$work/vexmor") >>"$work/app.log" 2>&1 &
+    app_pid=$!
+    window=$(find_window 'Untitle - Vexmor')
     [ -n "$window" ] || fail "no window titled 'Untitle - Vexmor': $(cat "$work/app.log")"
     xdotool windowfocus --sync "$window"
 }
@@ -78,8 +69,7 @@ import -window root -crop "$(xdotool getwindowgeometry "$window" | sed -n 's/.*G
     "$PWD/file-smoke.png" 2>/dev/null || true
 # ﾌｧｲﾙ > 名前を付けて保存(&A): the form's own Save As.
 xdotool windowfocus --sync "$window"
-xdotool key alt+f
-sleep 0.3
+open_menu alt+f || fail "the File menu did not open"
 xdotool key a
 answer_file_dialog '名前を付けて保存' 'again'
 wait_title "$window" 'again.vxm - Vexmor'

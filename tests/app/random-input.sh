@@ -176,9 +176,8 @@ one_action() {
         local choice
         choice=$(pick "${menu_choices[@]}")
         echo "menu $choice" >>"$journal"
-        xdotool key ${choice%% *}
-        sleep 0.2
-        xdotool key ${choice#* }
+        # A menu that does not open (its key went to a box) gets no item key either.
+        open_menu "${choice%% *}" && xdotool key ${choice#* }
         ;;
     esac
 }
@@ -215,8 +214,7 @@ done
 window=$(main_window)
 [ -n "$window" ] || fail_run "no main window at the end"
 xdotool windowfocus --sync "$window"
-xdotool key alt+f
-sleep 0.3
+open_menu alt+f || fail_run "the File menu did not open at the end"
 xdotool key x
 for _ in $(seq 50); do
     kill -0 "$app_pid" 2>/dev/null || break

@@ -26,12 +26,31 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 
+# How many windows of the program are mapped: its main window and dialogs, and a menu's popup
+# while it is open.
+mapped_windows() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l
+}
+
+# Presses the menu key $1 (such as alt+f) and waits, up to five seconds, for the menu's popup
+# window to be mapped, so that the item's key that follows lands in the menu and not in the
+# form. Returns 1 when no popup came.
+open_menu() {
+    local before
+    before=$(mapped_windows)
+    xdotool key "$1"
+    for _ in $(seq 50); do
+        [ "$(mapped_windows)" -gt "$before" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Closes the window $1 as a user would, through ﾌｧｲﾙ > ｱﾌﾟﾘｹｰｼｮﾝの終了 (Alt+F, X), and waits
 # for the program to end with status 0; $2 says what a window that stays open means.
 close_through_file_menu() {
     xdotool windowfocus --sync "$1"
-    xdotool key alt+f
-    sleep 0.3
+    open_menu alt+f || fail "the File menu did not open ($2)"
     xdotool key x
     for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app_pid" 2>/dev/null && fail "the window did not close ($2)"

@@ -5,6 +5,7 @@
 
 #include "chart/ChartGeometry.h"
 #include "support/ExampleVehicles.h"
+#include "support/SixGearChartInputs.h"
 
 namespace {
 

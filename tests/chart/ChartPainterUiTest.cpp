@@ -4,6 +4,7 @@
 
 #include "chart/ChartPainter.h"
 #include "support/ExampleVehicles.h"
+#include "support/SixGearChartInputs.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "form/CVexmorView.h"
 #include "framework/CProfile.h"
 #include "support/ExampleVehicles.h"
+#include "support/SixGearChartInputs.h"
 #include "support/UiTestFixture.h"
 
 namespace {

@@ -8,12 +8,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "form/CVexmorView.h"
 #include "form/FormGeometry.h"
 #include "form/MainFormTemplate.h"
+#include "form/ViewCommandIds.h"
 #include "support/EnglishTexts.h"
 #include "support/UiTestFixture.h"
 #include "widgets/CDataExchange.h"
@@ -55,7 +57,7 @@ protected:
 
 // The layout in each language: the texts change with the language, the layout does not (a
 // label may only grow to the right to show its whole text).
-class FormLayout : public UiTest, public testing::WithParamInterface<UiLanguage> {
+class FormLayout : public UiTest, public testing::WithParamInterface<TextLanguage> {
 protected:
     TextsIn m_texts{GetParam()};
     CVexmorView m_view{m_ui};
@@ -73,7 +75,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, FormLayout,
-                         testing::Values(UiLanguage::Japanese, UiLanguage::English), LanguageName);
+                         testing::Values(TextLanguage::Japanese, TextLanguage::English),
+                         LanguageName);
 
 TEST_P(FormLayout, ControlsWithAnIdSitAtTheirTemplateRectangles) {
     for (const DialogControlTemplate& control : MainFormTemplate().controls) {
@@ -205,8 +208,14 @@ TEST_F(FormView, InitialUpdateShrinksTheFrameToTheFormButNeverEnlargesIt) {
     EXPECT_EQ(view->size(), small);
 }
 
+TEST_F(FormView, ItsDispatchTableServesExactlyTheDeclaredViewCommands) {
+    std::vector<int> declared(std::begin(kViewCommandIds), std::end(kViewCommandIds));
+    std::sort(declared.begin(), declared.end());
+    EXPECT_EQ(m_view.Commands().Ids(), declared);
+}
+
 TEST_F(FormView, PushOfANewRecordShowsZerosAndEmptyTexts) {
-    EXPECT_TRUE(m_view.UpdateData(false));
+    EXPECT_TRUE(m_view.PushToBoxes());
     for (const DialogControlTemplate& control : MainFormTemplate().controls) {
         if (control.kind != DialogControlKind::Edit) {
             continue;

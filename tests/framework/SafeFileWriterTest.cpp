@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include "framework/SafeFileWriter.h"
 #include "support/ChildProcess.h"
 #include "support/FifoReader.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -120,5 +122,96 @@ TEST_P(KilledSave, LeavesNothingBesideTheTarget) {
 
 INSTANTIATE_TEST_SUITE_P(SafeFileWriter, KilledSave, testing::Bool(),
                          [](const auto& info) { return info.param ? "OverAFile" : "NewFile"; });
+
+// What a replaced regular file keeps, and where the bytes land: each case prepares the folder
+// and names the path to write, writes kNew there, and checks what it promised. Every caller
+// (the gearing file, the settings file, the PNG and CSV exports) gets these from the writer.
+const std::vector<std::uint8_t> kNew = {'n', 'e', 'w'};
+
+struct KeptCase {
+    const char* name;
+    std::function<std::string(TempFolder&)> prepare; // returns the path given to Replace
+    std::function<void(TempFolder&)> check;
+};
+
+class WhatAReplaceKeeps : public testing::TestWithParam<KeptCase> {};
+
+TEST_P(WhatAReplaceKeeps, AsPromised) {
+    TempFolder dir;
+    const std::string path = GetParam().prepare(dir);
+    SafeFileWriter::Replace(path, kNew);
+    GetParam().check(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SafeFileWriter, WhatAReplaceKeeps,
+    testing::Values(KeptCase{"AChainOfLinksAndTheFileItEndsAt",
+                             [](TempFolder& dir) {
+                                 fs::create_directory(dir / "real");
+                                 WriteBytes(dir / "real/bike.vxm", kOld);
+                                 fs::create_symlink("real/bike.vxm", dir / "link.vxm");
+                                 fs::create_symlink("link.vxm", dir / "link2.vxm");
+                                 return dir / "link2.vxm";
+                             },
+                             [](TempFolder& dir) {
+                                 EXPECT_TRUE(fs::is_symlink(dir / "link.vxm"));
+                                 EXPECT_TRUE(fs::is_symlink(dir / "link2.vxm"));
+                                 EXPECT_EQ(ReadBytes(dir / "real/bike.vxm"), kNew);
+                                 EXPECT_EQ(dir.Names(dir / "real"),
+                                           std::vector<std::string>{"bike.vxm"});
+                             }},
+                    KeptCase{"ADanglingLinkWrittenAtItsTarget",
+                             [](TempFolder& dir) {
+                                 fs::create_symlink("bike.vxm", dir / "link.vxm");
+                                 return dir / "link.vxm";
+                             },
+                             [](TempFolder& dir) {
+                                 EXPECT_TRUE(fs::is_symlink(dir / "link.vxm"));
+                                 EXPECT_EQ(ReadBytes(dir / "bike.vxm"), kNew);
+                             }},
+                    KeptCase{"ThePermissionBitsOfTheFileReplaced",
+                             [](TempFolder& dir) {
+                                 WriteBytes(dir / "bike.vxm", kOld);
+                                 fs::permissions(dir / "bike.vxm", fs::perms(0640));
+                                 return dir / "bike.vxm";
+                             },
+                             [](TempFolder& dir) {
+                                 EXPECT_EQ(fs::status(dir / "bike.vxm").permissions() &
+                                               fs::perms::mask,
+                                           fs::perms(0640));
+                                 EXPECT_EQ(dir.Names(), std::vector<std::string>{"bike.vxm"});
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SafeFileWriter, NewFileTakesAStricterUmask) {
+    TempFolder dir;
+    const mode_t previous = ::umask(027);
+    SafeFileWriter::Replace(dir / "bike.vxm", kNew);
+    ::umask(previous);
+    EXPECT_EQ(fs::status(dir / "bike.vxm").permissions() & fs::perms::mask, fs::perms(0640));
+}
+
+TEST(SafeFileWriter, OnAFullFileSystemFailsAndKeepsTheOldFileAlone) {
+    TempFolder dir;
+    const std::string folder = dir / "small";
+    fs::create_directory(folder);
+    const std::string out = RunInChild([&] {
+        if (!MountSmallFileSystem(folder))
+            return std::string("skip");
+        WriteBytes(folder + "/bike.vxm", kOld);
+        FillFileSystem(folder);
+        std::string result = "replaced";
+        try {
+            SafeFileWriter::Replace(folder + "/bike.vxm", std::vector<std::uint8_t>(20000, 'n'));
+        } catch (const CFileException&) {
+            result = "refused";
+        }
+        return result + (ReadBytes(folder + "/bike.vxm") == kOld ? "|old kept|" : "|old changed|") +
+               std::to_string(dir.Names(folder).size());
+    });
+    if (out == "skip")
+        GTEST_SKIP() << "this system lets no test mount a small file system";
+    EXPECT_EQ(out, "refused|old kept|2"); // the file and the filler, nothing else
+}
 
 } // namespace

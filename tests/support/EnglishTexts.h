@@ -2,23 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+
 #include <optional>
 
-#include "app/AppTranslator.h"
+#include "core/TextTranslation.h"
 
-// The program speaks English while this lives: the English texts built into the program, in
-// the test's QApplication and in the Qt-free library's lookup. Create it before
-// the windows under test, which take their texts when they are built.
+// The languages the program's texts can be shown in, for tests that run in both.
+enum class TextLanguage { Japanese, English };
+
+// The program speaks English while this lives: the English texts the build puts beside the
+// executable, in the test's QApplication and in the Qt-free library's lookup, served the way
+// the application's translator serves them. It reads the translation file itself, so that
+// tests of the folders below app/ need nothing from app/; AppTranslator has tests of its own.
+// Create it before the windows under test, which take their texts when they are built.
 class EnglishTexts {
 public:
     EnglishTexts() {
-        m_loaded = m_translator.Load(UiLanguage::English) == UiLanguage::English;
-        EXPECT_TRUE(m_loaded) << "no English texts in the program";
-        m_translator.Install();
+        m_loaded = m_texts.load(QStringLiteral("vexmor_en"), Folder());
+        EXPECT_TRUE(m_loaded) << "no vexmor_en.qm in " << Folder().toStdString();
+        QCoreApplication::installTranslator(&m_texts);
+        SetTextLookup([this](const char* context, const char* source) {
+            return m_texts.translate(context, source).toStdString();
+        });
     }
+    ~EnglishTexts() {
+        SetTextLookup({});
+        QCoreApplication::removeTranslator(&m_texts);
+    }
+    EnglishTexts(const EnglishTexts&) = delete;
+    EnglishTexts& operator=(const EnglishTexts&) = delete;
 
 private:
-    AppTranslator m_translator;
+    QTranslator m_texts;
     bool m_loaded = false;
 };
 
@@ -26,8 +44,8 @@ private:
 // is. For tests that run the same checks in both languages.
 class TextsIn {
 public:
-    explicit TextsIn(UiLanguage language) {
-        if (language == UiLanguage::English) {
+    explicit TextsIn(TextLanguage language) {
+        if (language == TextLanguage::English) {
             m_english.emplace();
         }
     }
@@ -36,6 +54,6 @@ private:
     std::optional<EnglishTexts> m_english;
 };
 
-inline std::string LanguageName(const testing::TestParamInfo<UiLanguage>& info) {
-    return info.param == UiLanguage::English ? "English" : "Japanese";
+inline std::string LanguageName(const testing::TestParamInfo<TextLanguage>& info) {
+    return info.param == TextLanguage::English ? "English" : "Japanese";
 }

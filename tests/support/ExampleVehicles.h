@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chart/ChartGeometry.h"
 #include "core/VehicleSpec.h"
 
 // The bike the top-speed figures are worked out from: 6th gear 1.0, primary 2.0, sprockets
@@ -35,9 +34,3 @@ inline void SetSixGears(VehicleSpec& s) {
 }
 
 inline constexpr double kSixGearCircumferenceKm = 600 * 3.14e-6;
-
-inline ChartInputs SixGearChartInputs() {
-    VehicleSpec s;
-    SetSixGears(s);
-    return ChartInputsOf(s, kSixGearCircumferenceKm);
-}

@@ -277,6 +277,8 @@ TEST_F(DocumentFileTest, RelativePathIsShownInFull) {
     EXPECT_EQ(message, Expand(kNotFound, m_dir / "none.vxm"));
 }
 
+// The save goes through the safe writer, whose promises (links, mode, umask, full disk) its own
+// tests hold; this shows the document's save is one of its callers.
 TEST_F(DocumentFileTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
     fs::create_directory(m_dir / "real");
     const std::string target = Existing(m_dir, "real/bike.vxm");
@@ -291,21 +293,6 @@ TEST_F(DocumentFileTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
     EXPECT_EQ(m_dir.Names(m_dir / "real"), std::vector<std::string>{"bike.vxm"});
 }
 
-TEST_F(DocumentFileTest, SaveKeepsThePermissionBitsOfTheFileItReplaces) {
-    const std::string path = Existing(m_dir, "a.vxm");
-    fs::permissions(path, fs::perms(0640));
-    ASSERT_EQ(Save(path, SampleSpec("new")), std::nullopt);
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, fs::perms(0640));
-}
-
-TEST_F(DocumentFileTest, NewFileGetsTheUsualModeLessTheUmask) {
-    const mode_t previous = ::umask(027);
-    const auto message = Save(m_dir / "a.vxm", SampleSpec());
-    ::umask(previous);
-    ASSERT_EQ(message, std::nullopt);
-    EXPECT_EQ(fs::status(m_dir / "a.vxm").permissions() & fs::perms::mask, fs::perms(0640));
-}
-
 TEST_F(DocumentFileTest, SaveOnAFullFileSystemKeepsTheOldFile) {
     const std::string folder = m_dir / "small";
     fs::create_directory(folder);
@@ -315,11 +302,7 @@ TEST_F(DocumentFileTest, SaveOnAFullFileSystemKeepsTheOldFile) {
             return std::string("skip");
         const auto old = WriteGearingFile(SampleSpec("old"));
         WriteBytes(path, old);
-        // Fill what is left, so the new file cannot be written.
-        std::ofstream filler(folder + "/filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        while (filler.write(block.data(), block.size()))
-            ;
+        FillFileSystem(folder); // so the new file cannot be written
         const auto message = Save(path, SampleSpec(std::string(20000, 'n')));
         const bool oldKept = ReadBytes(path) == old;
         const auto names = m_dir.Names(folder);
