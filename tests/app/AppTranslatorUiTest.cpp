@@ -84,7 +84,7 @@ TEST_F(TranslationFiles, JapaneseLeavesEveryTextAsItIsAndGoingAwayRestoresIt) {
     }
     {
         AppTranslator english;
-        ASSERT_EQ(english.Load(UiLanguage::English, EnglishTexts::Folder()), UiLanguage::English);
+        ASSERT_EQ(english.Load(UiLanguage::English), UiLanguage::English);
         english.Install();
         EXPECT_EQ(Translate("CDataExchange", kJapaneseNumberMessage), "Please enter a number.");
     }

@@ -13,11 +13,12 @@
 // The languages the program's texts can be shown in, for tests that run in both.
 enum class TextLanguage { Japanese, English };
 
-// The program speaks English while this lives: the English texts the build puts beside the
-// executable, in the test's QApplication and in the Qt-free library's lookup, served the way
-// the application's translator serves them. It reads the translation file itself, so that
-// tests of the folders below app/ need nothing from app/; AppTranslator has tests of its own.
-// Create it before the windows under test, which take their texts when they are built.
+// The program speaks English while this lives: the English texts lrelease writes in the build
+// tree (the same file the program holds as a resource), in the test's QApplication and in the
+// Qt-free library's lookup, served the way the application's translator serves them. It reads the
+// translation file itself, so that tests of the folders below app/ need nothing from app/;
+// AppTranslator has tests of its own. Create it before the windows under test, which take their
+// texts when they are built.
 class EnglishTexts {
 public:
     EnglishTexts() {
@@ -34,6 +35,8 @@ public:
     }
     EnglishTexts(const EnglishTexts&) = delete;
     EnglishTexts& operator=(const EnglishTexts&) = delete;
+
+    static QString Folder() { return QStringLiteral(VEXMOR_TRANSLATIONS_DIR); }
 
 private:
     QTranslator m_texts;
