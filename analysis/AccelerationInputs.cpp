@@ -110,7 +110,7 @@ void AccelerationInputs::Show(const PerformanceInputs& inputs) {
 }
 
 void AccelerationInputs::FillTorque(const TorqueCurve& curve) {
-    const bool filling = std::exchange(m_filling, true);
+    const QSignalBlocker blocker(m_torque);
     m_torque->setRowCount(0);
     for (const TorquePoint& point : curve.Points()) {
         const int row = m_torque->rowCount();
@@ -118,16 +118,13 @@ void AccelerationInputs::FillTorque(const TorqueCurve& curve) {
         m_torque->setItem(row, 0, new QTableWidgetItem(QString::number(point.rpm, 'g', 10)));
         m_torque->setItem(row, 1, new QTableWidgetItem(QString::number(point.torqueNm, 'g', 10)));
     }
-    KeepEmptyLastRow();
-    m_filling = filling;
+    m_torque->insertRow(m_torque->rowCount());
 }
 
 void AccelerationInputs::KeepEmptyLastRow() {
     const int rows = m_torque->rowCount();
-    if (rows == 0 || !RowEmpty(m_torque, rows - 1)) {
-        const QSignalBlocker blocker(m_torque);
+    if (rows == 0 || !RowEmpty(m_torque, rows - 1))
         m_torque->insertRow(rows);
-    }
 }
 
 std::variant<PerformanceInputs, std::string> AccelerationInputs::Inputs() const {

@@ -172,11 +172,14 @@ void BikeSidecar::Write(const std::string& path) const {
 }
 
 void BikeSidecar::SetExtras(const BikeExtras& extras) {
+    // The engine and rider sections are written only when their inputs changed, so a rewrite
+    // for another edit keeps them as the rider wrote them (without defaults filled in).
+    const bool performanceChanged =
+        extras.performance && extras.performance != m_extras.performance;
     m_extras = extras;
     m_root["vexmor"] = 1;
     MergeExtrasIntoJson(extras, m_root);
-    // Without inputs the sections stay as they are: a sidecar that has them always gives some.
-    if (extras.performance)
+    if (performanceChanged)
         PerformanceSection::Write(*extras.performance, m_root["engine"], m_root["rider"]);
 }
 
