@@ -170,6 +170,19 @@ void ThrustChartWidget::PaintSetup(QPainter& painter, const Frame& frame, const 
     }
     painter.setPen(QPen(Qt::darkGray, 2, style));
     curve([&](double ms) { return setup.model.ResistanceN(ms); });
+    if (!dashed)
+        PaintGearLabels(painter, frame, setup);
+}
+
+// Each gear's name above its largest thrust, in its colour.
+void ThrustChartWidget::PaintGearLabels(QPainter& painter, const Frame& frame,
+                                        const ThrustSetup& setup) const {
+    for (const GearThrustPeak& peak : setup.result.peaks) {
+        painter.setPen(ShiftChartPainter::GearColor(peak.gear));
+        const QPointF at =
+            frame.At(KmhToUnit(peak.speedKmh, m_unit), ShownForce(peak.thrustN, m_unit));
+        painter.drawText(at + QPointF(-12, -6), QString::fromStdString(GearName(peak.gear)));
+    }
 }
 
 void ThrustChartWidget::PaintMarks(QPainter& painter, const Frame& frame,

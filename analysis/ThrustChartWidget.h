@@ -47,6 +47,7 @@ private:
     void PaintAxes(QPainter& painter, const Frame& frame) const;
     void PaintSetup(QPainter& painter, const Frame& frame, const ThrustSetup& setup,
                     bool dashed) const;
+    void PaintGearLabels(QPainter& painter, const Frame& frame, const ThrustSetup& setup) const;
     void PaintMarks(QPainter& painter, const Frame& frame, const ThrustSetup& setup) const;
     void PaintPointer(QPainter& painter, const Frame& frame) const;
 

@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AccelerationInputs</name>
+    <message>
+        <source>トルクカーブの %1 行目: %2</source>
+        <translation>Torque curve, row %1: %2</translation>
+    </message>
+    <message>
+        <source>トルクカーブ:</source>
+        <translation>Torque curve:</translation>
+    </message>
+    <message>
+        <source>駆動系の効率(&amp;E):</source>
+        <translation>Drivetrain &amp;efficiency:</translation>
+    </message>
+    <message>
+        <source>車体・ライダー・燃料の質量(&amp;M):</source>
+        <translation>&amp;Mass of bike, rider and fuel:</translation>
+    </message>
+    <message>
+        <source>CdA (空気抵抗係数×前面投影面積)(&amp;D):</source>
+        <translation>C&amp;dA (drag coefficient × frontal area):</translation>
+    </message>
+    <message>
+        <source>伏せたスポーツバイクで約 0.30、アップライトなネイキッドで約 0.55</source>
+        <translation>Tucked sport bike about 0.30, upright naked about 0.55</translation>
+    </message>
+    <message>
+        <source>転がり抵抗係数(&amp;R):</source>
+        <translation>&amp;Rolling resistance:</translation>
+    </message>
+    <message>
+        <source>空気密度(&amp;A):</source>
+        <translation>&amp;Air density:</translation>
+    </message>
+    <message>
+        <source>発進時の加速度の上限(&amp;L):</source>
+        <translation>&amp;Launch limit:</translation>
+    </message>
+    <message>
+        <source>シフト時間(&amp;T):</source>
+        <translation>Shift &amp;time:</translation>
+    </message>
+    <message>
+        <source>回転数 (rpm)</source>
+        <translation>Engine speed (rpm)</translation>
+    </message>
+    <message>
+        <source>トルク (N·m)</source>
+        <translation>Torque (N·m)</translation>
+    </message>
+    <message>
+        <source>ファイルから読み込む(&amp;I)...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>数を入力してください</source>
+        <translation>enter a number</translation>
+    </message>
+</context>
+<context>
+    <name>AccelerationTab</name>
+    <message>
+        <source>到達しない</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>最高速</source>
+        <translation>Top speed</translation>
+    </message>
+    <message>
+        <source>0–100 km/h</source>
+        <translation>0–100 km/h</translation>
+    </message>
+    <message>
+        <source>0–200 km/h</source>
+        <translation>0–200 km/h</translation>
+    </message>
+    <message>
+        <source>400 m のタイム</source>
+        <translation>400 m time</translation>
+    </message>
+    <message>
+        <source>400 m の速度</source>
+        <translation>400 m speed</translation>
+    </message>
+    <message>
+        <source>どのギアでも走り出せません</source>
+        <translation>no gear moves the bike</translation>
+    </message>
+    <message>
+        <source>%1、回転数の上限で頭打ち</source>
+        <translation>%1, limited by the rev limit</translation>
+    </message>
+    <message>
+        <source>%1、空気抵抗で頭打ち</source>
+        <translation>%1, limited by drag</translation>
+    </message>
+    <message>
+        <source>表をCSVで保存(&amp;V)...</source>
+        <translation>Save table as CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>グラフをPNGで保存(&amp;G)...</source>
+        <translation>Save chart as PN&amp;G...</translation>
+    </message>
+    <message>
+        <source>加速を計算するには、エンジンのトルクカーブ (回転数と N·m の組を2点以上) を表に入力するか、ファイルから読み込んでください。</source>
+        <translation>To work out acceleration, type the engine&apos;s torque curve (at least two pairs of rpm and N·m) into the table, or import it from a file.</translation>
+    </message>
+    <message>
+        <source>ギア</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>最大駆動力 (%1)</source>
+        <translation>Largest thrust (%1)</translation>
+    </message>
+    <message>
+        <source>その速度 (%1)</source>
+        <translation>At speed (%1)</translation>
+    </message>
+    <message>
+        <source>シフト速度 (%1)</source>
+        <translation>Shift speed (%1)</translation>
+    </message>
+    <message>
+        <source>シフト回転数 (rpm)</source>
+        <translation>Shift rpm</translation>
+    </message>
+    <message>
+        <source>シフト後の回転数 (rpm)</source>
+        <translation>Rpm after shift</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>この設定</source>
+        <translation>This setup</translation>
+    </message>
+    <message>
+        <source>比較対象</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Difference</translation>
+    </message>
+</context>
+<context>
     <name>BikeSidecar</name>
     <message>
         <source>正の数</source>
@@ -117,32 +267,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
-    <name>CommandLineOutput</name>
-    <message>
-        <source>出力ﾌｧｲﾙの名前がありません。</source>
-        <translation>No output file was named.</translation>
-    </message>
-    <message>
-        <source>標準出力</source>
-        <translation>standard output</translation>
-    </message>
-</context>
-<context>
-    <name>CruiseSpeed</name>
-    <message>
-        <source>巡航速度 %1 は有限の数ではありません</source>
-        <translation>The cruising speed %1 is not a finite number</translation>
-    </message>
-    <message>
-        <source>巡航速度 %1 は 0 より大きくなければなりません</source>
-        <translation>The cruising speed %1 must be more than 0</translation>
-    </message>
-    <message>
-        <source>巡航速度 %1 は %2 km/h を超えています</source>
-        <translation>The cruising speed %1 is above %2 km/h</translation>
-    </message>
-</context>
-<context>
     <name>ChainInputs</name>
     <message>
         <source>ピッチを入力</source>
@@ -167,6 +291,32 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>アジャスターの残り 前へ(&amp;W):</source>
         <translation>Adjuster room for&amp;ward:</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOutput</name>
+    <message>
+        <source>出力ﾌｧｲﾙの名前がありません。</source>
+        <translation>No output file was named.</translation>
+    </message>
+    <message>
+        <source>標準出力</source>
+        <translation>standard output</translation>
+    </message>
+</context>
+<context>
+    <name>CruiseSpeed</name>
+    <message>
+        <source>巡航速度 %1 は有限の数ではありません</source>
+        <translation>The cruising speed %1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>巡航速度 %1 は 0 より大きくなければなりません</source>
+        <translation>The cruising speed %1 must be more than 0</translation>
+    </message>
+    <message>
+        <source>巡航速度 %1 は %2 km/h を超えています</source>
+        <translation>The cruising speed %1 is above %2 km/h</translation>
     </message>
 </context>
 <context>
@@ -424,8 +574,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>PDF Files (*.pdf)</translation>
     </message>
     <message>
-        <source>現在</source>
-        <translation>current</translation>
         <source>ギア(&amp;1)</source>
         <translation>Gears (&amp;1)</translation>
     </message>
@@ -436,6 +584,22 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>スピードメーター(&amp;3)</source>
         <translation>Speedometer (&amp;3)</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>加速(&amp;4)</source>
+        <translation>Acceleration (&amp;4)</translation>
+    </message>
+    <message>
+        <source>トルクカーブを読み込む</source>
+        <translation>Import torque curve</translation>
+    </message>
+    <message>
+        <source>テキストファイル (*.csv *.txt)</source>
+        <translation>Text files (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1072,49 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>SpeedometerInputs</name>
+    <message>
+        <source>ギアボックス出力 (フロントスプロケット)</source>
+        <translation>Gearbox output (front sprocket)</translation>
+    </message>
+    <message>
+        <source>後輪</source>
+        <translation>Rear wheel</translation>
+    </message>
+    <message>
+        <source>前輪</source>
+        <translation>Front wheel</translation>
+    </message>
+    <message>
+        <source>速度センサーの位置(&amp;N):</source>
+        <translation>Speed se&amp;nsor:</translation>
+    </message>
+    <message>
+        <source>GPS との比較:</source>
+        <translation>Against GPS:</translation>
+    </message>
+    <message>
+        <source>実測の外周 (ロールアウト)(&amp;O):</source>
+        <translation>Measured roll-&amp;out:</translation>
+    </message>
+    <message>
+        <source>メーター表示</source>
+        <translation>Dash reading</translation>
+    </message>
+    <message>
+        <source>GPS 速度</source>
+        <translation>GPS speed</translation>
+    </message>
+    <message>
+        <source>行を追加(&amp;A)</source>
+        <translation>&amp;Add row</translation>
+    </message>
+    <message>
+        <source>行を削除(&amp;E)</source>
+        <translation>R&amp;emove row</translation>
+    </message>
+</context>
+<context>
     <name>SprocketsCommand</name>
     <message>
         <source>ドライブとドリブンのスプロケット歯数 (8〜100 の整数) が必要です</source>
@@ -978,49 +1185,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
-    <name>SpeedometerInputs</name>
-    <message>
-        <source>ギアボックス出力 (フロントスプロケット)</source>
-        <translation>Gearbox output (front sprocket)</translation>
-    </message>
-    <message>
-        <source>後輪</source>
-        <translation>Rear wheel</translation>
-    </message>
-    <message>
-        <source>前輪</source>
-        <translation>Front wheel</translation>
-    </message>
-    <message>
-        <source>速度センサーの位置(&amp;N):</source>
-        <translation>Speed se&amp;nsor:</translation>
-    </message>
-    <message>
-        <source>GPS との比較:</source>
-        <translation>Against GPS:</translation>
-    </message>
-    <message>
-        <source>実測の外周 (ロールアウト)(&amp;O):</source>
-        <translation>Measured roll-&amp;out:</translation>
-    </message>
-    <message>
-        <source>メーター表示</source>
-        <translation>Dash reading</translation>
-    </message>
-    <message>
-        <source>GPS 速度</source>
-        <translation>GPS speed</translation>
-    </message>
-    <message>
-        <source>行を追加(&amp;A)</source>
-        <translation>&amp;Add row</translation>
-    </message>
-    <message>
-        <source>行を削除(&amp;E)</source>
-        <translation>R&amp;emove row</translation>
-    </message>
-</context>
-<context>
     <name>StringTable</name>
     <message>
         <source>Vexmor
@@ -1052,6 +1216,17 @@ Vexmor Document</translation>
     <message>
         <source>%1 の表示</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ThrustChartWidget</name>
+    <message>
+        <source>速度 (%1) / 駆動力 (%2)</source>
+        <translation>Speed (%1) / thrust (%2)</translation>
+    </message>
+    <message>
+        <source>最高速 %1</source>
+        <translation>Top speed %1</translation>
     </message>
 </context>
 <context>
