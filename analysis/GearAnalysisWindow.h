@@ -12,6 +12,7 @@
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
 
+class AccelerationTab;
 class ElidedLabel;
 class QComboBox;
 class QDoubleSpinBox;
@@ -37,6 +38,12 @@ struct GearAnalysisSources {
     };
     std::function<ReadResult(const std::string& path)> readGearingFile;
     std::function<std::string()> savedDocumentPath; // empty: never saved
+    // A torque file's bytes (`bytes`), or the message (`error`) when it cannot be read.
+    struct BytesResult {
+        std::optional<std::string> bytes;
+        std::string error;
+    };
+    std::function<BytesResult(const std::string& path)> readTorqueFile;
     SaveErrorText saveErrorText;
 };
 
@@ -97,6 +104,10 @@ public:
     // The planner's pages, made now when they were not yet.
     SprocketsTab* Sprockets();
     SpeedometerTab* Speedometer();
+    AccelerationTab* Acceleration();
+    // The acceleration page's table as CSV and its chart as PNG, through the one export path.
+    bool SaveAccelerationCsvTo(const std::string& path);
+    bool SaveAccelerationPngTo(const std::string& path);
 
     // Its state for the settings file, `open` included.
     GearAnalysisSettings Settings(bool open) const;
@@ -123,6 +134,7 @@ private:
     void CreatePlannerPages();
     void OnExtrasEdited();
     void FollowTabs(const VehicleSpec& calculated);
+    void ConnectAcceleration();
     QWidget* CreateToolRow();
     QWidget* CreateExportRow();
     void AddPrintButtons(QHBoxLayout* row);
@@ -173,4 +185,5 @@ private:
     QTabWidget* m_tabs = nullptr;
     SprocketsTab* m_sprockets = nullptr;
     SpeedometerTab* m_speedometer = nullptr;
+    AccelerationTab* m_acceleration = nullptr;
 };

@@ -4,9 +4,12 @@
 
 #include <utility>
 
+#include "analysis/AccelerationTab.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
+#include "analysis/ThrustChartWidget.h"
+#include "framework/UserInterface.h"
 
 // The window's pages beside the gear table: the sprocket planner and the speedometer, and the
 // bike's extras they edit. The window reads no file: the extras come from the program around
@@ -31,6 +34,7 @@ void GearAnalysisWindow::CreateTabs(QWidget* gears) {
     m_tabs->addTab(gears, tr("ギア(&1)"));
     m_tabs->addTab(new QWidget, tr("スプロケットとチェーン(&2)"));
     m_tabs->addTab(new QWidget, tr("スピードメーター(&3)"));
+    m_tabs->addTab(new QWidget, tr("加速(&4)"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
@@ -46,7 +50,9 @@ void GearAnalysisWindow::CreatePlannerPages() {
         return;
     m_sprockets = new SprocketsTab;
     m_speedometer = new SpeedometerTab;
-    for (auto [index, page] : {std::pair<int, QWidget*>{1, m_sprockets}, {2, m_speedometer}}) {
+    m_acceleration = new AccelerationTab;
+    for (auto [index, page] :
+         {std::pair<int, QWidget*>{1, m_sprockets}, {2, m_speedometer}, {3, m_acceleration}}) {
         auto* layout = new QVBoxLayout(m_tabs->widget(index));
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(Scrolled(page));
@@ -57,6 +63,58 @@ void GearAnalysisWindow::CreatePlannerPages() {
     m_speedometer->Follow(m_current.calculated);
     connect(m_sprockets, &SprocketsTab::Edited, this, [this] { OnExtrasEdited(); });
     connect(m_speedometer, &SpeedometerTab::Edited, this, [this] { OnExtrasEdited(); });
+    ConnectAcceleration();
+}
+
+void GearAnalysisWindow::ConnectAcceleration() {
+    m_acceleration->ShowExtras(m_extras);
+    m_acceleration->Follow(m_current, m_reference, m_unit);
+    connect(this, &GearAnalysisWindow::Refreshed, m_acceleration,
+            [this] { m_acceleration->Follow(m_current, m_reference, m_unit); });
+    connect(m_acceleration, &AccelerationTab::Edited, this, [this] { OnExtrasEdited(); });
+    connect(m_acceleration, &AccelerationTab::ImportRequested, this, [this] {
+        FileDialogRequest request{tr("トルクカーブを読み込む").toStdString(), DocumentFolder(),
+                                  tr("テキストファイル (*.csv *.txt)").toStdString(), ".csv"};
+        const auto path = m_ui.ChooseFileToOpen(request);
+        if (!path || !m_sources.readTorqueFile)
+            return;
+        const auto read = m_sources.readTorqueFile(*path);
+        Report(read.bytes ? m_acceleration->ImportTorque(*read.bytes) : read.error);
+    });
+    connect(m_acceleration, &AccelerationTab::SaveCsvRequested, this, [this] {
+        const FileDialogRequest request{
+            tr("表をCSVで保存").toStdString(),
+            ProposedExportName(m_current.calculated.m_vehicleName, ".csv"),
+            tr("CSVファイル (*.csv)").toStdString(), ".csv"};
+        if (const auto path = m_ui.ChooseFileToSave(request))
+            SaveAccelerationCsvTo(*path);
+    });
+    connect(m_acceleration, &AccelerationTab::SavePngRequested, this, [this] {
+        const FileDialogRequest request{
+            tr("グラフをPNGで保存").toStdString(),
+            ProposedExportName(m_current.calculated.m_vehicleName, ".png"),
+            tr("PNG画像 (*.png)").toStdString(), ".png"};
+        if (const auto path = m_ui.ChooseFileToSave(request))
+            SaveAccelerationPngTo(*path);
+    });
+}
+
+AccelerationTab* GearAnalysisWindow::Acceleration() {
+    CreatePlannerPages();
+    return m_acceleration;
+}
+
+bool GearAnalysisWindow::SaveAccelerationCsvTo(const std::string& path) {
+    return Export(path, QByteArray::fromStdString(Acceleration()->Csv()));
+}
+
+bool GearAnalysisWindow::SaveAccelerationPngTo(const std::string& path) {
+    ThrustChartWidget* chart = Acceleration()->Chart();
+    const std::optional<QByteArray> png =
+        PngBytes(chart->Render(chart->size().expandedTo(QSize(640, 400))));
+    if (!png)
+        return Report(m_sources.saveErrorText(CFileException::genericException, path));
+    return Export(path, *png);
 }
 
 SprocketsTab* GearAnalysisWindow::Sprockets() {
@@ -75,10 +133,11 @@ void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
         return;
     m_sprockets->ShowExtras(extras);
     m_speedometer->ShowExtras(extras);
+    m_acceleration->ShowExtras(extras);
 }
 
 void GearAnalysisWindow::OnExtrasEdited() {
-    m_extras = m_speedometer->Apply(m_sprockets->Apply(m_extras));
+    m_extras = m_acceleration->Apply(m_speedometer->Apply(m_sprockets->Apply(m_extras)));
     emit ExtrasEdited(m_extras);
 }
 

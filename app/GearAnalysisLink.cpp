@@ -5,6 +5,7 @@
 
 #include "analysis/GearAnalysisWindow.h"
 #include "app/CMainFrame.h"
+#include "app/PerformanceCommand.h"
 #include "core/PlausibilityNotes.h"
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
@@ -27,6 +28,15 @@ GearAnalysisSources SourcesFor(CVexmorDoc& doc) {
         return result;
     };
     sources.savedDocumentPath = [&doc] { return doc.GetPathName(); };
+    sources.readTorqueFile = [](const std::string& path) {
+        auto read = ReadTorqueFileBytes(path);
+        GearAnalysisSources::BytesResult result;
+        if (read.index() == 0)
+            result.bytes = std::move(std::get<0>(read));
+        else
+            result.error = std::get<1>(read);
+        return result;
+    };
     sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
         return FileErrorMessage(cause, path);
     };

@@ -20,6 +20,26 @@
 #include "framework/CFileException.h"
 #include "framework/FileErrorMessages.h"
 
+std::variant<std::string, std::string> ReadTorqueFileBytes(const std::string& path) {
+    try {
+        CDiskFile file;
+        file.OpenForReading(path);
+        std::string bytes(kTorqueFileMaxBytes + 1, '\0');
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const std::size_t n = file.Read(bytes.data() + got, bytes.size() - got);
+            if (n == 0)
+                break;
+            got += n;
+        }
+        bytes.resize(got);
+        return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(bytes));
+    } catch (const CFileException& e) {
+        return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                      FileErrorMessage(e.GetCause(), path));
+    }
+}
+
 namespace {
 
 constexpr int kUsageError = 2;
@@ -106,29 +126,8 @@ bool CheckOverrides(const Options& o, std::ostream& err) {
     return problem == nullptr;
 }
 
-// The torque file's bytes, at most one more than the reader accepts, or the message.
-std::variant<std::string, std::string> ReadLimited(const std::string& path) {
-    try {
-        CDiskFile file;
-        file.OpenForReading(path);
-        std::string bytes(kTorqueFileMaxBytes + 1, '\0');
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const std::size_t n = file.Read(bytes.data() + got, bytes.size() - got);
-            if (n == 0)
-                break;
-            got += n;
-        }
-        bytes.resize(got);
-        return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(bytes));
-    } catch (const CFileException& e) {
-        return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                      FileErrorMessage(e.GetCause(), path));
-    }
-}
-
 std::variant<TorqueCurve, std::string> ReadTorque(const std::string& path) {
-    auto bytes = ReadLimited(path);
+    auto bytes = ReadTorqueFileBytes(path);
     if (bytes.index() == 1)
         return std::get<1>(bytes);
     auto read = ReadTorqueFile(std::get<0>(bytes));

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/PerformanceInputs.h"
+
 // What a rider knows about a bike beyond its gearing file: the chain, where the speedometer
 // takes its speed and how it reads against GPS, and the rear tyre's measured roll-out. Every
 // figure is optional; a bike without a sidecar has none. Lengths are in millimetres, speeds
-// in whatever unit the rider read them in (a calibration pair shares one unit).
+// in whatever unit the rider read them in (a calibration pair shares one unit). The
+// acceleration inputs are there when the sidecar has an engine or a rider section.
 
 struct ChainExtras {
     std::optional<std::string> size;         // as sold: "520", "428", …
@@ -40,7 +43,8 @@ struct BikeExtras {
     std::optional<ChainExtras> chain;
     std::optional<SpeedometerExtras> speedometer;
     std::optional<double> tyreRolloutMm; // one wheel turn on the ground, rider seated; > 0
+    std::optional<PerformanceInputs> performance;
 
-    bool Empty() const { return !chain && !speedometer && !tyreRolloutMm; }
+    bool Empty() const { return !chain && !speedometer && !tyreRolloutMm && !performance; }
     bool operator==(const BikeExtras&) const = default;
 };

@@ -17,6 +17,8 @@ struct PerformanceInputs {
     double airDensity = 1.204; // kg/m³
     double launchLimitG = 1.0; // the most the tyre and the wheelie allow
     double shiftTimeS = 0.2;   // one upshift without drive
+
+    bool operator==(const PerformanceInputs&) const = default;
 };
 
 // The rider's text for the first figure of `inputs` the model cannot use (a mass that is not

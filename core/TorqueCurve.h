@@ -9,6 +9,8 @@
 struct TorquePoint {
     double rpm = 0.0;
     double torqueNm = 0.0;
+
+    bool operator==(const TorquePoint&) const = default;
 };
 
 // The unit of a power figure that a dyno sheet gives in place of torque.
@@ -45,6 +47,8 @@ public:
     const std::vector<TorquePoint>& Points() const { return m_points; }
     double HighestRpm() const { return m_points.empty() ? 0.0 : m_points.back().rpm; }
     double TorqueAt(double rpm) const;
+
+    bool operator==(const TorqueCurve&) const = default;
 
 private:
     std::vector<TorquePoint> m_points;

@@ -8,6 +8,7 @@
 
 #include "core/TextTranslation.h"
 #include "document/BikeExtrasJson.h"
+#include "document/PerformanceSection.h"
 #include "framework/CDiskFile.h"
 #include "framework/CFileException.h"
 #include "framework/FileErrorMessages.h"
@@ -97,6 +98,11 @@ std::variant<std::string, std::string> ReadBytes(const std::string& path) {
     }
 }
 
+const json* Find(const json& root, const char* key) {
+    const auto at = root.find(key);
+    return at == root.end() ? nullptr : &*at;
+}
+
 } // namespace
 
 std::string BikeSidecar::PathFor(const std::string& gearingPath) {
@@ -114,6 +120,13 @@ std::variant<BikeSidecar, std::string> BikeSidecar::Parse(std::string_view text,
         return Unreadable(path,
                           FillArguments(Translate("BikeSidecar", "%1 は%2でなければなりません。"),
                                         {problem.key, problem.expected}));
+    const json& object = std::get<json>(root);
+    if (object.contains("engine") || object.contains("rider")) {
+        auto performance = PerformanceSection::Read(Find(object, "engine"), Find(object, "rider"));
+        if (auto* message = std::get_if<std::string>(&performance))
+            return Unreadable(path, *message);
+        extras->performance = std::get<PerformanceInputs>(std::move(performance));
+    }
     BikeSidecar sidecar;
     sidecar.m_root = std::move(std::get<json>(root));
     sidecar.m_extras = std::move(*extras);
@@ -159,9 +172,15 @@ void BikeSidecar::Write(const std::string& path) const {
 }
 
 void BikeSidecar::SetExtras(const BikeExtras& extras) {
+    // The engine and rider sections are written only when their inputs changed, so a rewrite
+    // for another edit keeps them as the rider wrote them (without defaults filled in).
+    const bool performanceChanged =
+        extras.performance && extras.performance != m_extras.performance;
     m_extras = extras;
     m_root["vexmor"] = 1;
     MergeExtrasIntoJson(extras, m_root);
+    if (performanceChanged)
+        PerformanceSection::Write(*extras.performance, m_root["engine"], m_root["rider"]);
 }
 
 const json* BikeSidecar::Section(const std::string& key) const {

@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AccelerationInputs</name>
+    <message>
+        <source>トルクカーブの %1 行目: %2</source>
+        <translation>Torque curve, row %1: %2</translation>
+    </message>
+    <message>
+        <source>トルクカーブ:</source>
+        <translation>Torque curve:</translation>
+    </message>
+    <message>
+        <source>駆動系の効率(&amp;E):</source>
+        <translation>Drivetrain &amp;efficiency:</translation>
+    </message>
+    <message>
+        <source>車体・ライダー・燃料の質量(&amp;M):</source>
+        <translation>&amp;Mass of bike, rider and fuel:</translation>
+    </message>
+    <message>
+        <source>CdA (空気抵抗係数×前面投影面積)(&amp;D):</source>
+        <translation>C&amp;dA (drag coefficient × frontal area):</translation>
+    </message>
+    <message>
+        <source>伏せたスポーツバイクで約 0.30、アップライトなネイキッドで約 0.55</source>
+        <translation>Tucked sport bike about 0.30, upright naked about 0.55</translation>
+    </message>
+    <message>
+        <source>転がり抵抗係数(&amp;R):</source>
+        <translation>&amp;Rolling resistance:</translation>
+    </message>
+    <message>
+        <source>空気密度(&amp;A):</source>
+        <translation>&amp;Air density:</translation>
+    </message>
+    <message>
+        <source>発進時の加速度の上限(&amp;L):</source>
+        <translation>&amp;Launch limit:</translation>
+    </message>
+    <message>
+        <source>シフト時間(&amp;T):</source>
+        <translation>Shift &amp;time:</translation>
+    </message>
+    <message>
+        <source>回転数 (rpm)</source>
+        <translation>Engine speed (rpm)</translation>
+    </message>
+    <message>
+        <source>トルク (N·m)</source>
+        <translation>Torque (N·m)</translation>
+    </message>
+    <message>
+        <source>ファイルから読み込む(&amp;I)...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>数を入力してください</source>
+        <translation>enter a number</translation>
+    </message>
+</context>
+<context>
+    <name>AccelerationTab</name>
+    <message>
+        <source>到達しない</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>最高速</source>
+        <translation>Top speed</translation>
+    </message>
+    <message>
+        <source>0–100 km/h</source>
+        <translation>0–100 km/h</translation>
+    </message>
+    <message>
+        <source>0–200 km/h</source>
+        <translation>0–200 km/h</translation>
+    </message>
+    <message>
+        <source>400 m のタイム</source>
+        <translation>400 m time</translation>
+    </message>
+    <message>
+        <source>400 m の速度</source>
+        <translation>400 m speed</translation>
+    </message>
+    <message>
+        <source>どのギアでも走り出せません</source>
+        <translation>no gear moves the bike</translation>
+    </message>
+    <message>
+        <source>%1、回転数の上限で頭打ち</source>
+        <translation>%1, limited by the rev limit</translation>
+    </message>
+    <message>
+        <source>%1、空気抵抗で頭打ち</source>
+        <translation>%1, limited by drag</translation>
+    </message>
+    <message>
+        <source>表をCSVで保存(&amp;V)...</source>
+        <translation>Save table as CS&amp;V...</translation>
+    </message>
+    <message>
+        <source>グラフをPNGで保存(&amp;G)...</source>
+        <translation>Save chart as PN&amp;G...</translation>
+    </message>
+    <message>
+        <source>加速を計算するには、エンジンのトルクカーブ (回転数と N·m の組を2点以上) を表に入力するか、ファイルから読み込んでください。</source>
+        <translation>To work out acceleration, type the engine&apos;s torque curve (at least two pairs of rpm and N·m) into the table, or import it from a file.</translation>
+    </message>
+    <message>
+        <source>ギア</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>最大駆動力 (%1)</source>
+        <translation>Largest thrust (%1)</translation>
+    </message>
+    <message>
+        <source>その速度 (%1)</source>
+        <translation>At speed (%1)</translation>
+    </message>
+    <message>
+        <source>シフト速度 (%1)</source>
+        <translation>Shift speed (%1)</translation>
+    </message>
+    <message>
+        <source>シフト回転数 (rpm)</source>
+        <translation>Shift rpm</translation>
+    </message>
+    <message>
+        <source>シフト後の回転数 (rpm)</source>
+        <translation>Rpm after shift</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>この設定</source>
+        <translation>This setup</translation>
+    </message>
+    <message>
+        <source>比較対象</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Difference</translation>
+    </message>
+</context>
+<context>
     <name>BikeSidecar</name>
     <message>
         <source>正の数</source>
@@ -437,7 +587,23 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
     <message>
         <source>現在</source>
+<<<<<<< HEAD
         <translation>current</translation>
+=======
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>加速(&amp;4)</source>
+        <translation>Acceleration (&amp;4)</translation>
+    </message>
+    <message>
+        <source>トルクカーブを読み込む</source>
+        <translation>Import torque curve</translation>
+    </message>
+    <message>
+        <source>テキストファイル (*.csv *.txt)</source>
+        <translation>Text files (*.csv *.txt)</translation>
+>>>>>>> i20ui
     </message>
 </context>
 <context>
@@ -1054,6 +1220,17 @@ Vexmor Document</translation>
     <message>
         <source>%1 の表示</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>ThrustChartWidget</name>
+    <message>
+        <source>速度 (%1) / 駆動力 (%2)</source>
+        <translation>Speed (%1) / thrust (%2)</translation>
+    </message>
+    <message>
+        <source>最高速 %1</source>
+        <translation>Top speed %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analysis/AccelerationTab.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
@@ -238,14 +239,15 @@ protected:
     }
 };
 
-TEST_F(GearAnalysisExtrasTest, WindowHasTheGearsPageFirstThenSprocketsAndSpeedometer) {
+TEST_F(GearAnalysisExtrasTest, WindowHasTheGearsPageFirstThenSprocketsSpeedometerAndAcceleration) {
     Start();
     m_app->GetGearAnalysis().Open();
     QTabWidget* tabs = Window()->Tabs();
-    ASSERT_EQ(tabs->count(), 3);
+    ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_TRUE(tabs->widget(1)->isAncestorOf(Window()->Sprockets()));
     EXPECT_TRUE(tabs->widget(2)->isAncestorOf(Window()->Speedometer()));
+    EXPECT_TRUE(tabs->widget(3)->isAncestorOf(Window()->Acceleration()));
 }
 
 TEST_F(GearAnalysisExtrasTest, EditedExtrasMarkTheBikeModifiedAndAreSavedWithIt) {

@@ -1,0 +1,175 @@
+#include "analysis/AccelerationInputs.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+#include "core/TorqueFileReader.h"
+
+namespace {
+
+bool RowEmpty(const QTableWidget* table, int row) {
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem* item = table->item(row, column);
+        if (item && !item->text().trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// A cell's number; a decimal comma is read as the point it stands for.
+std::optional<double> CellNumber(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    bool ok = false;
+    const double value =
+        item ? item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+std::string RowProblem(int row, const QString& what) {
+    return AccelerationInputs::tr("トルクカーブの %1 行目: %2")
+        .arg(row + 1)
+        .arg(what)
+        .toStdString();
+}
+
+} // namespace
+
+AccelerationInputs::AccelerationInputs(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QFormLayout(this);
+    layout->addRow(tr("トルクカーブ:"), CreateTorque());
+    m_efficiency = AddBox(0.01, 1, 2, QString());
+    m_mass = AddBox(1, 5000, 1, QStringLiteral(" kg"));
+    m_cda = AddBox(0, 5, 3, QStringLiteral(" m²"));
+    m_crr = AddBox(0, 1, 4, QString());
+    m_airDensity = AddBox(0.01, 5, 3, QStringLiteral(" kg/m³"));
+    m_launch = AddBox(0.05, 5, 2, QStringLiteral(" g"));
+    m_shiftTime = AddBox(0, 5, 2, QStringLiteral(" s"));
+    layout->addRow(tr("駆動系の効率(&E):"), m_efficiency);
+    layout->addRow(tr("車体・ライダー・燃料の質量(&M):"), m_mass);
+    layout->addRow(tr("CdA (空気抵抗係数×前面投影面積)(&D):"), m_cda);
+    auto* hint = new QLabel(tr("伏せたスポーツバイクで約 0.30、アップライトなネイキッドで約 0.55"));
+    hint->setWordWrap(true);
+    layout->addRow(QString(), hint);
+    layout->addRow(tr("転がり抵抗係数(&R):"), m_crr);
+    layout->addRow(tr("空気密度(&A):"), m_airDensity);
+    layout->addRow(tr("発進時の加速度の上限(&L):"), m_launch);
+    layout->addRow(tr("シフト時間(&T):"), m_shiftTime);
+    Show(PerformanceInputs());
+}
+
+QWidget* AccelerationInputs::CreateTorque() {
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_torque = new QTableWidget(0, 2, box);
+    m_torque->setObjectName(QStringLiteral("TorqueTable"));
+    m_torque->setHorizontalHeaderLabels({tr("回転数 (rpm)"), tr("トルク (N·m)")});
+    m_torque->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_torque->setMinimumHeight(160);
+    m_torque->setMaximumHeight(200);
+    auto* import = new QPushButton(tr("ファイルから読み込む(&I)..."), box);
+    layout->addWidget(m_torque);
+    layout->addWidget(import, 0, Qt::AlignLeft);
+    connect(m_torque, &QTableWidget::itemChanged, this, [this] {
+        KeepEmptyLastRow();
+        OnEdited();
+    });
+    connect(import, &QPushButton::clicked, this, &AccelerationInputs::ImportRequested);
+    return box;
+}
+
+QDoubleSpinBox* AccelerationInputs::AddBox(double low, double high, int decimals,
+                                           const QString& suffix) {
+    auto* box = new QDoubleSpinBox(this);
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setSingleStep(decimals >= 3 ? 0.01 : decimals == 0 ? 1 : 0.05);
+    box->setSuffix(suffix);
+    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { OnEdited(); });
+    return box;
+}
+
+void AccelerationInputs::Show(const PerformanceInputs& inputs) {
+    m_filling = true;
+    FillTorque(inputs.torque);
+    m_efficiency->setValue(inputs.efficiency);
+    m_mass->setValue(inputs.massKg);
+    m_cda->setValue(inputs.cdaM2);
+    m_crr->setValue(inputs.rollingResistance);
+    m_airDensity->setValue(inputs.airDensity);
+    m_launch->setValue(inputs.launchLimitG);
+    m_shiftTime->setValue(inputs.shiftTimeS);
+    m_filling = false;
+}
+
+void AccelerationInputs::FillTorque(const TorqueCurve& curve) {
+    const QSignalBlocker blocker(m_torque);
+    m_torque->setRowCount(0);
+    for (const TorquePoint& point : curve.Points()) {
+        const int row = m_torque->rowCount();
+        m_torque->insertRow(row);
+        m_torque->setItem(row, 0, new QTableWidgetItem(QString::number(point.rpm, 'g', 10)));
+        m_torque->setItem(row, 1, new QTableWidgetItem(QString::number(point.torqueNm, 'g', 10)));
+    }
+    m_torque->insertRow(m_torque->rowCount());
+}
+
+void AccelerationInputs::KeepEmptyLastRow() {
+    const int rows = m_torque->rowCount();
+    if (rows == 0 || !RowEmpty(m_torque, rows - 1))
+        m_torque->insertRow(rows);
+}
+
+std::variant<PerformanceInputs, std::string> AccelerationInputs::Inputs() const {
+    PerformanceInputs inputs{{},
+                             m_efficiency->value(),
+                             m_mass->value(),
+                             m_cda->value(),
+                             m_crr->value(),
+                             m_airDensity->value(),
+                             m_launch->value(),
+                             m_shiftTime->value()};
+    std::vector<TorquePoint> points;
+    std::vector<int> rows;
+    for (int row = 0; row < m_torque->rowCount(); ++row) {
+        if (RowEmpty(m_torque, row))
+            continue;
+        const auto rpm = CellNumber(m_torque, row, 0);
+        const auto torque = CellNumber(m_torque, row, 1);
+        if (!rpm || !torque)
+            return RowProblem(row, tr("数を入力してください"));
+        points.push_back({*rpm, *torque});
+        rows.push_back(row);
+    }
+    if (points.empty())
+        return inputs;
+    if (const auto fault = CheckTorquePoints(points)) {
+        const QString what = QString::fromStdString(TorqueCurveFaultText(fault->kind));
+        if (fault->kind == TorqueCurveFault::TooFewPoints)
+            return what.toStdString();
+        return RowProblem(rows[fault->index], what);
+    }
+    inputs.torque = *TorqueCurve::FromPoints(std::move(points));
+    return inputs;
+}
+
+std::optional<std::string> AccelerationInputs::Import(std::string_view bytes) {
+    auto read = ReadTorqueFile(bytes);
+    if (auto* error = std::get_if<TorqueFileError>(&read))
+        return error->message;
+    FillTorque(std::get<TorqueCurve>(read));
+    OnEdited();
+    return std::nullopt;
+}
+
+void AccelerationInputs::OnEdited() {
+    if (!m_filling)
+        emit Edited();
+}

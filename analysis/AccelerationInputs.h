@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/PerformanceInputs.h"
+
+class QDoubleSpinBox;
+class QTableWidget;
+
+// The acceleration inputs as the rider types them: the torque curve as (rpm, N·m) rows, with
+// an empty row at the end for the next point, and the rider's figures. Filling it never counts
+// as an edit; every edit is told. The window reads the file an import names; this widget only
+// reads its bytes.
+class AccelerationInputs : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AccelerationInputs(QWidget* parent = nullptr);
+
+    void Show(const PerformanceInputs& inputs);
+    // The inputs as the boxes hold them, or why the typed curve is no curve (naming the row).
+    // An empty table is an empty curve, not a fault.
+    std::variant<PerformanceInputs, std::string> Inputs() const;
+    // Replaces the curve with a torque file's; the message (naming the line) when it is
+    // refused, and the table is left as it was.
+    std::optional<std::string> Import(std::string_view bytes);
+    QTableWidget* TorqueTable() const { return m_torque; }
+
+signals:
+    void Edited();
+    void ImportRequested();
+
+private:
+    QWidget* CreateTorque();
+    QDoubleSpinBox* AddBox(double low, double high, int decimals, const QString& suffix);
+    void FillTorque(const TorqueCurve& curve);
+    void KeepEmptyLastRow();
+    void OnEdited();
+
+    QTableWidget* m_torque = nullptr;
+    QDoubleSpinBox* m_efficiency = nullptr;
+    QDoubleSpinBox* m_mass = nullptr;
+    QDoubleSpinBox* m_cda = nullptr;
+    QDoubleSpinBox* m_crr = nullptr;
+    QDoubleSpinBox* m_airDensity = nullptr;
+    QDoubleSpinBox* m_launch = nullptr;
+    QDoubleSpinBox* m_shiftTime = nullptr;
+    bool m_filling = false;
+};

@@ -1,0 +1,290 @@
+#include "analysis/AccelerationTab.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <variant>
+
+#include "analysis/AccelerationInputs.h"
+#include "analysis/ThrustChartWidget.h"
+
+namespace {
+
+// One figure of the run: its name, and its value in the shown unit (nothing: not reached).
+struct Figure {
+    QString name;
+    std::optional<double> value;
+    int decimals;
+    QString unit;
+};
+
+QString Signed(double difference, int decimals) {
+    const QString number = QString::number(std::abs(difference), 'f', decimals);
+    if (number.toDouble() == 0)
+        return QStringLiteral("±") + number;
+    return (difference < 0 ? QStringLiteral("−") : QStringLiteral("+")) + number;
+}
+
+QString FigureText(const Figure& figure) {
+    if (!figure.value)
+        return AccelerationTab::tr("到達しない");
+    return QStringLiteral("%1 %2").arg(*figure.value, 0, 'f', figure.decimals).arg(figure.unit);
+}
+
+QString DifferenceText(const Figure& now, const Figure& before) {
+    if (!now.value || !before.value)
+        return QStringLiteral("—");
+    return QStringLiteral("%1 %2").arg(Signed(*now.value - *before.value, now.decimals), now.unit);
+}
+
+std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
+    const QString speed = QString::fromStdString(SpeedUnitText(unit));
+    const QString seconds = QStringLiteral("s");
+    auto shown = [unit](std::optional<double> kmh) {
+        return kmh ? std::optional<double>(KmhToUnit(*kmh, unit)) : std::nullopt;
+    };
+    std::optional<double> top;
+    if (result.topSpeed.gear > 0)
+        top = KmhToUnit(result.topSpeed.kmh, unit);
+    return {{AccelerationTab::tr("最高速"), top, 1, speed},
+            {AccelerationTab::tr("0–100 km/h"), result.run.t100S, 2, seconds},
+            {AccelerationTab::tr("0–200 km/h"), result.run.t200S, 2, seconds},
+            {AccelerationTab::tr("400 m のタイム"), result.run.t400mS, 2, seconds},
+            {AccelerationTab::tr("400 m の速度"), shown(result.run.v400mKmh), 1, speed}};
+}
+
+QString TopSpeedNote(const RealTopSpeed& top) {
+    if (top.gear == 0)
+        return AccelerationTab::tr("どのギアでも走り出せません");
+    const QString gear = QString::fromStdString(GearName(top.gear));
+    return top.limitedBy == TopSpeedLimit::RevLimit
+               ? AccelerationTab::tr("%1、回転数の上限で頭打ち").arg(gear)
+               : AccelerationTab::tr("%1、空気抵抗で頭打ち").arg(gear);
+}
+
+// The setup `gearing` makes with `inputs`, or why it makes none.
+std::variant<ThrustSetup, std::string> SetupFor(const GearAnalysis& gearing,
+                                                const PerformanceInputs& inputs) {
+    auto model = PerformanceModel::Build(gearing, inputs);
+    if (auto* problem = std::get_if<std::string>(&model))
+        return *problem;
+    const PerformanceModel& built = std::get<PerformanceModel>(model);
+    return ThrustSetup{built, built.Evaluate()};
+}
+
+QTableWidget* MakeTable(QWidget* parent, const QString& name) {
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    return table;
+}
+
+void SetRow(QTableWidget* table, int row, const QStringList& cells) {
+    for (int column = 0; column < cells.size(); ++column)
+        table->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+QString CsvField(QString text) {
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')))
+        text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+               QLatin1Char('"');
+    return text;
+}
+
+void AppendCsv(const QTableWidget* table, QString& csv) {
+    QStringList line;
+    for (int column = 0; column < table->columnCount(); ++column)
+        line << CsvField(table->horizontalHeaderItem(column)->text());
+    csv += line.join(QLatin1Char(',')) + QLatin1Char('\n');
+    for (int row = 0; row < table->rowCount(); ++row) {
+        line.clear();
+        for (int column = 0; column < table->columnCount(); ++column)
+            line << CsvField(table->item(row, column) ? table->item(row, column)->text()
+                                                      : QString());
+        csv += line.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+}
+
+} // namespace
+
+AccelerationTab::AccelerationTab(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    m_inputs = new AccelerationInputs(this);
+    top->addWidget(m_inputs, 0, Qt::AlignTop);
+    top->addWidget(CreateResults(), 1);
+    layout->addLayout(top);
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("AccelerationMessage"));
+    m_message->setWordWrap(true);
+    layout->addWidget(m_message);
+    m_chart = new ThrustChartWidget(this);
+    layout->addWidget(m_chart, 1);
+    connect(m_inputs, &AccelerationInputs::Edited, this, [this] { OnInputsEdited(); });
+    connect(m_inputs, &AccelerationInputs::ImportRequested, this,
+            &AccelerationTab::ImportRequested);
+    Evaluate();
+}
+
+QWidget* AccelerationTab::CreateResults() {
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_figures = MakeTable(box, QStringLiteral("AccelerationFigures"));
+    m_gears = MakeTable(box, QStringLiteral("AccelerationGears"));
+    auto* exports = new QHBoxLayout;
+    auto* csv = new QPushButton(tr("表をCSVで保存(&V)..."), box);
+    auto* png = new QPushButton(tr("グラフをPNGで保存(&G)..."), box);
+    exports->addWidget(csv);
+    exports->addWidget(png);
+    exports->addStretch(1);
+    layout->addWidget(m_figures);
+    layout->addWidget(m_gears);
+    layout->addLayout(exports);
+    layout->addStretch(1);
+    connect(csv, &QPushButton::clicked, this, &AccelerationTab::SaveCsvRequested);
+    connect(png, &QPushButton::clicked, this, &AccelerationTab::SavePngRequested);
+    return box;
+}
+
+void AccelerationTab::ShowExtras(const BikeExtras& extras) {
+    m_held = extras.performance;
+    m_inputs->Show(extras.performance.value_or(PerformanceInputs()));
+    Evaluate();
+}
+
+BikeExtras AccelerationTab::Apply(BikeExtras extras) const {
+    extras.performance = m_held;
+    return extras;
+}
+
+void AccelerationTab::Follow(const GearAnalysis& current,
+                             const std::optional<GearAnalysis>& reference, SpeedUnit unit) {
+    m_current = current;
+    m_reference = reference;
+    m_unit = unit;
+    Evaluate();
+}
+
+std::optional<std::string> AccelerationTab::ImportTorque(std::string_view bytes) {
+    return m_inputs->Import(bytes);
+}
+
+// Only inputs that make a whole set are kept and told; a half-typed row waits.
+void AccelerationTab::OnInputsEdited() {
+    const auto inputs = m_inputs->Inputs();
+    if (const auto* held = std::get_if<PerformanceInputs>(&inputs)) {
+        m_held = *held;
+        Evaluate();
+        emit Edited();
+        return;
+    }
+    Evaluate();
+}
+
+QString AccelerationTab::MessageText() const {
+    return m_message->isHidden() ? QString() : m_message->text();
+}
+
+void AccelerationTab::ShowMessage(const QString& text) {
+    m_message->setText(text);
+    m_message->setHidden(text.isEmpty());
+}
+
+void AccelerationTab::Evaluate() {
+    m_result.reset();
+    m_referenceResult.reset();
+    const auto inputs = m_inputs->Inputs();
+    std::variant<ThrustSetup, std::string> current = std::string();
+    if (const auto* problem = std::get_if<std::string>(&inputs))
+        current = *problem;
+    else if (std::get<PerformanceInputs>(inputs).torque.Empty())
+        current = tr("加速を計算するには、エンジンのトルクカーブ (回転数と N·m の組を2点以上) "
+                     "を表に入力するか、ファイルから読み込んでください。")
+                      .toStdString();
+    else
+        current = SetupFor(m_current, std::get<PerformanceInputs>(inputs));
+    std::optional<ThrustSetup> reference;
+    if (const auto* setup = std::get_if<ThrustSetup>(&current); setup && m_reference) {
+        auto other = SetupFor(*m_reference, std::get<PerformanceInputs>(inputs));
+        if (auto* made = std::get_if<ThrustSetup>(&other))
+            reference = std::move(*made);
+    }
+    if (const auto* problem = std::get_if<std::string>(&current)) {
+        ShowMessage(QString::fromStdString(*problem));
+        m_chart->Show(std::nullopt, std::nullopt, m_unit);
+    } else {
+        ShowMessage(QString());
+        m_result = std::get<ThrustSetup>(current).result;
+        if (reference)
+            m_referenceResult = reference->result;
+        m_chart->Show(std::get<ThrustSetup>(current), reference, m_unit);
+    }
+    FillGears();
+    FillFigures();
+}
+
+void AccelerationTab::FillGears() {
+    const QString speed = QString::fromStdString(SpeedUnitText(m_unit));
+    const QString force = m_unit == SpeedUnit::Mph ? QStringLiteral("lbf") : QStringLiteral("N");
+    m_gears->setColumnCount(6);
+    m_gears->setHorizontalHeaderLabels(
+        {tr("ギア"), tr("最大駆動力 (%1)").arg(force), tr("その速度 (%1)").arg(speed),
+         tr("シフト速度 (%1)").arg(speed), tr("シフト回転数 (rpm)"), tr("シフト後の回転数 (rpm)")});
+    const std::size_t gears = m_result ? m_result->peaks.size() : 0;
+    m_gears->setRowCount(static_cast<int>(gears));
+    for (std::size_t i = 0; i < gears; ++i) {
+        const GearThrustPeak& peak = m_result->peaks[i];
+        QStringList cells{
+            QString::fromStdString(GearName(peak.gear)),
+            QString::number(ThrustChartWidget::ShownForce(peak.thrustN, m_unit), 'f', 0),
+            QString::number(KmhToUnit(peak.speedKmh, m_unit), 'f', 1)};
+        if (i < m_result->shifts.size()) {
+            const GearShiftPoint& shift = m_result->shifts[i];
+            cells << QString::number(KmhToUnit(shift.speedKmh, m_unit), 'f', 1)
+                  << QString::number(shift.rpm, 'f', 0) << QString::number(shift.rpmAfter, 'f', 0);
+        } else {
+            cells << QStringLiteral("—") << QStringLiteral("—") << QStringLiteral("—");
+        }
+        SetRow(m_gears, static_cast<int>(i), cells);
+    }
+}
+
+void AccelerationTab::FillFigures() {
+    QStringList headers{tr("項目"), tr("この設定")};
+    if (m_referenceResult)
+        headers << tr("比較対象") << tr("差");
+    m_figures->setColumnCount(static_cast<int>(headers.size()));
+    m_figures->setHorizontalHeaderLabels(headers);
+    if (!m_result) {
+        m_figures->setRowCount(0);
+        return;
+    }
+    const std::vector<Figure> now = FiguresOf(*m_result, m_unit);
+    m_figures->setRowCount(static_cast<int>(now.size()));
+    for (std::size_t row = 0; row < now.size(); ++row) {
+        QStringList cells{now[row].name, FigureText(now[row])};
+        if (row == 0)
+            cells[1] += QStringLiteral(" (%1)").arg(TopSpeedNote(m_result->topSpeed));
+        if (m_referenceResult) {
+            const Figure before = FiguresOf(*m_referenceResult, m_unit)[row];
+            cells << FigureText(before) << DifferenceText(now[row], before);
+        }
+        SetRow(m_figures, static_cast<int>(row), cells);
+    }
+}
+
+std::string AccelerationTab::Csv() const {
+    QString csv;
+    AppendCsv(m_gears, csv);
+    csv += QLatin1Char('\n');
+    AppendCsv(m_figures, csv);
+    return csv.toStdString();
+}

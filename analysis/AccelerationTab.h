@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/BikeExtras.h"
+#include "core/GearAnalysis.h"
+#include "core/PerformanceModel.h"
+#include "core/SpeedUnit.h"
+
+class AccelerationInputs;
+class QLabel;
+class QTableWidget;
+class ThrustChartWidget;
+
+// The analysis window's "Acceleration" page: the torque curve and the rider's figures, the
+// wheel thrust in every gear against road speed, each gear's best shift, the real top speed
+// and the run from standstill; beside them the reference setup's with the differences when
+// the Gears page compares. Without a torque curve it says what it needs.
+class AccelerationTab : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AccelerationTab(QWidget* parent = nullptr);
+
+    void ShowExtras(const BikeExtras& extras);
+    // `extras` with the acceleration inputs as this page last held them whole; a sidecar
+    // without them stays without until the rider edits them here.
+    BikeExtras Apply(BikeExtras extras) const;
+    void Follow(const GearAnalysis& current, const std::optional<GearAnalysis>& reference,
+                SpeedUnit unit);
+    // Reads a torque file's bytes into the curve; the message when it is refused.
+    std::optional<std::string> ImportTorque(std::string_view bytes);
+
+    const std::optional<PerformanceResult>& Result() const { return m_result; }
+    const std::optional<PerformanceResult>& ReferenceResult() const { return m_referenceResult; }
+    // What the page needs or what is wrong; empty when it shows results.
+    QString MessageText() const;
+    AccelerationInputs* Inputs() const { return m_inputs; }
+    QTableWidget* GearTable() const { return m_gears; }
+    QTableWidget* Figures() const { return m_figures; }
+    ThrustChartWidget* Chart() const { return m_chart; }
+    // The per-gear table and the figures, as a CSV file holds them.
+    std::string Csv() const;
+
+signals:
+    void Edited();
+    void ImportRequested();
+    void SaveCsvRequested();
+    void SavePngRequested();
+
+private:
+    QWidget* CreateResults();
+    void OnInputsEdited();
+    void Evaluate();
+    void ShowMessage(const QString& text);
+    void FillGears();
+    void FillFigures();
+
+    AccelerationInputs* m_inputs = nullptr;
+    QLabel* m_message = nullptr;
+    QTableWidget* m_gears = nullptr;
+    QTableWidget* m_figures = nullptr;
+    ThrustChartWidget* m_chart = nullptr;
+
+    std::optional<PerformanceInputs> m_held;
+    GearAnalysis m_current;
+    std::optional<GearAnalysis> m_reference;
+    SpeedUnit m_unit = SpeedUnit::Kmh;
+    std::optional<PerformanceResult> m_result;
+    std::optional<PerformanceResult> m_referenceResult;
+};

@@ -1,0 +1,238 @@
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include <fstream>
+#include <variant>
+
+#include "analysis/AccelerationInputs.h"
+#include "analysis/AccelerationTab.h"
+#include "analysis/GearAnalysisWindow.h"
+#include "analysis/ThrustChartWidget.h"
+#include "core/PerformanceModel.h"
+#include "core/TorqueFileReader.h"
+#include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
+#include "support/ExampleVehicles.h"
+#include "support/UiTestFixture.h"
+
+namespace {
+
+VehicleSpec SixGears(double secondary = 2.5) {
+    VehicleSpec record;
+    SetSixGears(record);
+    record.m_secondaryRatio = secondary;
+    record.m_vehicleName = "SIX";
+    return record;
+}
+
+// A middleweight twin: torque rises to its peak mid-range and falls off towards the limit.
+PerformanceInputs TwinInputs() {
+    PerformanceInputs inputs;
+    inputs.torque =
+        *TorqueCurve::FromPoints({{2000, 40}, {4000, 55}, {6500, 68}, {9000, 58}, {10000, 45}});
+    inputs.massKg = 250;
+    return inputs;
+}
+
+PerformanceResult ModelResult(const VehicleSpec& bike, const PerformanceInputs& inputs) {
+    return std::get<PerformanceModel>(PerformanceModel::Build(AnalyseGearing(bike), inputs))
+        .Evaluate();
+}
+
+class AccelerationTabTest : public UiTest {
+protected:
+    std::string m_savedPath;
+    GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
+
+    GearAnalysisSources Sources() {
+        GearAnalysisSources sources;
+        sources.readGearingFile = [](const std::string& path) {
+            CVexmorDoc doc;
+            GearAnalysisSources::ReadResult result;
+            if (const auto error = doc.OnOpenDocument(path))
+                result.error = *error;
+            else
+                result.record = doc.m_spec;
+            return result;
+        };
+        sources.savedDocumentPath = [this] { return m_savedPath; };
+        sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
+            return FileErrorMessage(cause, path);
+        };
+        sources.readTorqueFile = [](const std::string& path) {
+            GearAnalysisSources::BytesResult result;
+            QFile file(QString::fromStdString(path));
+            if (file.open(QIODevice::ReadOnly))
+                result.bytes = file.readAll().toStdString();
+            else
+                result.error = "cannot read " + path;
+            return result;
+        };
+        return sources;
+    }
+
+    AccelerationTab* Tab() { return m_window.Acceleration(); }
+
+    void ShowBike(const PerformanceInputs& inputs, double secondary = 2.5) {
+        m_window.Follow(SixGears(secondary), SixGears(secondary));
+        BikeExtras extras;
+        extras.performance = inputs;
+        m_window.SetExtras(extras);
+    }
+
+    std::string WriteFile(const QString& name, const std::string& text) {
+        const std::string path = Path(name).toStdString();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    QString Figure(int row, int column) { return Tab()->Figures()->item(row, column)->text(); }
+};
+
+TEST_F(AccelerationTabTest, WithoutATorqueCurveThePageSaysWhatItNeeds) {
+    m_window.Follow(SixGears(), SixGears());
+    EXPECT_TRUE(Tab()->MessageText().contains(QStringLiteral("トルクカーブ")));
+    EXPECT_FALSE(Tab()->Result());
+    EXPECT_EQ(Tab()->GearTable()->rowCount(), 0);
+}
+
+TEST_F(AccelerationTabTest, ShowsTheCoreModelsFiguresForTheBike) {
+    ShowBike(TwinInputs());
+    const PerformanceResult expected = ModelResult(SixGears(), TwinInputs());
+    ASSERT_TRUE(Tab()->Result());
+    EXPECT_TRUE(Tab()->MessageText().isEmpty());
+    QTableWidget* gears = Tab()->GearTable();
+    ASSERT_EQ(gears->rowCount(), 6);
+    for (int row = 0; row < 5; ++row) {
+        const GearShiftPoint& shift = expected.shifts[row];
+        EXPECT_EQ(gears->item(row, 3)->text(), QString::number(shift.speedKmh, 'f', 1));
+        EXPECT_EQ(gears->item(row, 4)->text(), QString::number(shift.rpm, 'f', 0));
+        EXPECT_EQ(gears->item(row, 5)->text(), QString::number(shift.rpmAfter, 'f', 0));
+    }
+    EXPECT_EQ(gears->item(0, 1)->text(), QString::number(expected.peaks[0].thrustN, 'f', 0));
+    EXPECT_EQ(gears->item(5, 3)->text(), QStringLiteral("—"));
+    EXPECT_TRUE(Figure(0, 1).startsWith(QString::number(expected.topSpeed.kmh, 'f', 1)));
+    ASSERT_TRUE(expected.run.t100S);
+    EXPECT_EQ(Figure(1, 1), QStringLiteral("%1 s").arg(*expected.run.t100S, 0, 'f', 2));
+    EXPECT_EQ(Figure(3, 1), QStringLiteral("%1 s").arg(*expected.run.t400mS, 0, 'f', 2));
+}
+
+TEST_F(AccelerationTabTest, MphShowsSpeedsInMphAndThrustInPoundsForce) {
+    ShowBike(TwinInputs());
+    m_window.SetUnit(SpeedUnit::Mph);
+    const PerformanceResult expected = ModelResult(SixGears(), TwinInputs());
+    QTableWidget* gears = Tab()->GearTable();
+    EXPECT_TRUE(gears->horizontalHeaderItem(1)->text().contains(QStringLiteral("lbf")));
+    EXPECT_EQ(gears->item(0, 1)->text(),
+              QString::number(expected.peaks[0].thrustN / 4.4482216152605, 'f', 0));
+    EXPECT_EQ(gears->item(0, 3)->text(),
+              QString::number(KmhToUnit(expected.shifts[0].speedKmh, SpeedUnit::Mph), 'f', 1));
+    const std::vector<QString> pointer = Tab()->Chart()->PointerTexts(100);
+    ASSERT_EQ(pointer.size(), 7u);
+    EXPECT_TRUE(pointer[1].endsWith(QStringLiteral("lbf")));
+}
+
+TEST_F(AccelerationTabTest, TypedRowsThatAreNoCurveAreNamedAndNotPassedOn) {
+    ShowBike(TwinInputs());
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    QTableWidget* torque = Tab()->Inputs()->TorqueTable();
+    torque->item(2, 0)->setText(QStringLiteral("1000")); // below the row before
+    EXPECT_TRUE(Tab()->MessageText().contains(QStringLiteral("3 行目")))
+        << Tab()->MessageText().toStdString();
+    EXPECT_EQ(edited.count(), 0);
+    torque->item(2, 0)->setText(QStringLiteral("6500"));
+    EXPECT_TRUE(Tab()->MessageText().isEmpty()) << Tab()->MessageText().toStdString();
+    torque->item(2, 1)->setText(QStringLiteral("70,5")); // a decimal comma
+    ASSERT_EQ(edited.count(), 2);
+    const auto extras = edited.last().at(0).value<BikeExtras>();
+    ASSERT_TRUE(extras.performance);
+    EXPECT_DOUBLE_EQ(extras.performance->torque.Points()[2].torqueNm, 70.5);
+}
+
+TEST_F(AccelerationTabTest, EditsReachTheExtrasSignalButOtherPagesEditsAddNoInputs) {
+    m_window.Follow(SixGears(), SixGears());
+    m_window.SetExtras(BikeExtras());
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    Tab()->Inputs()->findChildren<QDoubleSpinBox*>()[1]->setValue(300); // the mass
+    ASSERT_EQ(edited.count(), 1);
+    const auto extras = edited.last().at(0).value<BikeExtras>();
+    ASSERT_TRUE(extras.performance);
+    EXPECT_DOUBLE_EQ(extras.performance->massKg, 300);
+
+    m_window.SetExtras(BikeExtras());
+    EXPECT_FALSE(Tab()->Apply(BikeExtras()).performance);
+}
+
+TEST_F(AccelerationTabTest, ImportRefusesABadFileWithItsLineAndKeepsTheCurve) {
+    ShowBike(TwinInputs());
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    const std::string bad = "rpm;Nm\n3000;40\n2500;45\n";
+    const auto refusal = std::get<TorqueFileError>(ReadTorqueFile(bad));
+    ASSERT_EQ(refusal.line, 3u);
+    m_ui.chosenPaths.push_back(WriteFile(QStringLiteral("bad.csv"), bad));
+    emit Tab()->Inputs()->ImportRequested();
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(m_ui.messages[0], refusal.message);
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_EQ(Tab()->Inputs()->TorqueTable()->item(0, 0)->text(), QStringLiteral("2000"));
+
+    m_ui.chosenPaths.push_back(
+        WriteFile(QStringLiteral("good.txt"), "3000\t40,5\n6000\t60\n9000\t50\n"));
+    emit Tab()->Inputs()->ImportRequested();
+    EXPECT_EQ(m_ui.messages.size(), 1u);
+    ASSERT_EQ(edited.count(), 1);
+    const auto extras = edited.last().at(0).value<BikeExtras>();
+    ASSERT_EQ(extras.performance->torque.Points().size(), 3u);
+    EXPECT_DOUBLE_EQ(extras.performance->torque.Points()[0].torqueNm, 40.5);
+}
+
+TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheDifferences) {
+    const std::string shorter = (Path(QStringLiteral("short.vxm"))).toStdString();
+    {
+        CVexmorDoc doc;
+        doc.m_spec = SixGears(3.0);
+        ASSERT_FALSE(doc.OnSaveDocument(shorter).has_value());
+    }
+    ShowBike(TwinInputs());
+    ASSERT_TRUE(m_window.CompareWithFile(shorter));
+    const PerformanceResult now = ModelResult(SixGears(), TwinInputs());
+    const PerformanceResult before = ModelResult(SixGears(3.0), TwinInputs());
+    ASSERT_TRUE(Tab()->ReferenceResult());
+    ASSERT_EQ(Tab()->Figures()->columnCount(), 4);
+    const double difference = *now.run.t100S - *before.run.t100S;
+    EXPECT_EQ(Figure(1, 2), QStringLiteral("%1 s").arg(*before.run.t100S, 0, 'f', 2));
+    EXPECT_EQ(Figure(1, 3), QStringLiteral("%1%2 s")
+                                .arg(difference < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                                .arg(std::abs(difference), 0, 'f', 2));
+    m_window.ClearReference();
+    EXPECT_EQ(Tab()->Figures()->columnCount(), 2);
+}
+
+TEST_F(AccelerationTabTest, ExportsGoThroughTheWindowsOneExportPath) {
+    ShowBike(TwinInputs());
+    const std::string csv = Path(QStringLiteral("accel.csv")).toStdString();
+    ASSERT_TRUE(m_window.SaveAccelerationCsvTo(csv));
+    QFile file(QString::fromStdString(csv));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("0–100 km/h"))) << text.toStdString();
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 6 + 1 + 1 + 5);
+
+    const std::string png = Path(QStringLiteral("accel.png")).toStdString();
+    ASSERT_TRUE(m_window.SaveAccelerationPngTo(png));
+    EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
+
+    m_savedPath = WriteFile(QStringLiteral("bike.vxm"), "gearing");
+    EXPECT_FALSE(m_window.SaveAccelerationCsvTo(m_savedPath));
+    EXPECT_FALSE(m_ui.messages.empty());
+    std::string kept;
+    std::ifstream stream(m_savedPath);
+    std::getline(stream, kept);
+    EXPECT_EQ(kept, "gearing");
+}
+
+} // namespace
