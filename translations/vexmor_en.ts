@@ -587,10 +587,7 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
     <message>
         <source>現在</source>
-<<<<<<< HEAD
         <translation>current</translation>
-=======
-        <translation>Current</translation>
     </message>
     <message>
         <source>加速(&amp;4)</source>
@@ -603,7 +600,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>テキストファイル (*.csv *.txt)</source>
         <translation>Text files (*.csv *.txt)</translation>
->>>>>>> i20ui
     </message>
 </context>
 <context>
