@@ -17,7 +17,6 @@
 
 // The window's comparisons and exports: everything it reads or writes besides the settings.
 
-
 bool GearAnalysisWindow::TakeReference(const std::string& path, ReferenceKind kind) {
     const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
     if (!read.record) {

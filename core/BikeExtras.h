@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SpeedSensor.h"
+
 // What a rider knows about a bike beyond its gearing file: the chain, where the speedometer
 // takes its speed and how it reads against GPS, and the rear tyre's measured roll-out. Every
 // figure is optional; a bike without a sidecar has none. Lengths are in millimetres, speeds
@@ -19,8 +21,6 @@ struct ChainExtras {
     bool operator==(const ChainExtras&) const = default;
 };
 
-enum class SpeedometerSensor { gearbox, rearWheel, frontWheel };
-
 // One reading of the dash against a GPS at the same moment, both > 0.
 struct CalibrationPoint {
     double dash = 0;
@@ -30,7 +30,7 @@ struct CalibrationPoint {
 };
 
 struct SpeedometerExtras {
-    std::optional<SpeedometerSensor> sensor;
+    std::optional<SpeedSensor> sensor;
     std::vector<CalibrationPoint> calibration;
 
     bool operator==(const SpeedometerExtras&) const = default;
