@@ -17,6 +17,7 @@
 
 // The window's comparisons and exports: everything it reads or writes besides the settings.
 
+
 bool GearAnalysisWindow::TakeReference(const std::string& path, ReferenceKind kind) {
     const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
     if (!read.record) {
