@@ -174,8 +174,6 @@ QString SprocketGridView::ToolTipFor(const PairFigures& f) const {
                              : tr("ハンティングトゥースではありません"));
     if (f.chain)
         lines << ChainLines(*f.chain);
-    if (f.speedoIndicatedOverTrue)
-        lines << tr("真の 100 でメーター表示: %1").arg(Number(100 * *f.speedoIndicatedOverTrue, 1));
     return lines.join(u'\n');
 }
 
