@@ -190,7 +190,7 @@ void SprocketGridView::paintEvent(QPaintEvent*) {
 void SprocketGridView::PaintHeaders(QPainter& painter) const {
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect corner(0, 0, kHeaderWidth, kHeaderHeight);
-    painter.drawText(corner, Qt::AlignCenter, tr("F \\ R"));
+    painter.drawText(corner, Qt::AlignCenter, tr("前／後"));
     for (int rear = m_rears.from; rear <= m_rears.to; ++rear) {
         const QRect cell(kHeaderWidth + (rear - m_rears.from) * kCellWidth, 0, kCellWidth,
                          kHeaderHeight);

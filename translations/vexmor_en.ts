@@ -451,6 +451,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>スプロケット %1/%2</source>
         <translation>sprockets %1/%2</translation>
     </message>
+    <message>
+        <source>選んだ組み合わせ</source>
+        <translation>chosen pair</translation>
+    </message>
 </context>
 <context>
     <name>GearTable</name>
@@ -1102,8 +1106,8 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>Not a hunting-tooth pair</translation>
     </message>
     <message>
-        <source>F \ R</source>
-        <translation>F \ R</translation>
+        <source>前／後</source>
+        <translation>F / R</translation>
     </message>
 </context>
 <context>
