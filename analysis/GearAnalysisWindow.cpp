@@ -183,9 +183,11 @@ QWidget* GearAnalysisWindow::CreateExportRow() {
 
 void GearAnalysisWindow::Follow(const VehicleSpec& typed, const VehicleSpec& calculated) {
     m_typed = typed;
-    m_current = AnalyseGearing(calculated, CruiseKmh());
-    Refresh();
-    FollowTabs(calculated);
+    m_calculated = calculated;
+    if (m_referenceKind == ReferenceKind::Pair)
+        CompareWithPair(m_referencePair);
+    else
+        Refresh();
 }
 
 double GearAnalysisWindow::CruiseKmh() const {
@@ -246,7 +248,7 @@ std::vector<std::string> GearAnalysisWindow::Notes() const {
 // The cruising speed may have changed since the records were analysed, so both are analysed
 // again here; that is cheap next to the drawing.
 void GearAnalysisWindow::Refresh() {
-    m_current = AnalyseGearing(m_current.calculated, CruiseKmh());
+    m_current = AnalyseGearing(OnRollout(m_calculated), CruiseKmh());
     if (m_reference)
         m_reference = AnalyseGearing(m_reference->calculated, CruiseKmh());
     const std::string& name = m_current.calculated.m_vehicleName;
@@ -265,6 +267,7 @@ void GearAnalysisWindow::Refresh() {
     m_clearReference->setEnabled(m_reference.has_value());
     m_chart->SetAnalyses(m_current, m_reference, m_unit);
     ShowLabels();
+    FollowTabs();
     emit Refreshed();
 }
 

@@ -11,9 +11,11 @@
 #include "core/BikeExtras.h"
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
+#include "core/SprocketPair.h"
 
 class AccelerationTab;
 class ElidedLabel;
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QHBoxLayout;
@@ -108,6 +110,13 @@ public:
     // The acceleration page's table as CSV and its chart as PNG, through the one export path.
     bool SaveAccelerationCsvTo(const std::string& path);
     bool SaveAccelerationPngTo(const std::string& path);
+    // Compares with the record as calculated with `pair`'s teeth (a pair chosen on the
+    // Sprockets page); the comparison follows the record.
+    void CompareWithPair(const SprocketPair& pair);
+    // Whether the Gears page rolls on the measured roll-out of the extras (when there is one)
+    // rather than on the tyre size; off, its figures are the main window's.
+    void SetUseRollout(bool use);
+    bool UsesRollout() const;
 
     // Its state for the settings file, `open` included.
     GearAnalysisSettings Settings(bool open) const;
@@ -127,13 +136,16 @@ signals:
     void Refreshed();
     // The rider edited the extras on a page; `extras` is all of them as they stand now.
     void ExtrasEdited(const BikeExtras& extras);
+    // The rider asked for `pair`'s teeth in the form's sprocket boxes.
+    void ApplyPairRequested(const SprocketPair& pair);
 
 private:
     void CreateControls();
     void CreateTabs(QWidget* gears);
     void CreatePlannerPages();
     void OnExtrasEdited();
-    void FollowTabs(const VehicleSpec& calculated);
+    void FollowTabs();
+    VehicleSpec OnRollout(const VehicleSpec& record) const;
     void ConnectAcceleration();
     QWidget* CreateToolRow();
     QWidget* CreateExportRow();
@@ -141,7 +153,7 @@ private:
     void Refresh();
     void FillTable(const GearTable& table);
     void FitTableHeight();
-    enum class ReferenceKind { None, File, Saved };
+    enum class ReferenceKind { None, File, Saved, Pair };
     bool TakeReference(const std::string& path, ReferenceKind kind);
     void ShowLabels();
     // The folder of the document's file, with a final '/', where the compare dialog starts.
@@ -155,6 +167,8 @@ private:
     UserInterface& m_ui;
     GearAnalysisSources m_sources;
     VehicleSpec m_typed;
+    VehicleSpec m_calculated; // as the form calculated it
+    SprocketPair m_referencePair;
     GearAnalysis m_current;
     std::optional<GearAnalysis> m_reference;
     std::string m_referenceName;
@@ -186,4 +200,5 @@ private:
     SprocketsTab* m_sprockets = nullptr;
     SpeedometerTab* m_speedometer = nullptr;
     AccelerationTab* m_acceleration = nullptr;
+    QCheckBox* m_useRollout = nullptr;
 };

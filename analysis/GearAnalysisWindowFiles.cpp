@@ -93,9 +93,10 @@ void GearAnalysisWindow::ShowLabels() {
     const VehicleSpec& reference = m_reference->calculated;
     const std::string documentFile =
         FileNameOf(m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string());
-    const std::string referenceSource = m_referenceKind == ReferenceKind::Saved
-                                            ? tr("保存版").toStdString()
-                                            : FileNameOf(m_referencePath);
+    const std::string referenceSource =
+        m_referenceKind == ReferenceKind::Saved  ? tr("保存版").toStdString()
+        : m_referenceKind == ReferenceKind::Pair ? tr("選んだ組み合わせ").toStdString()
+                                                 : FileNameOf(m_referencePath);
     const bool ownFile = m_referenceKind == ReferenceKind::File && !documentFile.empty() &&
                          documentFile != referenceSource;
     const SetupLabelPair labels =

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -10,6 +11,7 @@
 #include "analysis/SprocketsTab.h"
 #include "analysis/ThrustChartWidget.h"
 #include "framework/UserInterface.h"
+#include "core/TopSpeedCalculator.h"
 
 // The window's pages beside the gear table: the sprocket planner and the speedometer, and the
 // bike's extras they edit. The window reads no file: the extras come from the program around
@@ -37,6 +39,12 @@ void GearAnalysisWindow::CreateTabs(QWidget* gears) {
     m_tabs->addTab(new QWidget, tr("加速(&4)"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
+    m_useRollout = new QCheckBox(tr("実測のロールアウトを使う(&M)"), gears);
+    m_useRollout->setObjectName(QStringLiteral("UseRollout"));
+    m_useRollout->setToolTip(tr("スピードメーターのタブに入れた実測の外周で速度を計算します。"
+                                "オフのときはメインウィンドウと同じ数字です。"));
+    static_cast<QVBoxLayout*>(gears->layout())->insertWidget(1, m_useRollout);
+    connect(m_useRollout, &QCheckBox::toggled, this, [this] { Refresh(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index > 0)
             CreatePlannerPages();
@@ -59,9 +67,14 @@ void GearAnalysisWindow::CreatePlannerPages() {
     }
     m_sprockets->ShowExtras(m_extras);
     m_speedometer->ShowExtras(m_extras);
-    m_sprockets->Follow(m_current.calculated);
-    m_speedometer->Follow(m_current.calculated);
+    FollowTabs();
     connect(m_sprockets, &SprocketsTab::Edited, this, [this] { OnExtrasEdited(); });
+    connect(m_sprockets, &SprocketsTab::PairChosen, this, [this](const SprocketPair& pair) {
+        m_speedometer->SetPair(pair);
+        CompareWithPair(pair);
+    });
+    connect(m_sprockets, &SprocketsTab::ApplyToFormRequested, this,
+            &GearAnalysisWindow::ApplyPairRequested);
     connect(m_speedometer, &SpeedometerTab::Edited, this, [this] { OnExtrasEdited(); });
     ConnectAcceleration();
 }
@@ -129,6 +142,8 @@ SpeedometerTab* GearAnalysisWindow::Speedometer() {
 
 void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
     m_extras = extras;
+    if (m_useRollout->isChecked())
+        Refresh();
     if (!m_sprockets)
         return;
     m_sprockets->ShowExtras(extras);
@@ -138,12 +153,50 @@ void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
 
 void GearAnalysisWindow::OnExtrasEdited() {
     m_extras = m_acceleration->Apply(m_speedometer->Apply(m_sprockets->Apply(m_extras)));
+    if (UsesRollout())
+        Refresh();
     emit ExtrasEdited(m_extras);
 }
 
-void GearAnalysisWindow::FollowTabs(const VehicleSpec& calculated) {
+void GearAnalysisWindow::FollowTabs() {
     if (!m_sprockets)
         return;
-    m_sprockets->Follow(calculated);
-    m_speedometer->Follow(calculated);
+    m_sprockets->Follow(m_calculated, m_unit, CruiseKmh());
+    m_speedometer->Follow(m_calculated, m_unit);
+}
+
+void GearAnalysisWindow::CompareWithPair(const SprocketPair& pair) {
+    VehicleSpec record = m_calculated;
+    record.m_driveTeeth = pair.front;
+    record.m_drivenTeeth = pair.rear;
+    m_reference = AnalyseGearing(OnRollout(record), CruiseKmh());
+    m_referenceKind = ReferenceKind::Pair;
+    m_referencePair = pair;
+    m_referencePath.clear();
+    m_referenceNote.clear();
+    m_referenceName = tr("スプロケット %1/%2").arg(pair.front).arg(pair.rear).toStdString();
+    Refresh();
+}
+
+void GearAnalysisWindow::SetUseRollout(bool use) {
+    m_useRollout->setChecked(use);
+}
+
+bool GearAnalysisWindow::UsesRollout() const {
+    return m_useRollout->isChecked() && m_extras.tyreRolloutMm.has_value();
+}
+
+// The record with an outer diameter that makes the main window's relation roll exactly the
+// measured roll-out per wheel turn; the tyre size is dropped so that it does not override it.
+VehicleSpec GearAnalysisWindow::OnRollout(const VehicleSpec& record) const {
+    if (m_useRollout == nullptr || !UsesRollout())
+        return record;
+    VehicleSpec unit = record;
+    unit.m_tireWidth = 0;
+    unit.m_outerDiameter = 1;
+    const double kmPerMmOfDiameter = CalculateTopSpeed(unit).circumferenceKm;
+    VehicleSpec measured = record;
+    measured.m_tireWidth = 0;
+    measured.m_outerDiameter = *m_extras.tyreRolloutMm / 1e6 / kmPerMmOfDiameter;
+    return measured;
 }

@@ -12,8 +12,8 @@
 namespace {
 
 // The sensor box's entries after its "—".
-constexpr SpeedometerSensor kSensors[] = {SpeedometerSensor::gearbox, SpeedometerSensor::rearWheel,
-                                          SpeedometerSensor::frontWheel};
+constexpr SpeedSensor kSensors[] = {SpeedSensor::Gearbox, SpeedSensor::RearWheel,
+                                    SpeedSensor::FrontWheel};
 
 // A cell's number, or 0 when it holds none.
 double CellNumber(const QTableWidget* table, int row, int column) {

@@ -1,23 +1,137 @@
 #include "analysis/SprocketsTab.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "analysis/ChainInputs.h"
+#include "analysis/SprocketGridView.h"
+#include "analysis/SprocketSearchPanel.h"
+#include "core/ChainPitch.h"
+
+namespace {
+
+QSpinBox* TeethBox(QWidget* parent, const char* name) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(kFewestTeeth, kMostTeeth);
+    return box;
+}
+
+// The colours and marks of the grid, drawn as the grid draws them.
+QLabel* Legend(QWidget* parent) {
+    const auto swatch = [](const QColor& colour) {
+        return QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</span>")
+            .arg(colour.name());
+    };
+    PairFigures fits;
+    fits.chain = ChainFit{};
+    fits.chain->verdict = ChainFit::Verdict::FitsCurrentChain;
+    PairFigures other = fits;
+    other.chain->verdict = ChainFit::Verdict::NeedsOtherChain;
+    PairFigures none = fits;
+    none.chain->verdict = ChainFit::Verdict::CannotFit;
+    const QString text =
+        swatch(SprocketGridView::CellColour(fits)) + u' ' +
+        SprocketsTab::tr("今のチェーンで収まる") + QStringLiteral(" &nbsp; ") +
+        swatch(SprocketGridView::CellColour(other)) + u' ' +
+        SprocketsTab::tr("別の長さのチェーンが必要") + QStringLiteral(" &nbsp; ") +
+        swatch(SprocketGridView::CellColour(none)) + u' ' + SprocketsTab::tr("収まらない") +
+        QStringLiteral("<br>") +
+        SprocketsTab::tr(
+            "● ハンティングトゥース &nbsp; 太枠: 今の組み合わせ &nbsp; 点線: 選んだ組み合わせ"
+            " &nbsp; 各セル: 最終減速比の変化とレブリミットでの最高速");
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("SprocketLegend"));
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
 
 SprocketsTab::SprocketsTab(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     m_chain = new ChainInputs(this);
     m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("SprocketStatus"));
     m_status->setWordWrap(true);
+    m_body = new QWidget(this);
+    auto* body = new QVBoxLayout(m_body);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(CreateRangeRow());
+    m_grid = new SprocketGridView(m_body);
+    body->addWidget(m_grid, 0, Qt::AlignLeft);
+    body->addWidget(Legend(m_body));
+    body->addWidget(CreateChoiceRow());
+    m_search = new SprocketSearchPanel(m_body);
+    body->addWidget(m_search);
     layout->addWidget(m_chain);
     layout->addWidget(m_status);
+    layout->addWidget(m_body);
     layout->addStretch(1);
-    connect(m_chain, &ChainInputs::Edited, this, &SprocketsTab::Edited);
+    connect(m_chain, &ChainInputs::Edited, this, [this] {
+        Rebuild();
+        emit Edited();
+    });
+    connect(m_grid, &SprocketGridView::PairClicked, this, &SprocketsTab::Choose);
+    connect(m_search, &SprocketSearchPanel::PairClicked, this, &SprocketsTab::Choose);
+    connect(m_apply, &QPushButton::clicked, this, [this] {
+        if (m_chosen)
+            emit ApplyToFormRequested(*m_chosen);
+    });
+    Rebuild();
+}
+
+QWidget* SprocketsTab::CreateRangeRow() {
+    auto* row = new QWidget(m_body);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_frontFrom = TeethBox(row, "FrontFrom");
+    m_frontTo = TeethBox(row, "FrontTo");
+    m_rearFrom = TeethBox(row, "RearFrom");
+    m_rearTo = TeethBox(row, "RearTo");
+    auto* front = new QLabel(tr("フロントの範囲(&N):"), row);
+    front->setBuddy(m_frontFrom);
+    auto* rear = new QLabel(tr("リアの範囲(&E):"), row);
+    rear->setBuddy(m_rearFrom);
+    layout->addWidget(front);
+    layout->addWidget(m_frontFrom);
+    layout->addWidget(new QLabel(QStringLiteral("–"), row));
+    layout->addWidget(m_frontTo);
+    layout->addSpacing(12);
+    layout->addWidget(rear);
+    layout->addWidget(m_rearFrom);
+    layout->addWidget(new QLabel(QStringLiteral("–"), row));
+    layout->addWidget(m_rearTo);
+    layout->addStretch(1);
+    for (QSpinBox* box : {m_frontFrom, m_frontTo, m_rearFrom, m_rearTo}) {
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            if (!m_filling)
+                Rebuild();
+        });
+    }
+    return row;
+}
+
+QWidget* SprocketsTab::CreateChoiceRow() {
+    auto* row = new QWidget(m_body);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_choice = new QLabel(row);
+    m_choice->setObjectName(QStringLiteral("SprocketChoice"));
+    m_apply = new QPushButton(tr("フォームに適用(&A)"), row);
+    m_apply->setObjectName(QStringLiteral("ApplyToForm"));
+    layout->addWidget(m_choice, 1);
+    layout->addWidget(m_apply);
+    return row;
 }
 
 void SprocketsTab::ShowExtras(const BikeExtras& extras) {
     m_chain->Show(extras.chain);
+    Rebuild();
 }
 
 BikeExtras SprocketsTab::Apply(BikeExtras extras) const {
@@ -25,6 +139,106 @@ BikeExtras SprocketsTab::Apply(BikeExtras extras) const {
     return extras;
 }
 
-void SprocketsTab::Follow(const VehicleSpec& calculated) {
+void SprocketsTab::Follow(const VehicleSpec& calculated, SpeedUnit unit, double cruiseKmh) {
+    const auto current = SprocketGrid::CurrentPair(calculated);
+    const bool moved = current != m_current;
     m_calculated = calculated;
+    m_unit = unit;
+    m_cruiseKmh = cruiseKmh;
+    m_current = current;
+    if (moved)
+        ResetRanges();
+    Rebuild();
+}
+
+void SprocketsTab::SetRanges(const TeethRange& fronts, const TeethRange& rears) {
+    m_filling = true;
+    m_frontFrom->setValue(fronts.from);
+    m_frontTo->setValue(fronts.to);
+    m_rearFrom->setValue(rears.from);
+    m_rearTo->setValue(rears.to);
+    m_filling = false;
+    Rebuild();
+}
+
+// A new current pair brings the ranges back to their defaults around it.
+void SprocketsTab::ResetRanges() {
+    if (!m_current)
+        return;
+    const SprocketGrid::Inputs defaults = SprocketGrid::DefaultInputs(m_calculated, *m_current);
+    m_filling = true;
+    m_frontFrom->setValue(defaults.fronts.from);
+    m_frontTo->setValue(defaults.fronts.to);
+    m_rearFrom->setValue(defaults.rears.from);
+    m_rearTo->setValue(defaults.rears.to);
+    m_filling = false;
+}
+
+std::optional<ChainSetup> SprocketsTab::ChainSetupOf() const {
+    const auto chain = m_chain->Chain();
+    if (!chain || !chain->links)
+        return std::nullopt;
+    std::optional<double> pitch = chain->pitchMm;
+    if (!pitch && chain->size)
+        pitch = ChainPitchMm(*chain->size);
+    if (!pitch)
+        return std::nullopt;
+    return ChainSetup{*pitch, *chain->links, chain->adjusterBackMm.value_or(0),
+                      chain->adjusterForwardMm.value_or(0)};
+}
+
+void SprocketsTab::Rebuild() {
+    m_body->setVisible(m_current.has_value());
+    m_status->setVisible(true);
+    m_pairs.clear();
+    if (!m_current) {
+        m_status->setText(tr("スプロケットの表を出すには、フォームにドライブとドリブンの歯数を"
+                             "入れてください。"));
+        m_chosen.reset();
+        ShowChoice();
+        return;
+    }
+    SprocketGrid::Inputs inputs = SprocketGrid::DefaultInputs(m_calculated, *m_current);
+    inputs.cruiseKmh = m_cruiseKmh;
+    inputs.fronts = {std::min(m_frontFrom->value(), m_frontTo->value()),
+                     std::max(m_frontFrom->value(), m_frontTo->value())};
+    inputs.rears = {std::min(m_rearFrom->value(), m_rearTo->value()),
+                    std::max(m_rearFrom->value(), m_rearTo->value())};
+    inputs.chain = ChainSetupOf();
+    const SprocketGrid grid(inputs);
+    m_pairs = grid.Pairs();
+    if (!inputs.chain)
+        m_status->setText(tr("チェーンのピッチ (またはサイズ) とリンク数を入れると、チェーンが"
+                             "収まるかどうかで色分けします。"));
+    else if (!grid.ChainWrapsCurrentPair())
+        m_status->setText(tr("このリンク数のチェーンは今のスプロケットに掛かりません。"
+                             "リンク数を確かめてください。"));
+    else
+        m_status->clear();
+    m_status->setVisible(!m_status->text().isEmpty());
+    m_grid->Show(m_pairs, *m_current, m_unit);
+    if (m_chosen && m_grid->Figures(*m_chosen) == nullptr)
+        m_chosen.reset();
+    m_grid->Choose(m_chosen);
+    m_search->Show(m_pairs, m_unit);
+    ShowChoice();
+}
+
+void SprocketsTab::Choose(const SprocketPair& pair) {
+    m_chosen = pair;
+    m_grid->Choose(pair);
+    ShowChoice();
+    emit PairChosen(pair);
+}
+
+void SprocketsTab::ShowChoice() {
+    m_apply->setEnabled(m_chosen.has_value());
+    m_choice->setText(m_chosen ? tr("選んだ組み合わせ: フロント %1 / リア %2 (ギアタブで比較中)")
+                                     .arg(m_chosen->front)
+                                     .arg(m_chosen->rear)
+                               : tr("表の組み合わせをクリックすると、ギアタブで比較します。"));
+}
+
+QString SprocketsTab::StatusText() const {
+    return m_status->text();
 }

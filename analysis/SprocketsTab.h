@@ -2,14 +2,24 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "core/BikeExtras.h"
+#include "core/SpeedUnit.h"
+#include "core/SprocketGrid.h"
 #include "core/VehicleSpec.h"
 
 class ChainInputs;
 class QLabel;
+class QPushButton;
+class QSpinBox;
+class SprocketGridView;
+class SprocketSearchPanel;
 
-// The analysis window's "Sprockets & chain" page: the chain as the rider describes it, and
-// the sprocket pairs around the form's current pair.
+// The analysis window's "Sprockets & chain" page: the chain as the rider describes it, the
+// grid of sprocket pairs around the form's current pair, and the search over it. A pair
+// clicked is chosen: the Gears page compares it, the Speedometer page works it out, and it
+// can be put into the form.
 class SprocketsTab : public QWidget {
     Q_OBJECT
 
@@ -19,13 +29,48 @@ public:
     void ShowExtras(const BikeExtras& extras);
     // `extras` with the chain as this page holds it.
     BikeExtras Apply(BikeExtras extras) const;
-    void Follow(const VehicleSpec& calculated);
+    void Follow(const VehicleSpec& calculated, SpeedUnit unit, double cruiseKmh);
+
+    // The form's pair; nothing when its sprocket boxes hold no whole counts.
+    const std::optional<SprocketPair>& Current() const { return m_current; }
+    const std::optional<SprocketPair>& Chosen() const { return m_chosen; }
+    void Choose(const SprocketPair& pair);
+    void SetRanges(const TeethRange& fronts, const TeethRange& rears);
+    const std::vector<PairFigures>& Pairs() const { return m_pairs; }
+    SprocketGridView* Grid() const { return m_grid; }
+    SprocketSearchPanel* Search() const { return m_search; }
+    QString StatusText() const;
 
 signals:
     void Edited();
+    // The rider chose a pair (grid or search list).
+    void PairChosen(const SprocketPair& pair);
+    void ApplyToFormRequested(const SprocketPair& pair);
 
 private:
+    QWidget* CreateRangeRow();
+    QWidget* CreateChoiceRow();
+    void Rebuild();
+    void ResetRanges();
+    void ShowChoice();
+    std::optional<ChainSetup> ChainSetupOf() const;
+
     ChainInputs* m_chain = nullptr;
+    QSpinBox* m_frontFrom = nullptr;
+    QSpinBox* m_frontTo = nullptr;
+    QSpinBox* m_rearFrom = nullptr;
+    QSpinBox* m_rearTo = nullptr;
     QLabel* m_status = nullptr;
+    SprocketGridView* m_grid = nullptr;
+    QLabel* m_choice = nullptr;
+    QPushButton* m_apply = nullptr;
+    SprocketSearchPanel* m_search = nullptr;
+    QWidget* m_body = nullptr;
     VehicleSpec m_calculated;
+    SpeedUnit m_unit = SpeedUnit::Kmh;
+    double m_cruiseKmh = 100;
+    std::optional<SprocketPair> m_current;
+    std::optional<SprocketPair> m_chosen;
+    std::vector<PairFigures> m_pairs;
+    bool m_filling = false;
 };

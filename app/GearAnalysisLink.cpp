@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include "analysis/GearAnalysisWindow.h"
 #include "app/CMainFrame.h"
@@ -9,6 +10,7 @@
 #include "core/PlausibilityNotes.h"
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
+#include "form/MainFormTemplate.h"
 #include "framework/CProfile.h"
 #include "framework/FileErrorMessages.h"
 #include "framework/FilePath.h"
@@ -47,7 +49,7 @@ GearAnalysisSources SourcesFor(CVexmorDoc& doc) {
 
 GearAnalysisLink::GearAnalysisLink(UserInterface& ui, CProfile* profile, CMainFrame& frame,
                                    CVexmorView& view, CVexmorDoc& doc)
-    : m_ui(ui), m_profile(profile), m_frame(frame), m_doc(doc) {
+    : m_ui(ui), m_profile(profile), m_frame(frame), m_view(view), m_doc(doc) {
     connect(&view, &CVexmorView::Calculated, this, &GearAnalysisLink::OnCalculated);
     // The session is ending: what is open now is what the next start opens, whatever the
     // session does to the windows after this.
@@ -90,6 +92,14 @@ void GearAnalysisLink::Create() {
     m_window->SetExtras(m_doc.Extras());
     connect(m_window, &GearAnalysisWindow::ExtrasEdited, this,
             [this](const BikeExtras& extras) { OnExtrasEdited(extras); });
+    connect(m_window, &GearAnalysisWindow::ApplyPairRequested, this,
+            [this](const SprocketPair& pair) { ApplyPair(pair); });
+}
+
+// Each box's change recalculates and marks the document, as typing does.
+void GearAnalysisLink::ApplyPair(const SprocketPair& pair) {
+    m_view.GetEdit(IDC_DRIVE_TEETH)->setText(QString::number(pair.front));
+    m_view.GetEdit(IDC_DRIVEN_TEETH)->setText(QString::number(pair.rear));
 }
 
 void GearAnalysisLink::ExtrasReplaced() {

@@ -52,10 +52,13 @@ private:
     // Takes the window's edit of the extras into the document; replacing a sidecar that could
     // not be read needs the rider's yes, else the window goes back to the document's extras.
     void OnExtrasEdited(const BikeExtras& extras);
+    // Types the pair's teeth into the form's sprocket boxes, as the rider would.
+    void ApplyPair(const SprocketPair& pair);
 
     UserInterface& m_ui;
     CProfile* m_profile;
     CMainFrame& m_frame;
+    CVexmorView& m_view;
     CVexmorDoc& m_doc;
     QPointer<GearAnalysisWindow> m_window;
     // The view's last calculation: the boxes as pulled, the values the rider typed in them

@@ -164,22 +164,6 @@ bool ParseSprocketsOptions(std::span<const std::string> args, SprocketsOptions& 
     return haveFile || Complain(err, "--sprockets needs a file");
 }
 
-namespace {
-
-SpeedSensor SensorOf(SpeedometerSensor sensor) {
-    switch (sensor) {
-    case SpeedometerSensor::gearbox:
-        return SpeedSensor::Gearbox;
-    case SpeedometerSensor::rearWheel:
-        return SpeedSensor::RearWheel;
-    case SpeedometerSensor::frontWheel:
-        break;
-    }
-    return SpeedSensor::FrontWheel;
-}
-
-} // namespace
-
 void FillFromSidecar(const BikeExtras& extras, SprocketsOptions& o) {
     if (const auto& chain = extras.chain) {
         if (!o.pitchMm)
@@ -193,5 +177,5 @@ void FillFromSidecar(const BikeExtras& extras, SprocketsOptions& o) {
             o.adjusterForwardMm = chain->adjusterForwardMm;
     }
     if (!o.sensor && extras.speedometer && extras.speedometer->sensor)
-        o.sensor = SensorOf(*extras.speedometer->sensor);
+        o.sensor = *extras.speedometer->sensor;
 }

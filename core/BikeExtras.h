@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PerformanceInputs.h"
+#include "core/SpeedSensor.h"
 
 // What a rider knows about a bike beyond its gearing file: the chain, where the speedometer
 // takes its speed and how it reads against GPS, and the rear tyre's measured roll-out. Every
@@ -22,8 +23,6 @@ struct ChainExtras {
     bool operator==(const ChainExtras&) const = default;
 };
 
-enum class SpeedometerSensor { gearbox, rearWheel, frontWheel };
-
 // One reading of the dash against a GPS at the same moment, both > 0.
 struct CalibrationPoint {
     double dash = 0;
@@ -33,7 +32,7 @@ struct CalibrationPoint {
 };
 
 struct SpeedometerExtras {
-    std::optional<SpeedometerSensor> sensor;
+    std::optional<SpeedSensor> sensor;
     std::vector<CalibrationPoint> calibration;
 
     bool operator==(const SpeedometerExtras&) const = default;

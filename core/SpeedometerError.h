@@ -3,8 +3,7 @@
 #include <optional>
 #include <string_view>
 
-// Where the speedometer takes its speed from.
-enum class SpeedSensor { Gearbox, RearWheel, FrontWheel };
+#include "core/SpeedSensor.h"
 
 // The sidecar's and the command line's words for a sensor: "gearbox", "rear_wheel" or "rear",
 // "front_wheel" or "front".

@@ -22,13 +22,13 @@ constexpr const char* kPairs =
 constexpr int kMaxLinks = 100000;
 
 struct SensorName {
-    SpeedometerSensor sensor;
+    SpeedSensor sensor;
     const char* name;
 };
 constexpr SensorName kSensors[] = {
-    {SpeedometerSensor::gearbox, "gearbox"},
-    {SpeedometerSensor::rearWheel, "rear_wheel"},
-    {SpeedometerSensor::frontWheel, "front_wheel"},
+    {SpeedSensor::Gearbox, "gearbox"},
+    {SpeedSensor::RearWheel, "rear_wheel"},
+    {SpeedSensor::FrontWheel, "front_wheel"},
 };
 
 // Reads the keys of one section; the first bad value stops it and is reported.

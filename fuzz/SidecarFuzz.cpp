@@ -39,7 +39,7 @@ BikeExtras PickExtras(FuzzedDataProvider& input) {
     if (input.ConsumeBool()) {
         SpeedometerExtras speedometer;
         if (input.ConsumeBool())
-            speedometer.sensor = static_cast<SpeedometerSensor>(input.ConsumeIntegralInRange(0, 2));
+            speedometer.sensor = static_cast<SpeedSensor>(input.ConsumeIntegralInRange(0, 2));
         for (int n = input.ConsumeIntegralInRange(0, 3); n > 0; --n)
             speedometer.calibration.push_back({*Length(input), *Length(input)});
         extras.speedometer = speedometer;

@@ -601,6 +601,22 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>テキストファイル (*.csv *.txt)</source>
         <translation>Text files (*.csv *.txt)</translation>
     </message>
+    <message>
+        <source>実測のロールアウトを使う(&amp;M)</source>
+        <translation>Use the &amp;measured roll-out</translation>
+    </message>
+    <message>
+        <source>スピードメーターのタブに入れた実測の外周で速度を計算します。オフのときはメインウィンドウと同じ数字です。</source>
+        <translation>Works the speeds out on the roll-out measured on the Speedometer tab. Off, the figures equal the main window&apos;s.</translation>
+    </message>
+    <message>
+        <source>スプロケット %1/%2</source>
+        <translation>sprockets %1/%2</translation>
+    </message>
+    <message>
+        <source>選んだ組み合わせ</source>
+        <translation>chosen pair</translation>
+    </message>
 </context>
 <context>
     <name>GearTable</name>
@@ -1115,6 +1131,183 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>SpeedometerTab</name>
+    <message>
+        <source>GPS による校正</source>
+        <translation>Calibration against GPS</translation>
+    </message>
+    <message>
+        <source>交換後のメーター</source>
+        <translation>The dash after the change</translation>
+    </message>
+    <message>
+        <source>例: 180/55ZR17 (空欄: 今のタイヤ)</source>
+        <translation>e.g. 180/55ZR17 (empty: the current tyre)</translation>
+    </message>
+    <message>
+        <source>スプロケット:</source>
+        <translation>Sprockets:</translation>
+    </message>
+    <message>
+        <source>新しいリアタイヤ(&amp;T):</source>
+        <translation>New rear &amp;tyre:</translation>
+    </message>
+    <message>
+        <source>速度センサーの位置を選ぶと、交換後のメーターの誤差を出します。</source>
+        <translation>Choose where the speedometer takes its speed to see how it will read after the change.</translation>
+    </message>
+    <message>
+        <source>フォームにドライブとドリブンの歯数、タイヤの大きさを入れてください。</source>
+        <translation>Type the drive and driven teeth and the tyre size into the form.</translation>
+    </message>
+    <message>
+        <source>新しいタイヤの外周: %1 mm (今のタイヤ %2 mm)</source>
+        <translation>New tyre&apos;s circumference: %1 mm (current tyre %2 mm)</translation>
+    </message>
+    <message>
+        <source>インチ幅の表記には扁平率がないので、100 % としました。</source>
+        <translation>An inch-width size prints no aspect ratio; 100 % is taken.</translation>
+    </message>
+    <message>
+        <source>真の 100 %1 のときのメーター表示: %2 %1</source>
+        <translation>Dash reading at a true 100 %1: %2 %1</translation>
+    </message>
+    <message>
+        <source>メーターの誤差: %1 %</source>
+        <translation>Speedometer error: %1 %</translation>
+    </message>
+    <message>
+        <source>スピードコレクターの設定: %1 %</source>
+        <translation>Speedo corrector setting: %1 %</translation>
+    </message>
+    <message>
+        <source>メーターの実際の誤差: %1 %</source>
+        <translation>The dash&apos;s real error: %1 %</translation>
+    </message>
+    <message>
+        <source>校正から分かる外周: %1 mm (計算上 %2 mm)</source>
+        <translation>Circumference implied by the calibration: %1 mm (calculated %2 mm)</translation>
+    </message>
+    <message>
+        <source>メーター表示と GPS 速度の組を入れると、メーターの実際の誤差を出します。</source>
+        <translation>Type pairs of dash reading and GPS speed to see the dash&apos;s real error.</translation>
+    </message>
+    <message>
+        <source>実測のロールアウト: %1 mm</source>
+        <translation>Measured roll-out: %1 mm</translation>
+    </message>
+    <message>
+        <source>実測のロールアウトはまだありません。</source>
+        <translation>No measured roll-out yet.</translation>
+    </message>
+    <message>
+        <source>フロント %1 / リア %2</source>
+        <translation>front %1 / rear %2</translation>
+    </message>
+    <message>
+        <source> (今の組み合わせ)</source>
+        <translation> (the current pair)</translation>
+    </message>
+</context>
+<context>
+    <name>SprocketGridView</name>
+    <message>
+        <source>今のチェーンのままアジャスターの範囲に収まります</source>
+        <translation>Fits the current chain within the adjusters</translation>
+    </message>
+    <message>
+        <source>別の長さのチェーンが要ります</source>
+        <translation>Needs a chain of another length</translation>
+    </message>
+    <message>
+        <source>どの長さのチェーンでもアジャスターの範囲に収まりません</source>
+        <translation>No chain length fits within the adjusters</translation>
+    </message>
+    <message>
+        <source>後ろへ %1 mm</source>
+        <translation>%1 mm back</translation>
+    </message>
+    <message>
+        <source>前へ %1 mm</source>
+        <translation>%1 mm forward</translation>
+    </message>
+    <message>
+        <source>必要なリンク数: %1 (偶数に切り上げて %2)</source>
+        <translation>Links needed: %1 (rounded up to even: %2)</translation>
+    </message>
+    <message>
+        <source>今のチェーンでのアクスル移動: %1</source>
+        <translation>Axle move with the current chain: %1</translation>
+    </message>
+    <message>
+        <source>%1 リンクのチェーンならアクスル移動: %2</source>
+        <translation>With a chain of %1 links the axle moves %2</translation>
+    </message>
+    <message>
+        <source>フロント %1 / リア %2 (減速比 %3)</source>
+        <translation>Front %1 / rear %2 (ratio %3)</translation>
+    </message>
+    <message>
+        <source>最終減速比の変化: %1 %</source>
+        <translation>Final-ratio change: %1 %</translation>
+    </message>
+    <message>
+        <source>レブリミットでの最高速: %1 %2</source>
+        <translation>Top speed at the rev limit: %1 %2</translation>
+    </message>
+    <message>
+        <source>トップギアでの巡航回転数: %1 rpm</source>
+        <translation>Cruising rpm in top gear: %1 rpm</translation>
+    </message>
+    <message>
+        <source>ハンティングトゥース (歯数に公約数なし)</source>
+        <translation>Hunting tooth (the counts share no factor)</translation>
+    </message>
+    <message>
+        <source>ハンティングトゥースではありません</source>
+        <translation>Not a hunting-tooth pair</translation>
+    </message>
+    <message>
+        <source>前／後</source>
+        <translation>F / R</translation>
+    </message>
+</context>
+<context>
+    <name>SprocketSearchPanel</name>
+    <message>
+        <source>最終減速比の変化</source>
+        <translation>Final-ratio change</translation>
+    </message>
+    <message>
+        <source>レブリミットでの最高速</source>
+        <translation>Top speed at the rev limit</translation>
+    </message>
+    <message>
+        <source>トップギアでの巡航回転数</source>
+        <translation>Cruising rpm in top gear</translation>
+    </message>
+    <message>
+        <source>探す(&amp;S):</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>許容差 ±</source>
+        <translation>tolerance ±</translation>
+    </message>
+    <message>
+        <source>%1 / %2: %3 %</source>
+        <translation>%1 / %2: %3 %</translation>
+    </message>
+    <message>
+        <source>%1 リンク</source>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>条件に合う組み合わせはありません</source>
+        <translation>No pair meets the target</translation>
+    </message>
+</context>
+<context>
     <name>SprocketsCommand</name>
     <message>
         <source>ドライブとドリブンのスプロケット歯数 (8〜100 の整数) が必要です</source>
@@ -1182,6 +1375,57 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>条件に合う組み合わせはありません</source>
         <translation>No pair meets the target</translation>
+    </message>
+</context>
+<context>
+    <name>SprocketsTab</name>
+    <message>
+        <source>今のチェーンで収まる</source>
+        <translation>fits the current chain</translation>
+    </message>
+    <message>
+        <source>別の長さのチェーンが必要</source>
+        <translation>needs another chain length</translation>
+    </message>
+    <message>
+        <source>収まらない</source>
+        <translation>cannot fit</translation>
+    </message>
+    <message>
+        <source>● ハンティングトゥース &amp;nbsp; 太枠: 今の組み合わせ &amp;nbsp; 点線: 選んだ組み合わせ &amp;nbsp; 各セル: 最終減速比の変化とレブリミットでの最高速</source>
+        <translation>● hunting tooth &amp;nbsp; thick frame: current pair &amp;nbsp; dashed: chosen pair &amp;nbsp; each cell: final-ratio change and top speed at the rev limit</translation>
+    </message>
+    <message>
+        <source>フロントの範囲(&amp;N):</source>
+        <translation>Fro&amp;nt teeth:</translation>
+    </message>
+    <message>
+        <source>リアの範囲(&amp;E):</source>
+        <translation>R&amp;ear teeth:</translation>
+    </message>
+    <message>
+        <source>フォームに適用(&amp;A)</source>
+        <translation>&amp;Apply to form</translation>
+    </message>
+    <message>
+        <source>スプロケットの表を出すには、フォームにドライブとドリブンの歯数を入れてください。</source>
+        <translation>Type the drive and driven sprocket teeth into the form to see the sprocket grid.</translation>
+    </message>
+    <message>
+        <source>チェーンのピッチ (またはサイズ) とリンク数を入れると、チェーンが収まるかどうかで色分けします。</source>
+        <translation>Give the chain&apos;s pitch (or size) and links to colour the pairs by whether the chain fits.</translation>
+    </message>
+    <message>
+        <source>このリンク数のチェーンは今のスプロケットに掛かりません。リンク数を確かめてください。</source>
+        <translation>A chain of these links cannot wrap the current sprockets. Check the link count.</translation>
+    </message>
+    <message>
+        <source>選んだ組み合わせ: フロント %1 / リア %2 (ギアタブで比較中)</source>
+        <translation>Chosen: front %1 / rear %2 (compared on the Gears tab)</translation>
+    </message>
+    <message>
+        <source>表の組み合わせをクリックすると、ギアタブで比較します。</source>
+        <translation>Click a pair in the grid to compare it on the Gears tab.</translation>
     </message>
 </context>
 <context>

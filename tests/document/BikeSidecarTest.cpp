@@ -30,8 +30,7 @@ std::string Refusal(const std::string& text) {
 BikeExtras FullExtras() {
     BikeExtras extras;
     extras.chain = ChainExtras{"520", 15.875, 112, 20.0, 10.0};
-    extras.speedometer =
-        SpeedometerExtras{SpeedometerSensor::rearWheel, {{100, 93.5}, {60, 56.25}}};
+    extras.speedometer = SpeedometerExtras{SpeedSensor::RearWheel, {{100, 93.5}, {60, 56.25}}};
     extras.tyreRolloutMm = 1950;
     return extras;
 }

@@ -1,0 +1,174 @@
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+
+#include "analysis/GearAnalysisWindow.h"
+#include "analysis/SpeedometerTab.h"
+#include "analysis/SprocketGridView.h"
+#include "analysis/SprocketSearchPanel.h"
+#include "analysis/SprocketsTab.h"
+#include "support/ExampleVehicles.h"
+#include "support/UiTestFixture.h"
+
+namespace {
+
+// The six-gear bike on 16/43 with a 520 chain of 112 links that may still move 5 mm either
+// way: 16/43 and 15/45 (axle 4.8 mm forward) fit it, 16/45 (8.5 mm forward, 7.4 mm back
+// with two links more) fits no chain, 16/47 fits one of 114 links.
+class SprocketsTabTest : public UiTest {
+protected:
+    GearAnalysisWindow m_window{m_ui, GearAnalysisSources(), GearAnalysisSettings()};
+
+    static VehicleSpec Bike(double front = 16, double rear = 43) {
+        VehicleSpec record;
+        SetSixGears(record);
+        record.m_driveTeeth = front;
+        record.m_drivenTeeth = rear;
+        return record;
+    }
+    static BikeExtras Extras() {
+        BikeExtras extras;
+        extras.chain = ChainExtras{"520", 15.875, 112, 5.0, 5.0};
+        extras.speedometer = SpeedometerExtras{SpeedSensor::Gearbox, {{100, 95}}};
+        extras.tyreRolloutMm = 1950;
+        return extras;
+    }
+    void SetUp() override {
+        UiTest::SetUp();
+        m_window.Follow(Bike(), Bike());
+        m_window.SetExtras(Extras());
+    }
+    SprocketsTab* Tab() { return m_window.Sprockets(); }
+    SprocketGridView* Grid() { return Tab()->Grid(); }
+    void Click(const SprocketPair& pair) {
+        QTest::mouseClick(Grid(), Qt::LeftButton, {}, Grid()->CellRect(pair).center());
+    }
+};
+
+struct CellCase {
+    SprocketPair pair;
+    QColor colour;
+    bool hunting;
+};
+
+TEST_F(SprocketsTabTest, GridColoursAndMarksEachPairAsWorkedByHand) {
+    const CellCase cases[] = {
+        {{16, 43}, QColor(0xc8, 0xe6, 0xc9), true},  // the current pair
+        {{15, 45}, QColor(0xc8, 0xe6, 0xc9), false}, // 4.8 mm forward
+        {{16, 45}, QColor(0xff, 0xcd, 0xd2), true},  // no chain within the adjusters
+        {{16, 47}, QColor(0xff, 0xe0, 0xb2), true},  // a chain of 114 links
+        {{16, 44}, QColor(0xc8, 0xe6, 0xc9), false}, // gcd 4
+    };
+    Grid()->resize(Grid()->sizeHint());
+    const QImage image = Grid()->grab().toImage();
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pair.front << "/" << c.pair.rear);
+        const QRect cell = Grid()->CellRect(c.pair);
+        ASSERT_FALSE(cell.isEmpty());
+        EXPECT_EQ(image.pixelColor(cell.left() + 7, cell.bottom() - 7), c.colour);
+        const QColor dot = image.pixelColor(cell.right() - 6, cell.top() + 6);
+        EXPECT_EQ(dot == QColor(0x30, 0x30, 0x30), c.hunting);
+        const bool outlined =
+            image.pixelColor(cell.left() + 2, cell.center().y()) == QColor(0x0d, 0x47, 0xa1);
+        EXPECT_EQ(outlined, (c.pair == SprocketPair{16, 43}));
+    }
+    // Fronts are rows, rears columns, ranges current ± 2 and ± 4.
+    EXPECT_EQ(Grid()->CellRect({14, 39}).topLeft().y(), Grid()->CellRect({14, 47}).top());
+    EXPECT_LT(Grid()->CellRect({14, 39}).top(), Grid()->CellRect({18, 39}).top());
+    EXPECT_EQ(Grid()->CellRect({13, 43}), QRect());
+    EXPECT_EQ(Grid()->CellRect({16, 48}), QRect());
+}
+
+TEST_F(SprocketsTabTest, HoverTextGivesEveryFigureOfThePair) {
+    const QString text = Grid()->ToolTipFor(*Grid()->Figures({15, 45}));
+    for (const char* part : {"15", "45", "+11.63 %", "rpm", "112", "4.8 mm"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+}
+
+TEST_F(SprocketsTabTest, ClickedPairIsComparedOnTheGearsPageAndOnTheSpeedometer) {
+    Click({15, 45});
+    ASSERT_TRUE(m_window.Reference().has_value());
+    const VehicleSpec& reference = m_window.Reference()->calculated;
+    EXPECT_EQ(reference.m_driveTeeth, 15);
+    EXPECT_EQ(reference.m_drivenTeeth, 45);
+    EXPECT_DOUBLE_EQ(m_window.Reference()->rows.back().speedAtLimitKmh,
+                     *Grid()->Figures({15, 45})->topSpeedKmh);
+    EXPECT_TRUE(m_window.ReferenceText().contains(QStringLiteral("15/45")));
+    EXPECT_EQ(Tab()->Chosen(), (SprocketPair{15, 45}));
+    EXPECT_TRUE(m_window.Speedometer()->ChangeText().contains(QStringLiteral("111.6 km/h")));
+    // The comparison follows the form.
+    VehicleSpec faster = Bike();
+    faster.m_revLimit = 12000;
+    m_window.Follow(faster, faster);
+    EXPECT_EQ(m_window.Reference()->calculated.m_revLimit, 12000);
+}
+
+TEST_F(SprocketsTabTest, WithoutTheFormsTeethThePageSaysItNeedsThem) {
+    m_window.Follow(Bike(0, 43), Bike(0, 43));
+    EXPECT_TRUE(Tab()->Pairs().empty());
+    EXPECT_TRUE(Tab()->StatusText().contains(QStringLiteral("歯数")));
+    EXPECT_TRUE(Grid()->isHidden() || !Grid()->isVisibleTo(Tab()));
+}
+
+TEST_F(SprocketsTabTest, SearchListsTheFittingPairsFirstThenTheClosest) {
+    Tab()->Search()->SetTarget(SprocketTarget::Kind::RatioChangePercent, 7, 1);
+    std::vector<SprocketPair> found;
+    for (const PairFigures& f : Tab()->Search()->Results())
+        found.push_back(f.pair);
+    // +6.67 % fits the chain; +6.98 % and +6.31 % need another.
+    EXPECT_EQ(found, (std::vector<SprocketPair>{{15, 43}, {16, 46}, {14, 40}}));
+}
+
+TEST_F(SprocketsTabTest, SearchRangesWidenTheGrid) {
+    Tab()->SetRanges({12, 20}, {40, 41});
+    EXPECT_EQ(Tab()->Pairs().size(), 9u * 2u);
+    EXPECT_EQ(Tab()->Pairs().front().pair, (SprocketPair{12, 40}));
+}
+
+struct SpeedoCase {
+    const char* tyre;
+    SpeedUnit unit;
+    std::vector<const char*> shown;
+};
+
+TEST_F(SprocketsTabTest, SpeedometerGivesTheDashReadingErrorAndCorrector) {
+    const SpeedoCase cases[] = {
+        {"", SpeedUnit::Kmh, {"111.6 km/h", "+11.6 %", "-10.4 %"}},
+        {"", SpeedUnit::Mph, {"111.6 mph"}},
+        {"4.00-18", SpeedUnit::Kmh, {"mm (", "100 %"}},
+        {"180/55", SpeedUnit::Kmh, {"180/55ZR17"}},
+    };
+    Click({15, 45});
+    for (const SpeedoCase& c : cases) {
+        SCOPED_TRACE(c.tyre);
+        m_window.SetUnit(c.unit);
+        m_window.Speedometer()->SetTyre(QString::fromUtf8(c.tyre));
+        const QString text = m_window.Speedometer()->ChangeText();
+        for (const char* part : c.shown)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n"
+                                                                << text.toStdString();
+    }
+    // One point 100 on the dash at 95 by GPS: 5.3 % high, 600π / 1.0526 = 1791 mm.
+    const QString calibration = m_window.Speedometer()->CalibrationText();
+    for (const char* part : {"+5.3 %", "1791 mm", "1950 mm"})
+        EXPECT_TRUE(calibration.contains(QString::fromUtf8(part))) << part;
+}
+
+TEST_F(SprocketsTabTest, MeasuredRolloutIsUsedOnlyWhenTheRiderSwitchesItOn) {
+    const double mainWindow = AnalyseGearing(Bike()).circumferenceKm;
+    EXPECT_DOUBLE_EQ(m_window.Current().circumferenceKm, mainWindow);
+    m_window.SetUseRollout(true);
+    EXPECT_NEAR(m_window.Current().circumferenceKm, 1950e-6, 1e-12);
+    EXPECT_NE(m_window.Current().rows.back().speedAtLimitKmh,
+              AnalyseGearing(Bike()).rows.back().speedAtLimitKmh);
+    BikeExtras noRollout = Extras();
+    noRollout.tyreRolloutMm.reset();
+    m_window.SetExtras(noRollout);
+    EXPECT_DOUBLE_EQ(m_window.Current().circumferenceKm, mainWindow);
+    m_window.SetUseRollout(false);
+    m_window.SetExtras(Extras());
+    EXPECT_DOUBLE_EQ(m_window.Current().circumferenceKm, mainWindow);
+}
+
+} // namespace
