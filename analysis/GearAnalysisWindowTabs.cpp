@@ -10,8 +10,8 @@
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
 #include "analysis/ThrustChartWidget.h"
-#include "framework/UserInterface.h"
 #include "core/TopSpeedCalculator.h"
+#include "framework/UserInterface.h"
 
 // The window's pages beside the gear table: the sprocket planner and the speedometer, and the
 // bike's extras they edit. The window reads no file: the extras come from the program around
