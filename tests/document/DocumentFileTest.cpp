@@ -47,7 +47,7 @@ VehicleSpec SampleSpec(const std::string& name = "CBR 隼") {
 
 std::optional<std::string> Save(const std::string& path, const VehicleSpec& record) {
     CVexmorDoc doc;
-    doc.m_spec = record;
+    doc.SetRecord(record);
     return WriteDocumentFile(path, doc);
 }
 
@@ -229,8 +229,8 @@ TEST_F(DocumentFileTest, SavedFileReadsBackAndHasExactlyTheCodecBytes) {
     EXPECT_EQ(ReadBytes(path), WriteGearingFile(SampleSpec()));
     CVexmorDoc doc;
     ASSERT_EQ(ReadDocumentFile(path, doc), std::nullopt);
-    EXPECT_EQ(doc.m_spec.m_gear1, 2.846);
-    EXPECT_EQ(doc.m_spec.m_vehicleName, "CBR 隼");
+    EXPECT_EQ(doc.Record().m_gear1, 2.846);
+    EXPECT_EQ(doc.Record().m_vehicleName, "CBR 隼");
     EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"bike.vxm"});
 }
 
@@ -265,7 +265,7 @@ TEST_F(DocumentFileTest, OthersMayReadWhileWeRead) {
     HeldLock reader(path, LOCK_SH);
     CVexmorDoc doc;
     EXPECT_EQ(ReadDocumentFile(path, doc), std::nullopt);
-    EXPECT_EQ(doc.m_spec.m_vehicleName, "old");
+    EXPECT_EQ(doc.Record().m_vehicleName, "old");
 }
 
 TEST_F(DocumentFileTest, RelativePathIsShownInFull) {
