@@ -12,6 +12,7 @@
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
+#include "support/CaseName.h"
 #include "support/ChildProcess.h"
 #include "support/ExampleVehicles.h"
 #include "support/FifoReader.h"
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(ChartCommand, ChartOverItsInput,
                                                   [](const std::string& f, const std::string& o) {
                                                       std::filesystem::create_hard_link(f, o);
                                                   }}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(ChartCommand, FifoIsWrittenIntoAndStaysAFifo) {
     const std::string file = SaveSixGearFile();
