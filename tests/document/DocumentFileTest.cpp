@@ -14,6 +14,7 @@
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
 #include "framework/DocumentFile.h"
+#include "support/CaseName.h"
 #include "support/ChildProcess.h"
 #include "support/SmallFileSystem.h"
 #include "support/TempFolder.h"
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return d / "a.vxm";
                  },
                  kBadFormat}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 class SaveFailure : public testing::TestWithParam<FileCase> {};
 
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  return d / "sub.vxm";
                              },
                              kDenied}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 class DocumentFileTest : public testing::Test {
 protected:
