@@ -50,7 +50,7 @@ int WriteChartPng(const std::string& gearingFile, const std::string& pngFile,
             err << VisibleText(*error) << '\n';
             return 1;
         }
-        VehicleSpec& record = doc.m_spec;
+        VehicleSpec record = doc.Record();
         const TopSpeedResult result = CalculateTopSpeed(record);
         const QImage chart =
             ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);

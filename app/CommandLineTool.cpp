@@ -38,7 +38,7 @@ std::string InfoLine(const std::string& file, bool& failed) {
         failed = true;
         return line.Add("error", *error).Text();
     }
-    VehicleSpec& record = doc.m_spec;
+    VehicleSpec record = doc.Record();
     line.Add("name", record.m_vehicleName);
     for (const auto& field : kVehicleSpecNumberFields)
         line.Add(field.name, record.*field.member);

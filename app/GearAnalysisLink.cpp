@@ -26,7 +26,7 @@ GearAnalysisSources SourcesFor(CVexmorDoc& doc) {
         if (const auto error = file.OnOpenDocument(path))
             result.error = *error;
         else
-            result.record = file.m_spec;
+            result.record = file.Record();
         return result;
     };
     sources.savedDocumentPath = [&doc] { return doc.GetPathName(); };
@@ -88,7 +88,7 @@ void GearAnalysisLink::Create() {
     if (m_last)
         m_window->Follow(m_last->typed, m_last->result);
     else
-        m_window->Follow(m_doc.m_spec, m_doc.m_spec);
+        m_window->Follow(m_doc.Record(), m_doc.Record());
     m_window->SetExtras(m_doc.Extras());
     connect(m_window, &GearAnalysisWindow::ExtrasEdited, this,
             [this](const BikeExtras& extras) { OnExtrasEdited(extras); });

@@ -180,18 +180,18 @@ FileOutcome Evaluate(const std::string& file, const Options& o, const TorqueCurv
         return {std::nullopt, *error};
     PerformanceInputs inputs = std::get<PerformanceInputs>(sidecar);
     ApplyOverrides(o, torque, inputs);
-    if (o.cda && *o.cda == 0 && !(doc.m_spec.m_revLimit > 0))
+    if (o.cda && *o.cda == 0 && !(doc.Record().m_revLimit > 0))
         return {std::nullopt, "--cda 0 needs a rev limit in the file to stop the bike", true};
     if (inputs.torque.Empty())
         return {std::nullopt,
                 Translate("PerformanceCommand", "トルクカーブがありません (--torque で指定するか、"
                                                 "サイドカーファイルに入れてください)")};
-    const GearAnalysis gearing = AnalyseGearing(doc.m_spec);
+    const GearAnalysis gearing = AnalyseGearing(doc.Record());
     auto model = PerformanceModel::Build(gearing, inputs);
     if (auto* error = std::get_if<std::string>(&model))
         return {std::nullopt, *error};
     return {
-        PerformanceReport{doc.m_spec.m_vehicleName, std::get<PerformanceModel>(model).Evaluate()},
+        PerformanceReport{doc.Record().m_vehicleName, std::get<PerformanceModel>(model).Evaluate()},
         {}};
 }
 

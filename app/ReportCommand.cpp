@@ -66,7 +66,7 @@ std::optional<VehicleSpec> ReadRecord(const std::string& file, std::ostream& err
         err << "vexmor: " << file << ": " << *error << '\n';
         return std::nullopt;
     }
-    return doc.m_spec;
+    return doc.Record();
 }
 
 std::string AbsolutePath(const std::string& file) {

@@ -53,7 +53,7 @@ int WriteShiftChartPng(const std::string& gearingFile, const std::string& pngFil
             err << "vexmor: " << VisibleText(gearingFile + ": " + *error) << '\n';
             return 1;
         }
-        const GearAnalysis analysis = AnalyseGearing(doc.m_spec);
+        const GearAnalysis analysis = AnalyseGearing(doc.Record());
         const ShiftChartPainter painter(analysis, nullptr, unit, QSize(width, height),
                                         DialogFont());
         if (const auto error = WriteCommandLinePng(pngFile, painter.Render())) {

@@ -66,12 +66,12 @@ std::string NoSprocketsMessage() {
 // The whole output for an opened file, or the exit status and complaint that stop it.
 int Report(const SprocketsOptions& o, bool linksFromSidecar, const CVexmorDoc& doc,
            std::string& text, std::ostream& err) {
-    const auto current = SprocketGrid::CurrentPair(doc.m_spec);
+    const auto current = SprocketGrid::CurrentPair(doc.Record());
     if (!current) {
         err << "vexmor: " << o.file << ": " << NoSprocketsMessage() << '\n';
         return kFileFailed;
     }
-    const SprocketGrid grid(GridInputs(o, doc.m_spec, *current));
+    const SprocketGrid grid(GridInputs(o, doc.Record(), *current));
     if (!grid.ChainWrapsCurrentPair()) {
         // Links the rider typed are a command line it does not understand; links from the
         // sidecar are a file that failed.
@@ -83,7 +83,7 @@ int Report(const SprocketsOptions& o, bool linksFromSidecar, const CVexmorDoc& d
     }
     const std::vector<PairFigures> pairs = Selected(grid, o);
     const SprocketsReport report(pairs, o.mph ? SpeedUnit::Mph : SpeedUnit::Kmh);
-    const std::string& name = doc.m_spec.m_vehicleName;
+    const std::string& name = doc.Record().m_vehicleName;
     text = o.csv ? report.Csv() : report.AlignedText(name.empty() ? o.file : name);
     return 0;
 }

@@ -111,11 +111,11 @@ int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream&
                 failed = true;
                 continue;
             }
-            const GearAnalysis analysis = AnalyseGearing(doc.m_spec, cruiseKmh);
+            const GearAnalysis analysis = AnalyseGearing(doc.Record(), cruiseKmh);
             const GearTable table(analysis, nullptr, unit, options.cruise);
             text = options.csv ? GearTableCsvRows(table, &file)
                                : std::string(first ? "" : "\n") +
-                                     GearTableAlignedText(NameOrFile(doc.m_spec, file), table);
+                                     GearTableAlignedText(NameOrFile(doc.Record(), file), table);
         } catch (const std::bad_alloc&) {
             err << "vexmor: " << VisibleText(file) << ": " << OpenFailedMessage() << '\n';
             failed = true;

@@ -35,12 +35,15 @@ public:
     // Why the sidecar of the file just opened could not be read; empty otherwise. Given once.
     std::string TakeSidecarMessage();
 
-    VehicleSpec m_spec;
+    // The saved copy of the record; the view hands its working copy over on a save.
+    const VehicleSpec& Record() const { return m_spec; }
+    void SetRecord(const VehicleSpec& record) { m_spec = record; }
 
 private:
     void ClearSidecar();
     std::optional<std::string> WriteSidecar(const std::string& gearingPath);
 
+    VehicleSpec m_spec;
     BikeSidecar m_sidecar;
     BikeSidecar::ReadState m_state = BikeSidecar::ReadState::missing;
     std::string m_readText; // the sidecar's text as loaded, copied along by a save elsewhere

@@ -69,10 +69,6 @@ public:
     // A crosshair at the pointer when it is over the chart; elsewhere nothing happens.
     void OnMouseMove(QPoint point);
 
-    void OnOptionBackColor();
-    void OnOptionLineColor();
-    void OnOptionDataColor();
-
     void OnCalculate();
     // Copies the document's record into the view, shows it and calculates.
     void OnUpdate();
@@ -97,6 +93,9 @@ protected:
 
 private:
     // Commands that reach the view only through its dispatch table.
+    void OnOptionBackColor();
+    void OnOptionLineColor();
+    void OnOptionDataColor();
     void OnInchToMm();
     void OnViewTopMost();
     void OnUpdateViewTopMost(CommandState& state);

@@ -101,7 +101,7 @@ void CVexmorView::OnFilePrintPreview() {
 // before the calculation matters: the calculation pulls the boxes back.
 void CVexmorView::OnUpdate() {
     if (m_document != nullptr) {
-        m_spec = m_document->m_spec;
+        m_spec = m_document->Record();
     }
     PushToBoxes();
     OnCalculate();

@@ -18,7 +18,7 @@ bool CVexmorView::CopyFormToDocument() {
     if (m_document == nullptr || !PullFromBoxes()) {
         return false;
     }
-    m_document->m_spec = m_spec;
+    m_document->SetRecord(m_spec);
     return true;
 }
 

@@ -49,7 +49,7 @@ protected:
             if (const auto error = doc.OnOpenDocument(path))
                 result.error = *error;
             else
-                result.record = doc.m_spec;
+                result.record = doc.Record();
             return result;
         };
         sources.savedDocumentPath = [this] { return m_savedPath; };
@@ -61,7 +61,7 @@ protected:
 
     std::string Save(const VehicleSpec& record, const QString& name) {
         CVexmorDoc doc;
-        doc.m_spec = record;
+        doc.SetRecord(record);
         const std::string file = Path(name).toStdString();
         EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
         return file;

@@ -48,12 +48,18 @@ protected:
     std::string WriteBike(const std::string& name, double revLimit) {
         return ::WriteBike(m_folder / name, revLimit);
     }
+    // As if the rider's edits had been copied into the document.
+    void SetRevLimit(double revLimit) {
+        VehicleSpec record = m_doc.Record();
+        record.m_revLimit = revLimit;
+        m_doc.SetRecord(record);
+    }
 };
 
 TEST_F(DocManagerTest, NewGivesAnEmptyUntitledDocument) {
     ASSERT_EQ(m_manager.OpenDocumentFile(WriteBike("bike.vxm", 9000)), Result::Loaded);
     EXPECT_TRUE(m_manager.OnFileNew());
-    EXPECT_EQ(m_doc.m_spec.m_revLimit, 0.0);
+    EXPECT_EQ(m_doc.Record().m_revLimit, 0.0);
     EXPECT_EQ(m_doc.GetPathName(), "");
     EXPECT_EQ(m_doc.GetTitle(), "Untitle");
     EXPECT_EQ(m_titles.back(), "Untitle - Vexmor");
@@ -65,8 +71,8 @@ TEST_F(DocManagerTest, OpeningAFileLoadsItNamesTheWindowAndHeadsTheRecentList) {
     m_doc.SetModifiedFlag(true);
     m_ui.answers.push_back(MessageAnswer::No);
     EXPECT_EQ(m_manager.OpenDocumentFile(path), Result::Loaded);
-    EXPECT_EQ(m_doc.m_spec.m_revLimit, 12000.0);
-    EXPECT_EQ(m_doc.m_spec.m_vehicleName, "CB");
+    EXPECT_EQ(m_doc.Record().m_revLimit, 12000.0);
+    EXPECT_EQ(m_doc.Record().m_vehicleName, "CB");
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_EQ(m_doc.GetPathName(), path);
     EXPECT_EQ(m_titles, std::vector<std::string>{"bike.vxm - Vexmor"});
@@ -105,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, DocManagerNameTest,
 TEST_F(DocManagerTest, OpeningTheOpenFileAgainReadsNothing) {
     const std::string path = WriteBike("bike.vxm", 12000);
     ASSERT_EQ(m_manager.OpenDocumentFile(path), Result::Loaded);
-    m_doc.m_spec.m_revLimit = 1; // as if the user's edits had been copied in
+    SetRevLimit(1); // as if the user's edits had been copied in
     EXPECT_EQ(m_manager.OpenDocumentFile("./bike.vxm"), Result::AlreadyOpen);
-    EXPECT_EQ(m_doc.m_spec.m_revLimit, 1.0);
+    EXPECT_EQ(m_doc.Record().m_revLimit, 1.0);
     EXPECT_EQ(m_initialUpdates, 1);
 }
 
@@ -139,12 +145,12 @@ TEST_P(DocManagerFailureTest, ShowsWhyAndKeepsOrResetsTheDocument) {
     EXPECT_EQ(m_ui.messages.back(), expected);
     if (GetParam().resets) {
         EXPECT_EQ(m_doc.GetPathName(), "");
-        EXPECT_EQ(m_doc.m_spec.m_revLimit, 0.0);
+        EXPECT_EQ(m_doc.Record().m_revLimit, 0.0);
         EXPECT_FALSE(m_doc.IsModified());
         EXPECT_EQ(m_titles.back(), "Untitle - Vexmor");
     } else {
         EXPECT_EQ(m_doc.GetPathName(), m_folder / "old.vxm");
-        EXPECT_EQ(m_doc.m_spec.m_revLimit, 9000.0);
+        EXPECT_EQ(m_doc.Record().m_revLimit, 9000.0);
         EXPECT_TRUE(m_doc.IsModified());
         EXPECT_EQ(m_titles, std::vector<std::string>{"old.vxm - Vexmor"});
     }
@@ -192,12 +198,12 @@ TEST_F(DocManagerTest, TheOpenDialogOffersGearingFilesAndItsCancelChangesNothing
 
     m_ui.chosenPaths.push_back(WriteBike("bike.vxm", 5));
     EXPECT_EQ(m_manager.OnFileOpen(), Result::Loaded);
-    EXPECT_EQ(m_doc.m_spec.m_revLimit, 5.0);
+    EXPECT_EQ(m_doc.Record().m_revLimit, 5.0);
 }
 
 TEST_F(DocManagerTest, SavingAnUntitledDocumentAsksForANameAndNamesTheWindowAfterIt) {
     ASSERT_TRUE(m_manager.OnFileNew());
-    m_doc.m_spec.m_revLimit = 7000;
+    SetRevLimit(7000);
     m_doc.SetModifiedFlag(true);
     const std::string path = m_folder / "a.vxm";
     m_ui.chosenPaths.push_back(path);
@@ -230,7 +236,7 @@ TEST_P(DocManagerSaveTest, WritesInPlaceOrAsksForANameProposingTheOldPath) {
     const std::string path = WriteBike("bike.vxm", 9000);
     ASSERT_EQ(m_manager.OpenDocumentFile(path), Result::Loaded);
     GetParam().spoil(path);
-    m_doc.m_spec.m_revLimit = 9500;
+    SetRevLimit(9500);
     m_doc.SetModifiedFlag(true);
     const std::string other = m_folder / "other.vxm";
     if (GetParam().asksForAName) {
@@ -308,7 +314,7 @@ class DocManagerQuestionTest : public DocManagerTest,
 
 TEST_P(DocManagerQuestionTest, GoesOnOnlyAfterNoOrASaveThatHappened) {
     ASSERT_TRUE(m_manager.OnFileNew());
-    m_doc.m_spec.m_revLimit = 4000;
+    SetRevLimit(4000);
     m_doc.SetModifiedFlag(true);
     m_ui.answers.push_back(GetParam().answer);
     if (GetParam().answer == MessageAnswer::Yes) {
@@ -378,7 +384,7 @@ TEST_F(DocManagerTest, AFormThatHoldsNoNumberStopsEverySave) {
 TEST_F(DocManagerTest, EverySaveWritesWhatTheFormHolds) {
     ASSERT_TRUE(m_manager.OnFileNew());
     m_manager.SetFormToDocument([&] {
-        m_doc.m_spec.m_revLimit = 8800;
+        SetRevLimit(8800);
         return true;
     });
     m_doc.SetModifiedFlag(true);
@@ -400,7 +406,7 @@ TEST_F(DocManagerTest, ASaveIntoAReadOnlyFolderFailsAndKeepsTheDocumentModified)
     fs::permissions(m_folder / "ro", fs::perms(0555));
     const auto before = ReadBytes(path);
     const auto attempt = [&] {
-        m_doc.m_spec.m_revLimit = 1;
+        SetRevLimit(1);
         m_doc.SetModifiedFlag(true);
         m_ui.answers.push_back(MessageAnswer::Yes);
         const bool saved = m_manager.OnFileSave();

@@ -69,7 +69,7 @@ TEST_F(VexmorAppTest, ARelativeFileNameIsTakenFromTheFolderItWasStartedIn) {
     ASSERT_TRUE(m_app.InitInstance(Context({"bike.vxm"})));
     EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), QStringLiteral("bike.vxm - Vexmor"));
     EXPECT_EQ(m_app.GetDocument().GetPathName(), bike);
-    EXPECT_EQ(m_app.GetDocument().m_spec.m_revLimit, 11000.0);
+    EXPECT_EQ(m_app.GetDocument().Record().m_revLimit, 11000.0);
     EXPECT_EQ(m_app.GetRecentFileList()[0], bike);
 }
 
@@ -85,7 +85,7 @@ TEST_F(VexmorAppTest, AFileNameThatIsNotUtf8OpensItsFile) {
     EXPECT_EQ(process.args, std::vector<std::string>{name});
     ASSERT_TRUE(m_app.InitInstance(Context(process.args)));
     EXPECT_EQ(m_app.GetDocument().GetPathName(), bike);
-    EXPECT_EQ(m_app.GetDocument().m_spec.m_revLimit, 11000.0);
+    EXPECT_EQ(m_app.GetDocument().Record().m_revLimit, 11000.0);
     EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), QStringLiteral("lat\uFFFD.vxm - Vexmor"));
 }
 
@@ -207,7 +207,7 @@ TEST_F(VexmorAppTest, NewAfterAnOpenFileGivesUntitledAgain) {
     ASSERT_TRUE(m_app.InitInstance(Context({WriteBike(m_startFolder + "/bike.vxm", 11000)})));
     m_app.GetMainFrame()->Commands().Execute(ID_FILE_NEW);
     EXPECT_EQ(m_app.GetMainFrame()->windowTitle(), QStringLiteral("Untitle - Vexmor"));
-    EXPECT_EQ(m_app.GetDocument().m_spec.m_revLimit, 0.0);
+    EXPECT_EQ(m_app.GetDocument().Record().m_revLimit, 0.0);
 }
 
 TEST_F(VexmorAppTest, CtrlOChoosesAFileThroughTheOpenDialog) {

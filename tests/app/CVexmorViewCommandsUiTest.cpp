@@ -53,7 +53,7 @@ protected:
 
     // What an open does: the file's record becomes the document's, then the initial update.
     void Load(const VehicleSpec& record) {
-        m_doc.m_spec = record;
+        m_doc.SetRecord(record);
         m_view->OnInitialUpdate();
     }
 

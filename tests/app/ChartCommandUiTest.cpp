@@ -12,6 +12,7 @@
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
+#include "support/CaseName.h"
 #include "support/ChildProcess.h"
 #include "support/ExampleVehicles.h"
 #include "support/FifoReader.h"
@@ -24,8 +25,10 @@ namespace {
 class ChartCommand : public UiTest {
 protected:
     std::string SaveSixGearFile() {
+        VehicleSpec record;
+        SetSixGears(record);
         CVexmorDoc doc;
-        SetSixGears(doc.m_spec);
+        doc.SetRecord(record);
         const std::string file = Path(QStringLiteral("six.vxm")).toStdString();
         EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
         return file;
@@ -49,9 +52,10 @@ TEST_F(ChartCommand, WritesTheChartTheWindowComposes) {
 
     CVexmorDoc doc;
     ASSERT_FALSE(doc.OnOpenDocument(file).has_value());
-    const TopSpeedResult result = CalculateTopSpeed(doc.m_spec);
+    VehicleSpec record = doc.Record();
+    const TopSpeedResult result = CalculateTopSpeed(record);
     const QImage expected =
-        ComposeChart(BuildChartLines(ChartInputsOf(doc.m_spec, result.circumferenceKm)), colors);
+        ComposeChart(BuildChartLines(ChartInputsOf(record, result.circumferenceKm)), colors);
     const QImage written(png);
     ASSERT_EQ(written.size(), QSize(480, 340));
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected);
@@ -107,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(ChartCommand, ChartOverItsInput,
                                                   [](const std::string& f, const std::string& o) {
                                                       std::filesystem::create_hard_link(f, o);
                                                   }}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(ChartCommand, FifoIsWrittenIntoAndStaysAFifo) {
     const std::string file = SaveSixGearFile();

@@ -83,7 +83,7 @@ TEST_F(FileCommands, TheFirstEditAppendsOneMarkerAndFurtherEditsNoMore) {
     QTest::keyClicks(Box(IDC_REV_LIMIT), QStringLiteral("2000"));
     Type(IDC_VEHICLE_NAME, QStringLiteral("CB"));
     EXPECT_EQ(Title(), "Untitle - Vexmor *");
-    EXPECT_EQ(Doc().m_spec.m_revLimit, 0.0); // only a save copies the form
+    EXPECT_EQ(Doc().Record().m_revLimit, 0.0); // only a save copies the form
 }
 
 TEST_F(FileCommands, NewEmptiesTheDocumentAndTheFormAfterTheQuestion) {
@@ -91,8 +91,8 @@ TEST_F(FileCommands, NewEmptiesTheDocumentAndTheFormAfterTheQuestion) {
     m_ui.answers.push_back(MessageAnswer::No);
     Command(ID_FILE_NEW);
     EXPECT_EQ(m_ui.messages, std::vector<std::string>{"bike.vxm への変更を保存しますか?"});
-    EXPECT_EQ(Doc().m_spec.m_revLimit, 0.0);
-    EXPECT_EQ(Doc().m_spec.m_vehicleName, "");
+    EXPECT_EQ(Doc().Record().m_revLimit, 0.0);
+    EXPECT_EQ(Doc().Record().m_vehicleName, "");
     EXPECT_EQ(Doc().GetPathName(), "");
     EXPECT_EQ(Title(), "Untitle - Vexmor");
     EXPECT_FALSE(Doc().IsModified());
@@ -110,7 +110,7 @@ TEST_F(FileCommands, ASuccessfulOpenShowsTheFileUnderItsName) {
     // The question comes only once a file has been chosen.
     EXPECT_EQ(m_ui.transcript, (std::vector<std::string>{
                                    "dialog: 開く", "question: Untitle への変更を保存しますか?"}));
-    EXPECT_EQ(Doc().m_spec.m_revLimit, 12000.0);
+    EXPECT_EQ(Doc().Record().m_revLimit, 12000.0);
     EXPECT_EQ(Doc().GetPathName(), path);
     EXPECT_EQ(Title(), "bike.vxm - Vexmor");
     EXPECT_FALSE(Doc().IsModified());
@@ -131,10 +131,12 @@ class FileCommandsUnchanged : public FileCommands,
 // a New stopped at its question: the document, the title, the form and the edits stay.
 TEST_P(FileCommandsUnchanged, LeavesDocumentTitleAndFormAsTheyWere) {
     const std::string path = OpenAndEdit("bike.vxm", 9000, QStringLiteral("9100"));
-    Doc().m_spec.m_gear1 = 3; // as last copied from the form: nothing may overwrite it
+    VehicleSpec copied = Doc().Record();
+    copied.m_gear1 = 3; // as last copied from the form: nothing may overwrite it
+    Doc().SetRecord(copied);
     GetParam().act(*this, path);
-    EXPECT_EQ(Doc().m_spec.m_gear1, 3.0);
-    EXPECT_EQ(Doc().m_spec.m_revLimit, 9000.0);
+    EXPECT_EQ(Doc().Record().m_gear1, 3.0);
+    EXPECT_EQ(Doc().Record().m_revLimit, 9000.0);
     EXPECT_EQ(Doc().GetPathName(), path);
     EXPECT_EQ(Title(), "bike.vxm - Vexmor *");
     EXPECT_TRUE(Doc().IsModified());
@@ -179,7 +181,7 @@ TEST_F(FileCommands, ARecentFileThatIsGoneIsReportedByFullPathAndLeavesTheList) 
     EXPECT_EQ(m_app.GetRecentFileList()[0], path);
     // The open never started: the document is the one it was, modified as before.
     EXPECT_EQ(Doc().GetPathName(), path);
-    EXPECT_EQ(Doc().m_spec.m_revLimit, 9000.0);
+    EXPECT_EQ(Doc().Record().m_revLimit, 9000.0);
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_EQ(Title(), "bike.vxm - Vexmor *");
     EXPECT_EQ(RevLimitBox(), "9100");
@@ -192,7 +194,7 @@ TEST_F(FileCommands, ATruncatedFileResetsTheDocumentWhileTheFormKeepsItsValues) 
     m_ui.answers.push_back(MessageAnswer::No);
     Command(ID_FILE_OPEN);
     EXPECT_EQ(m_ui.messages.back(), "予期しないﾌｧｲﾙ形式です。");
-    EXPECT_EQ(Doc().m_spec.m_revLimit, 0.0);
+    EXPECT_EQ(Doc().Record().m_revLimit, 0.0);
     EXPECT_EQ(Doc().GetPathName(), "");
     EXPECT_EQ(Title(), "Untitle - Vexmor");
     EXPECT_FALSE(Doc().IsModified());
@@ -208,7 +210,7 @@ TEST_F(FileCommands, TheMenusOpenClearsTheDocumentBeforeItsDialog) {
     Command(ID_MENU_OPEN);
     EXPECT_EQ(m_ui.transcript, (std::vector<std::string>{
                                    "question: bike.vxm への変更を保存しますか?", "dialog: 開く"}));
-    EXPECT_EQ(Doc().m_spec.m_revLimit, 0.0);
+    EXPECT_EQ(Doc().Record().m_revLimit, 0.0);
     EXPECT_EQ(Doc().GetPathName(), "");
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Title(), "bike.vxm - Vexmor *");
@@ -242,7 +244,7 @@ TEST_P(FileCommandsSave, WritesTheTypedValuesUnderTheChosenName) {
     ASSERT_EQ(m_ui.fileDialogs.size(), 1u);
     EXPECT_EQ(m_ui.fileDialogs[0].proposedPath, "Untitle.vxm");
     EXPECT_EQ(RevLimitIn(path), 10500.0);
-    EXPECT_EQ(Doc().m_spec.m_revLimit, 10500.0);
+    EXPECT_EQ(Doc().Record().m_revLimit, 10500.0);
     EXPECT_EQ(Doc().GetPathName(), path);
     EXPECT_EQ(Title(), "typed.vxm - Vexmor");
     EXPECT_FALSE(Doc().IsModified());
@@ -341,7 +343,7 @@ TEST_F(FileCommands, TheMenusOpenStopsWhenTheSaveItAskedForIsCancelled) {
               (std::vector<std::string>{"question: Untitle への変更を保存しますか?",
                                         "dialog: 名前を付けて保存"}));
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(Doc().m_spec.m_revLimit, 9100.0); // the form was copied for the save
+    EXPECT_EQ(Doc().Record().m_revLimit, 9100.0); // the form was copied for the save
     EXPECT_EQ(Title(), "Untitle - Vexmor *");
 }
 

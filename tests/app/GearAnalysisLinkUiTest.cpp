@@ -41,9 +41,11 @@ protected:
         UiTest::SetUp();
         m_exeFolder = Path(QStringLiteral("exe")).toStdString();
         fs::create_directories(m_exeFolder);
+        VehicleSpec record;
+        SetSixGears(record);
+        record.m_vehicleName = "SIX";
         CVexmorDoc doc;
-        SetSixGears(doc.m_spec);
-        doc.m_spec.m_vehicleName = "SIX";
+        doc.SetRecord(record);
         m_bike = Path(QStringLiteral("six.vxm")).toStdString();
         ASSERT_FALSE(doc.OnSaveDocument(m_bike).has_value());
     }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "chart/ChartGeometry.h"
+#include "support/CaseName.h"
 #include "support/ExampleVehicles.h"
 #include "support/SixGearChartInputs.h"
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/PerformanceModel.h"
+#include "support/CaseName.h"
 #include "support/ExampleVehicles.h"
 
 namespace {
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TopCase{"tops out in 5th by drag", 0.40, 215.4175, 5, TopSpeedLimit::Drag},
                     TopCase{"rev limit in 6th", 0.15, 282.6, 6, TopSpeedLimit::RevLimit},
                     TopCase{"no air at all", 0.0, 282.6, 6, TopSpeedLimit::RevLimit}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(PerformanceModel, LaunchLimitCapsTheAcceleration) {
     // 200 N·m leaves more than 0.5 g to spare up to 400 m: a = 4.903 m/s² throughout.

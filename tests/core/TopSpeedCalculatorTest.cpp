@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/TopSpeedCalculator.h"
+#include "support/CaseName.h"
 #include "support/ExampleVehicles.h"
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include "core/TorqueCurve.h"
 
+#include "support/CaseName.h"
+
 namespace {
 
 TEST(TorqueFromPower, DividesPowerByAngularSpeedInEachUnit) {
@@ -62,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"negative torque", {{2000, 50}, {3000, -1}}, TorqueCurveFault::NegativeTorque, 1},
         FaultCase{
             "torque not a number", {{2000, kNaN}, {3000, 1}}, TorqueCurveFault::NegativeTorque, 0}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TorqueCurve, EveryFaultHasText) {
     for (auto kind : {TorqueCurveFault::TooFewPoints, TorqueCurveFault::RpmNotPositive,

@@ -5,6 +5,8 @@
 
 #include "core/TorqueFileReader.h"
 
+#include "support/CaseName.h"
+
 namespace {
 
 const TorqueCurve* CurveOf(const std::variant<TorqueCurve, TorqueFileError>& read) {
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"infinity", "3000,45\n6000,inf\n", 2},
                     RefusedCase{"binary", std::string("3000,45\n\0\x01\x02\x7f", 12), 0},
                     RefusedCase{"escape sequence", "3000,45\n\x1b[2J6000,50\n", 0}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TorqueFile, RefusesAMillionLinesAndHugeFilesBeforeParsing) {
     std::string million;

@@ -15,21 +15,25 @@
 namespace {
 
 TEST(CVexmorDoc, NewDocumentIsTheDefaultRecord) {
+    VehicleSpec old;
+    old.m_gear3 = 1.5;
+    old.m_vehicleName = "old";
     CVexmorDoc doc;
-    doc.m_spec.m_gear3 = 1.5;
-    doc.m_spec.m_vehicleName = "old";
+    doc.SetRecord(old);
     doc.SetModifiedFlag();
     EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(doc.m_spec.m_gear3, 0.0);
-    EXPECT_TRUE(doc.m_spec.m_vehicleName.empty());
+    EXPECT_EQ(doc.Record().m_gear3, 0.0);
+    EXPECT_TRUE(doc.Record().m_vehicleName.empty());
     EXPECT_FALSE(doc.IsModified());
 }
 
 TEST(CVexmorDoc, SerializeStoresAndLoadsTheRecord) {
+    VehicleSpec record;
+    record.m_gear1 = 2.846;
+    record.m_tireWidth = 180;
+    record.m_vehicleName = "隼";
     CVexmorDoc saved;
-    saved.m_spec.m_gear1 = 2.846;
-    saved.m_spec.m_tireWidth = 180;
-    saved.m_spec.m_vehicleName = "隼";
+    saved.SetRecord(record);
     CMemFile file;
     CArchive store(file, CArchive::store);
     saved.Serialize(store);
@@ -38,9 +42,9 @@ TEST(CVexmorDoc, SerializeStoresAndLoadsTheRecord) {
     CArchive load(input, CArchive::load);
     CVexmorDoc loaded;
     loaded.Serialize(load);
-    EXPECT_EQ(loaded.m_spec.m_gear1, 2.846);
-    EXPECT_EQ(loaded.m_spec.m_tireWidth, 180.0);
-    EXPECT_EQ(loaded.m_spec.m_vehicleName, "隼");
+    EXPECT_EQ(loaded.Record().m_gear1, 2.846);
+    EXPECT_EQ(loaded.Record().m_tireWidth, 180.0);
+    EXPECT_EQ(loaded.Record().m_vehicleName, "隼");
 }
 
 TEST(CVexmorDoc, LoadEndingInTheNameHasAlreadySetEveryNumber) {
@@ -51,11 +55,13 @@ TEST(CVexmorDoc, LoadEndingInTheNameHasAlreadySetEveryNumber) {
     bytes.push_back(0x05);                    // a name of five bytes that never arrive
     CMemFile input(bytes);
     CArchive load(input, CArchive::load);
+    VehicleSpec kept;
+    kept.m_vehicleName = "kept";
     CVexmorDoc doc;
-    doc.m_spec.m_vehicleName = "kept";
+    doc.SetRecord(kept);
     EXPECT_THROW(doc.Serialize(load), CArchiveException);
-    EXPECT_EQ(doc.m_spec.m_driveTeeth, 2.0);
-    EXPECT_EQ(doc.m_spec.m_vehicleName, "kept");
+    EXPECT_EQ(doc.Record().m_driveTeeth, 2.0);
+    EXPECT_EQ(doc.Record().m_vehicleName, "kept");
 }
 
 BikeExtras RolloutOnly(double mm) {

@@ -14,6 +14,7 @@
 #include "document/CVexmorDoc.h"
 #include "document/GearingFile.h"
 #include "framework/DocumentFile.h"
+#include "support/CaseName.h"
 #include "support/ChildProcess.h"
 #include "support/SmallFileSystem.h"
 #include "support/TempFolder.h"
@@ -47,7 +48,7 @@ VehicleSpec SampleSpec(const std::string& name = "CBR 隼") {
 
 std::optional<std::string> Save(const std::string& path, const VehicleSpec& record) {
     CVexmorDoc doc;
-    doc.m_spec = record;
+    doc.SetRecord(record);
     return WriteDocumentFile(path, doc);
 }
 
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return d / "a.vxm";
                  },
                  kBadFormat}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 class SaveFailure : public testing::TestWithParam<FileCase> {};
 
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  return d / "sub.vxm";
                              },
                              kDenied}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 class DocumentFileTest : public testing::Test {
 protected:
@@ -229,8 +230,8 @@ TEST_F(DocumentFileTest, SavedFileReadsBackAndHasExactlyTheCodecBytes) {
     EXPECT_EQ(ReadBytes(path), WriteGearingFile(SampleSpec()));
     CVexmorDoc doc;
     ASSERT_EQ(ReadDocumentFile(path, doc), std::nullopt);
-    EXPECT_EQ(doc.m_spec.m_gear1, 2.846);
-    EXPECT_EQ(doc.m_spec.m_vehicleName, "CBR 隼");
+    EXPECT_EQ(doc.Record().m_gear1, 2.846);
+    EXPECT_EQ(doc.Record().m_vehicleName, "CBR 隼");
     EXPECT_EQ(m_dir.Names(), std::vector<std::string>{"bike.vxm"});
 }
 
@@ -265,7 +266,7 @@ TEST_F(DocumentFileTest, OthersMayReadWhileWeRead) {
     HeldLock reader(path, LOCK_SH);
     CVexmorDoc doc;
     EXPECT_EQ(ReadDocumentFile(path, doc), std::nullopt);
-    EXPECT_EQ(doc.m_spec.m_vehicleName, "old");
+    EXPECT_EQ(doc.Record().m_vehicleName, "old");
 }
 
 TEST_F(DocumentFileTest, RelativePathIsShownInFull) {

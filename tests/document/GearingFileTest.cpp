@@ -10,6 +10,8 @@
 
 #include "document/GearingFile.h"
 
+#include "support/CaseName.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -167,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         // CP932 stores the yen sign as 5C, which reads back as a backslash.
         NameBytesCase{
             "a character CP932 reads back as another", "¥", {0xFF, 0xFE, 0xFF, 0x01, 0xA5, 0x00}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(GearingFile, WideNameOfMoreThan254UnitsUsesTheLongerCount) {
     std::string name = "😀";
@@ -216,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0x04, 'A', 0x80, 0x85, 0x40},
                  "A\uFFFD\uFFFD"},
         ReadCase{"a lead byte at the end of the name", {0x02, 'A', 0x8E}, "A\uFFFD"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 struct BadCase {
     const char* what;
@@ -263,6 +265,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"a wide marker twice",
                 Concat(ZeroNumbers(), {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x00}),
                 GearingFileError::badFormat}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "form/CVexmorView.h"
+#include "form/ViewCommandIds.h"
 #include "framework/CProfile.h"
 #include "support/ExampleVehicles.h"
 #include "support/SixGearChartInputs.h"
@@ -35,6 +36,8 @@ protected:
     QRgb At(int x, int y) { return m_view.Surface().Image().pixel(x, y); }
     // Plot pixel, relative to the chart's top-left corner at client (385, 15).
     QRgb Plot(int x, int y) { return At(385 + x, 15 + y); }
+    // A menu command, run as the frame runs it: through the view's dispatch table.
+    void Run(int id) { (*m_view.Commands().FindHandler(id))(); }
 };
 
 TEST_F(ChartOnForm, PaintDrawsTheChartBesideTheForm) {
@@ -105,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, PointerOffTheChart,
 
 TEST_F(ChartOnForm, CrosshairIsTheBackgroundsInverse) {
     m_ui.chosenColors = {0x808080};
-    m_view.OnOptionBackColor();
+    Run(ID_OPTION_BACKCOLOR);
     m_view.OnMouseMove({600, 100});
     EXPECT_EQ(Plot(0, 0), 0xFF808080);
     EXPECT_EQ(At(600, 300), 0xFF7F7F7F);
@@ -113,7 +116,7 @@ TEST_F(ChartOnForm, CrosshairIsTheBackgroundsInverse) {
 
 TEST_F(ChartOnForm, ColourDialogOpensOnTheCurrentColourAndAChoiceRedraws) {
     m_ui.chosenColors = {0x0000FF}; // red
-    m_view.OnOptionDataColor();
+    Run(ID_OPTION_DATACOLOR);
     EXPECT_EQ(m_ui.colorDialogs, std::vector<uint32_t>{65535});
     EXPECT_EQ(m_view.Chart().Colors().data, 0x0000FFu);
     EXPECT_EQ(Plot(127, 280), 0xFFFF0000);
@@ -122,7 +125,7 @@ TEST_F(ChartOnForm, ColourDialogOpensOnTheCurrentColourAndAChoiceRedraws) {
 TEST_F(ChartOnForm, CancelledColourDialogKeepsTheColourAndStillRedraws) {
     m_view.OnMouseMove({600, 100});
     m_ui.chosenColors = {std::nullopt};
-    m_view.OnOptionLineColor();
+    Run(ID_OPTION_LINECOLOR);
     EXPECT_EQ(m_view.Chart().Colors().line, 16711680u);
     EXPECT_EQ(Plot(0, 320), kBlue);
     EXPECT_NE(At(600, 300), kWhite) << "the redraw wipes the crosshair";
