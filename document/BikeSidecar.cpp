@@ -181,6 +181,11 @@ void BikeSidecar::SetExtras(const BikeExtras& extras) {
     MergeExtrasIntoJson(extras, m_root);
     if (performanceChanged)
         PerformanceSection::Write(*extras.performance, m_root["engine"], m_root["rider"]);
+    // The extras are what the file now says, so that what is saved reads back equal: a section
+    // left as it was, or one with nothing known in it, reads back the way the file has it.
+    auto reread = Parse(Text(), {});
+    if (auto* sidecar = std::get_if<BikeSidecar>(&reread))
+        m_extras = std::move(sidecar->m_extras);
 }
 
 const json* BikeSidecar::Section(const std::string& key) const {

@@ -17,10 +17,15 @@ void Check(bool condition) {
         std::abort();
 }
 
+// A figure the rider can type: the pages take only positive ones.
+double Positive(FuzzedDataProvider& input) {
+    return input.ConsumeFloatingPointInRange<double>(0.001, 1e9);
+}
+
 std::optional<double> Length(FuzzedDataProvider& input) {
     if (input.ConsumeBool())
         return std::nullopt;
-    return input.ConsumeFloatingPointInRange<double>(0.001, 1e9);
+    return Positive(input);
 }
 
 BikeExtras PickExtras(FuzzedDataProvider& input) {
@@ -41,7 +46,7 @@ BikeExtras PickExtras(FuzzedDataProvider& input) {
         if (input.ConsumeBool())
             speedometer.sensor = static_cast<SpeedSensor>(input.ConsumeIntegralInRange(0, 2));
         for (int n = input.ConsumeIntegralInRange(0, 3); n > 0; --n)
-            speedometer.calibration.push_back({*Length(input), *Length(input)});
+            speedometer.calibration.push_back({Positive(input), Positive(input)});
         extras.speedometer = speedometer;
     }
     extras.tyreRolloutMm = Length(input);
@@ -49,7 +54,8 @@ BikeExtras PickExtras(FuzzedDataProvider& input) {
 }
 
 bool Known(const std::string& key) {
-    return key == "vexmor" || key == "chain" || key == "speedometer" || key == "tyre";
+    return key == "vexmor" || key == "chain" || key == "speedometer" || key == "tyre" ||
+           key == "engine" || key == "rider";
 }
 
 } // namespace

@@ -56,7 +56,7 @@ protected:
             if (const auto error = doc.OnOpenDocument(path))
                 result.error = *error;
             else
-                result.record = doc.m_spec;
+                result.record = doc.Record();
             return result;
         };
         sources.savedDocumentPath = [this] { return m_savedPath; };
@@ -194,7 +194,7 @@ TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheDifferences) {
     const std::string shorter = (Path(QStringLiteral("short.vxm"))).toStdString();
     {
         CVexmorDoc doc;
-        doc.m_spec = SixGears(3.0);
+        doc.SetRecord(SixGears(3.0));
         ASSERT_FALSE(doc.OnSaveDocument(shorter).has_value());
     }
     ShowBike(TwinInputs());

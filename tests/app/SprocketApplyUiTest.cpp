@@ -25,9 +25,11 @@ protected:
         const std::string exe = Path(QStringLiteral("exe")).toStdString();
         std::filesystem::create_directories(exe);
         CVexmorDoc doc;
-        SetSixGears(doc.m_spec);
-        doc.m_spec.m_driveTeeth = 16;
-        doc.m_spec.m_drivenTeeth = 43;
+        VehicleSpec record;
+        SetSixGears(record);
+        record.m_driveTeeth = 16;
+        record.m_drivenTeeth = 43;
+        doc.SetRecord(record);
         const std::string bike = Path(QStringLiteral("six.vxm")).toStdString();
         ASSERT_FALSE(doc.OnSaveDocument(bike).has_value());
         ASSERT_TRUE(m_app->InitInstance(StartupContext{exe, exe, {bike}, {}}));

@@ -62,6 +62,20 @@ TEST(BikeSidecar, WrittenExtrasReadBackEqual) {
     EXPECT_EQ(Parsed(sidecar.Text()).Root().at("vexmor"), 1);
 }
 
+// What the document holds after an edit is what the file it saves reads back as: a chain with
+// no known figure left, or engine and rider figures the edit did not carry, are kept as the
+// file keeps them.
+TEST(BikeSidecar, ExtrasAfterAnEditAreWhatTheSavedFileReadsBackAs) {
+    BikeSidecar sidecar = Parsed(R"({"chain": {"size": "520", "brand": "DID"},
+        "engine": {"torque_curve": [[3000, 40], [9000, 60]]}})");
+    BikeExtras extras;
+    extras.chain = ChainExtras{};
+    extras.tyreRolloutMm = 1950;
+    sidecar.SetExtras(extras);
+    EXPECT_EQ(sidecar.Extras(), Parsed(sidecar.Text()).Extras());
+    EXPECT_TRUE(sidecar.Extras().performance);
+}
+
 TEST(BikeSidecar, KeysItDoesNotKnowSurviveARewrite) {
     BikeSidecar sidecar = Parsed(R"({"vexmor": 1, "engine": {"curve": [[3000, 40.5]]},
         "chain": {"links": 112, "brand": "DID", "note": null},
