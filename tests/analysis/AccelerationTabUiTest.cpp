@@ -16,8 +16,8 @@
 #include "core/TorqueFileReader.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
+#include "support/AnalysisWindowFixture.h"
 #include "support/ExampleVehicles.h"
-#include "support/UiTestFixture.h"
 
 namespace {
 
@@ -43,26 +43,12 @@ PerformanceResult ModelResult(const VehicleSpec& bike, const PerformanceInputs& 
         .Evaluate();
 }
 
-class AccelerationTabTest : public UiTest {
+class AccelerationTabTest : public AnalysisWindowTest {
 protected:
-    std::string m_savedPath;
     GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
 
     GearAnalysisSources Sources() {
-        GearAnalysisSources sources;
-        sources.readGearingFile = [](const std::string& path) {
-            CVexmorDoc doc;
-            GearAnalysisSources::ReadResult result;
-            if (const auto error = doc.OnOpenDocument(path))
-                result.error = *error;
-            else
-                result.record = doc.Record();
-            return result;
-        };
-        sources.savedDocumentPath = [this] { return m_savedPath; };
-        sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
-            return FileErrorMessage(cause, path);
-        };
+        GearAnalysisSources sources = AnalysisWindowTest::Sources();
         sources.readTorqueFile = [](const std::string& path) {
             GearAnalysisSources::BytesResult result;
             QFile file(QString::fromStdString(path));

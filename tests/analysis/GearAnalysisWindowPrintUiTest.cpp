@@ -8,9 +8,9 @@
 #include "analysis/GearingSheet.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
+#include "support/AnalysisWindowFixture.h"
 #include "support/ExampleVehicles.h"
 #include "support/PdfTools.h"
-#include "support/UiTestFixture.h"
 
 namespace {
 
@@ -22,36 +22,9 @@ VehicleSpec SixGears(const char* name, double secondary = 2.5) {
     return record;
 }
 
-class GearAnalysisWindowPrintTest : public UiTest {
+class GearAnalysisWindowPrintTest : public AnalysisWindowTest {
 protected:
-    std::string m_savedPath;
     GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
-
-    GearAnalysisSources Sources() {
-        GearAnalysisSources sources;
-        sources.readGearingFile = [](const std::string& path) {
-            CVexmorDoc doc;
-            GearAnalysisSources::ReadResult result;
-            if (const auto error = doc.OnOpenDocument(path))
-                result.error = *error;
-            else
-                result.record = doc.Record();
-            return result;
-        };
-        sources.savedDocumentPath = [this] { return m_savedPath; };
-        sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
-            return FileErrorMessage(cause, path);
-        };
-        return sources;
-    }
-
-    std::string Save(const VehicleSpec& record, const QString& name) {
-        CVexmorDoc doc;
-        doc.SetRecord(record);
-        const std::string file = Path(name).toStdString();
-        EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
-        return file;
-    }
 
     static void ExpectText(const PdfFacts& pdf, std::initializer_list<const char*> texts) {
         for (const char* text : texts)

@@ -21,9 +21,9 @@
 #include "core/GearTableFormats.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
+#include "support/AnalysisWindowFixture.h"
 #include "support/EnglishTexts.h"
 #include "support/ExampleVehicles.h"
-#include "support/UiTestFixture.h"
 #include "widgets/ElidedLabel.h"
 
 namespace {
@@ -36,36 +36,9 @@ VehicleSpec SixGears(double secondary = 2.5) {
     return record;
 }
 
-class GearAnalysisWindowTest : public UiTest {
+class GearAnalysisWindowTest : public AnalysisWindowTest {
 protected:
-    std::string m_savedPath;
     GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
-
-    GearAnalysisSources Sources() {
-        GearAnalysisSources sources;
-        sources.readGearingFile = [](const std::string& path) {
-            CVexmorDoc doc;
-            GearAnalysisSources::ReadResult result;
-            if (const auto error = doc.OnOpenDocument(path))
-                result.error = *error;
-            else
-                result.record = doc.Record();
-            return result;
-        };
-        sources.savedDocumentPath = [this] { return m_savedPath; };
-        sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
-            return FileErrorMessage(cause, path);
-        };
-        return sources;
-    }
-
-    std::string Save(const VehicleSpec& record, const QString& name) {
-        CVexmorDoc doc;
-        doc.SetRecord(record);
-        const std::string file = Path(name).toStdString();
-        EXPECT_FALSE(doc.OnSaveDocument(file).has_value());
-        return file;
-    }
 
     QTableWidget* Table() const { return m_window.findChild<QTableWidget*>(); }
     QString Cell(int row, int column) const { return Table()->item(row, column)->text(); }
