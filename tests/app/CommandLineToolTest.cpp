@@ -7,22 +7,11 @@
 
 #include "app/CommandLineTool.h"
 #include "document/GearingFile.h"
+#include "support/CommandLineRun.h"
 #include "support/ExampleVehicles.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-struct ToolRun {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const auto status = RunCommandLineTool(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::string TestData(const std::string& name) {
     const char* folder = std::getenv("VEXMOR_TEST_DATA");

@@ -6,22 +6,11 @@
 
 #include "app/CommandLineTool.h"
 #include "document/GearingFile.h"
+#include "support/CommandLineRun.h"
 #include "support/ExampleVehicles.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-struct ToolRun {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const auto status = RunCommandLineTool(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 void WriteText(const std::string& path, const std::string& text) {
     WriteBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));

@@ -6,6 +6,7 @@
 
 #include "app/CommandLineTool.h"
 #include "document/GearingFile.h"
+#include "support/CommandLineRun.h"
 #include "support/ExampleVehicles.h"
 #include "support/TempFolder.h"
 
@@ -14,12 +15,6 @@ namespace {
 constexpr const char* kHeader =
     "front,rear,ratio,ratio_change_percent,top_speed,cruise_rpm,links_exact,links_needed,"
     "axle_move_mm,fits_current_chain,hunting_tooth,speedo_reads,speedo_error_percent\n";
-
-struct ToolRun {
-    std::optional<int> status;
-    std::string out;
-    std::string err;
-};
 
 // The example bike (197.8 km/h on 15/45) on 16/43, with the worked example's 520 chain of 112
 // links. Figures below are worked by hand from the relations in the core tests.
@@ -33,9 +28,7 @@ protected:
     }
     ToolRun Run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--sprockets", m_bike});
-        std::ostringstream out, err;
-        const auto status = RunCommandLineTool(args, out, err);
-        return {status, out.str(), err.str()};
+        return RunTool(args);
     }
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
