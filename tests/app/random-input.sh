@@ -55,6 +55,9 @@ fail_run() {
     echo "-- program's standard error:"; cat "$app_stderr"
     exit 1
 }
+# A step of this script that fails where no check expected it still says so, with the seed.
+set -E
+trap 'fail_run "the step at line $LINENO failed: $BASH_COMMAND"' ERR
 check_alive() {
     kill -0 "$app_pid" 2>/dev/null && return 0
     local status=0
@@ -69,8 +72,10 @@ check_stderr() {
 
 # The main window: its title ends in " - Vexmor", with " *" when modified. Raising it to the
 # top recreates it, so it is looked up each time.
+# While the window is being recreated none matches: that is an empty answer, not a failure
+# (under pipefail it would end the run without a word).
 main_window() {
-    xdotool search --onlyvisible --name ' - Vexmor( \*)?$' 2>/dev/null | tail -n1
+    { xdotool search --onlyvisible --name ' - Vexmor( \*)?$' 2>/dev/null || true; } | tail -n1
 }
 # The newest visible named window that is not the main window: a dialog or a message box.
 dialog_window() {
@@ -98,7 +103,7 @@ check_answers() {
     [ -n "$target" ] || { check_alive; return 0; }
     xdotool windowfocus --sync "$target" 2>/dev/null || true
     before=$(user_times)
-    xdotool key shift
+    send key shift
     for _ in $(seq 100); do
         [ "$(user_times)" != "$before" ] && return 0
         sleep 0.1
@@ -107,6 +112,12 @@ check_answers() {
     fail_run "the program stopped answering (windows and stamps: $(user_times | tr '\n' ' '))"
 }
 
+# Sends input through xdotool. The window it was meant for may be gone by then (a dialog that
+# closed itself, the main window being recreated): that is noted in the journal, not taken as a
+# failure; whether the program still lives and answers is checked after every action.
+send() {
+    xdotool "$@" 2>/dev/null || echo "  (xdotool $1 was not delivered)" >>"$journal"
+}
 pick() { local options=("$@"); echo "${options[RANDOM % ${#options[@]}]}"; }
 
 main_keys=(0 1 2 3 4 5 6 7 8 9 period minus a z space Tab shift+Tab Return KP_Enter BackSpace
@@ -123,15 +134,15 @@ answer_file_dialog() {
     local dialog=$1
     if (( RANDOM % 4 == 0 )); then
         echo "file dialog: Escape" >>"$journal"
-        xdotool key Escape
+        send key Escape
         return
     fi
     local name
     name="$work/files/$(pick bike1 bike2 bike3 'スズキ' 'a b').vxm"
     echo "file dialog: $name" >>"$journal"
-    xdotool key ctrl+a
-    xdotool type --delay 5 "$name"
-    xdotool key Return
+    send key ctrl+a
+    send type --delay 5 "$name"
+    send key Return
 }
 
 one_action() {
@@ -144,8 +155,8 @@ one_action() {
         *)
             local key
             key=$(pick "${dialog_keys[@]}")
-            echo "dialog '$(xdotool getwindowname "$dialog")': $key" >>"$journal"
-            xdotool key "$key"
+            echo "dialog '$(xdotool getwindowname "$dialog" 2>/dev/null)': $key" >>"$journal"
+            send key "$key"
             ;;
         esac
         return
@@ -158,26 +169,26 @@ one_action() {
         local key
         key=$(pick "${main_keys[@]}")
         echo "key $key" >>"$journal"
-        xdotool key "$key"
+        send key "$key"
         ;;
     4 | 5 | 6)
         local x=$((RANDOM % 896)) y=$((RANDOM % 525)) button
         button=$(pick 1 1 1 3 4 5)
         echo "click $button at $x,$y" >>"$journal"
-        xdotool mousemove --window "$window" "$x" "$y" click "$button"
+        send mousemove --window "$window" "$x" "$y" click "$button"
         ;;
     7)
         local text
         text=$(pick 12.5 0 -3 1e308 99999999999999999999 0.000001 abc 'ｶﾀｶﾅ' 3.21428571428571)
         echo "type $text" >>"$journal"
-        xdotool type --delay 5 -- "$text"
+        send type --delay 5 -- "$text"
         ;;
     *)
         local choice
         choice=$(pick "${menu_choices[@]}")
         echo "menu $choice" >>"$journal"
         # A menu that does not open (its key went to a box) gets no item key either.
-        open_menu "${choice%% *}" && xdotool key ${choice#* }
+        open_menu "${choice%% *}" && send key ${choice#* }
         ;;
     esac
 }
@@ -208,7 +219,7 @@ for _ in $(seq 20); do
     dialog=$(dialog_window)
     [ -n "$dialog" ] || break
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    xdotool key Escape
+    xdotool key Escape || true
     sleep 0.2
 done
 window=$(main_window)
@@ -221,7 +232,7 @@ for _ in $(seq 50); do
     dialog=$(dialog_window)
     if [ -n "$dialog" ]; then
         xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-        xdotool key alt+n
+        xdotool key alt+n || true
     fi
     sleep 0.2
 done

@@ -29,7 +29,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 # How many windows of the program are mapped: its main window and dialogs, and a menu's popup
 # while it is open.
 mapped_windows() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l
+    { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true; } | wc -l
 }
 
 # Presses the menu key $1 (such as alt+f) and waits, up to five seconds, for the menu's popup
