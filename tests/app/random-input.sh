@@ -188,7 +188,9 @@ one_action() {
         choice=$(pick "${menu_choices[@]}")
         echo "menu $choice" >>"$journal"
         # A menu that does not open (its key went to a box) gets no item key either.
-        open_menu "${choice%% *}" && send key ${choice#* }
+        if open_menu "${choice%% *}"; then
+            send key ${choice#* }
+        fi
         ;;
     esac
 }
