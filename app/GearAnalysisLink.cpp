@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+#include "analysis/DocumentSources.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "app/CMainFrame.h"
 #include "app/PerformanceCommand.h"
@@ -12,24 +13,13 @@
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
 #include "framework/CProfile.h"
-#include "framework/FileErrorMessages.h"
 #include "framework/FilePath.h"
 #include "framework/UserInterface.h"
 
 namespace {
 
 GearAnalysisSources SourcesFor(CVexmorDoc& doc) {
-    GearAnalysisSources sources;
-    sources.readGearingFile = [](const std::string& path) {
-        CVexmorDoc file;
-        GearAnalysisSources::ReadResult result;
-        if (const auto error = file.OnOpenDocument(path))
-            result.error = *error;
-        else
-            result.record = file.Record();
-        return result;
-    };
-    sources.savedDocumentPath = [&doc] { return doc.GetPathName(); };
+    GearAnalysisSources sources = DocumentSources([&doc] { return doc.GetPathName(); });
     sources.readTorqueFile = [](const std::string& path) {
         auto read = ReadTorqueFileBytes(path);
         GearAnalysisSources::BytesResult result;
@@ -38,9 +28,6 @@ GearAnalysisSources SourcesFor(CVexmorDoc& doc) {
         else
             result.error = std::get<1>(read);
         return result;
-    };
-    sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
-        return FileErrorMessage(cause, path);
     };
     return sources;
 }

@@ -24,6 +24,7 @@
 #include "form/MainFormTemplate.h"
 #include "support/EnglishTexts.h"
 #include "support/ExampleVehicles.h"
+#include "support/ExecutableFolderFixture.h"
 #include "support/UiTestFixture.h"
 
 namespace {
@@ -94,22 +95,14 @@ TEST_F(TranslationFiles, JapaneseLeavesEveryTextAsItIsAndGoingAwayRestoresIt) {
 }
 
 // The whole program in English, started as the executable starts it.
-class EnglishProgram : public UiTest {
+class EnglishProgram : public ExecutableFolderTest {
 protected:
     EnglishTexts m_english;
-    fs::path m_oldWorkingFolder = fs::current_path();
-    std::string m_exeFolder;
     CVexmorApp m_app{m_ui};
 
     void SetUp() override {
-        UiTest::SetUp();
-        m_exeFolder = Path(QStringLiteral("exe")).toStdString();
-        fs::create_directories(m_exeFolder);
+        ExecutableFolderTest::SetUp();
         m_app.SetLanguage(UiLanguage::English);
-    }
-    void TearDown() override {
-        fs::current_path(m_oldWorkingFolder);
-        UiTest::TearDown();
     }
     bool Start(std::vector<std::string> args = {}) {
         return m_app.InitInstance(StartupContext{m_exeFolder, m_exeFolder, std::move(args), {}});

@@ -18,37 +18,29 @@
 #include "framework/CDocManager.h"
 #include "support/BikeFiles.h"
 #include "support/EnglishTexts.h"
+#include "support/ExecutableFolderFixture.h"
+#include "support/TempFolder.h"
 #include "support/UiTestFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Start-up as the executable does it: an "exe" folder that holds the settings file and a
-// separate folder the process was started from. The test's working folder is restored.
-class VexmorAppTest : public UiTest {
+// Start-up as the executable does it, from a folder of its own that is not the executable's.
+class VexmorAppTest : public ExecutableFolderTest {
 protected:
-    fs::path m_oldWorkingFolder = fs::current_path();
-    std::string m_exeFolder;
     std::string m_startFolder;
     CVexmorApp m_app{m_ui};
 
     void SetUp() override {
-        UiTest::SetUp();
-        m_exeFolder = Path(QStringLiteral("exe")).toStdString();
+        ExecutableFolderTest::SetUp();
         m_startFolder = Path(QStringLiteral("start")).toStdString();
-        fs::create_directories(m_exeFolder);
         fs::create_directories(m_startFolder);
-    }
-    void TearDown() override {
-        fs::current_path(m_oldWorkingFolder);
-        UiTest::TearDown();
     }
 
     StartupContext Context(std::vector<std::string> args = {}) const {
         return StartupContext{m_exeFolder, m_startFolder, std::move(args), {}};
     }
-    std::string SettingsFile() const { return m_exeFolder + "/Vexmor.ini"; }
     void WriteSettings(const std::string& text) const { std::ofstream(SettingsFile()) << text; }
 };
 
@@ -172,8 +164,7 @@ TEST_F(VexmorAppTest, ExitStoresTheViewsColoursBeforeTheRecentList) {
     const std::string bike = WriteBike(m_startFolder + "/bike.vxm", 11000);
     ASSERT_TRUE(m_app.InitInstance(Context({bike})));
     m_app.ExitInstance();
-    std::ifstream in(SettingsFile());
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text = ReadText(SettingsFile());
     const auto colours = text.find("[Vexmor]");
     const auto recent = text.find("[Recent File List]");
     ASSERT_NE(colours, std::string::npos) << text;
@@ -277,8 +268,7 @@ TEST_P(LanguageEntries, WriteTheChoiceAndSayWhenItTakesEffect) {
     const bool english = c.chosen == ID_VIEW_LANGUAGE_ENGLISH;
     EXPECT_EQ(Checked(ID_VIEW_LANGUAGE_ENGLISH), english) << c.what;
     EXPECT_EQ(Checked(ID_VIEW_LANGUAGE_JAPANESE), !english) << c.what;
-    std::ifstream in(SettingsFile());
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string text = ReadText(SettingsFile());
     EXPECT_EQ(text, std::string("[Recent File List]\nFile1=/a.vxm\n[Vexmor]\nBackColor=255\n"
                                 "Language=") +
                         c.writtenValue + "\n")

@@ -12,6 +12,7 @@
 #include "form/MainFormTemplate.h"
 #include "framework/CDocManager.h"
 #include "support/BikeFiles.h"
+#include "support/ExecutableFolderFixture.h"
 #include "support/TempFolder.h"
 #include "support/UiTestFixture.h"
 #include "widgets/CDataExchange.h"
@@ -24,25 +25,23 @@ namespace fs = std::filesystem;
 // document and manager, started without a file in a temporary folder. The file commands are
 // driven as the user drives them: Ctrl+N, Ctrl+O and Ctrl+S send the framework's commands,
 // the File menu sends the form's own, typing goes into the boxes, and the close box closes.
-class FileCommands : public UiTest {
+class FileCommands : public ExecutableFolderTest {
 public:
     using UiTest::m_ui; // the table rows below script it
-    fs::path m_oldWorkingFolder = fs::current_path();
     std::string m_folder;
     CVexmorApp m_app{m_ui};
     CVexmorView* m_view = nullptr;
 
     void SetUp() override {
-        UiTest::SetUp();
-        m_folder = m_dir.path().toStdString();
+        ExecutableFolderTest::SetUp();
+        m_folder = m_exeFolder;
         ASSERT_TRUE(m_app.InitInstance(StartupContext{m_folder, m_folder, {}, {}}));
         m_view = qobject_cast<CVexmorView*>(Frame()->GetView());
         ASSERT_NE(m_view, nullptr);
     }
     void TearDown() override {
         m_app.ExitInstance();
-        fs::current_path(m_oldWorkingFolder);
-        UiTest::TearDown();
+        ExecutableFolderTest::TearDown();
     }
 
     CMainFrame* Frame() const { return m_app.GetMainFrame(); }

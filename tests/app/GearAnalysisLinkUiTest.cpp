@@ -23,6 +23,8 @@
 #include "framework/CDocManager.h"
 #include "framework/CProfile.h"
 #include "support/ExampleVehicles.h"
+#include "support/ExecutableFolderFixture.h"
+#include "support/TempFolder.h"
 #include "support/UiTestFixture.h"
 
 namespace {
@@ -30,17 +32,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The whole program started from a temporary "exe" folder with a six-gear file.
-class GearAnalysisLinkTest : public UiTest {
+class GearAnalysisLinkTest : public ExecutableFolderTest {
 protected:
-    fs::path m_oldWorkingFolder = fs::current_path();
-    std::string m_exeFolder;
     std::string m_bike;
     std::unique_ptr<CVexmorApp> m_app = std::make_unique<CVexmorApp>(m_ui);
 
     void SetUp() override {
-        UiTest::SetUp();
-        m_exeFolder = Path(QStringLiteral("exe")).toStdString();
-        fs::create_directories(m_exeFolder);
+        ExecutableFolderTest::SetUp();
         VehicleSpec record;
         SetSixGears(record);
         record.m_vehicleName = "SIX";
@@ -51,8 +49,7 @@ protected:
     }
     void TearDown() override {
         m_app.reset();
-        fs::current_path(m_oldWorkingFolder);
-        UiTest::TearDown();
+        ExecutableFolderTest::TearDown();
     }
 
     void Start() {
@@ -63,7 +60,6 @@ protected:
         m_app = std::make_unique<CVexmorApp>(m_ui);
         Start();
     }
-    std::string SettingsFile() const { return m_exeFolder + "/Vexmor.ini"; }
     CMainFrame& Frame() const { return *m_app->GetMainFrame(); }
     CVexmorView& View() const { return *static_cast<CVexmorView*>(Frame().GetView()); }
     GearAnalysisWindow* Window() const { return m_app->GetGearAnalysis().Window(); }
@@ -235,10 +231,7 @@ protected:
     QSpinBox* Links() const {
         return Window()->Sprockets()->findChild<QSpinBox*>(QStringLiteral("ChainLinks"));
     }
-    std::string SidecarText() const {
-        std::ifstream in(m_bike + ".json");
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string SidecarText() const { return ReadText(m_bike + ".json"); }
 };
 
 TEST_F(GearAnalysisExtrasTest, WindowHasTheGearsPageFirstThenSprocketsSpeedometerAndAcceleration) {

@@ -64,11 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct SettingCase {
     const char* value;
     std::optional<UiLanguage> expected;

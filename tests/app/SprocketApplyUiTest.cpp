@@ -11,19 +11,18 @@
 #include "form/CVexmorView.h"
 #include "form/MainFormTemplate.h"
 #include "support/ExampleVehicles.h"
+#include "support/ExecutableFolderFixture.h"
 #include "support/UiTestFixture.h"
 
 namespace {
 
 // The whole program on a six-gear bike with 16/43 sprockets.
-class SprocketApplyTest : public UiTest {
+class SprocketApplyTest : public ExecutableFolderTest {
 protected:
     std::unique_ptr<CVexmorApp> m_app = std::make_unique<CVexmorApp>(m_ui);
 
     void SetUp() override {
-        UiTest::SetUp();
-        const std::string exe = Path(QStringLiteral("exe")).toStdString();
-        std::filesystem::create_directories(exe);
+        ExecutableFolderTest::SetUp();
         CVexmorDoc doc;
         VehicleSpec record;
         SetSixGears(record);
@@ -32,11 +31,11 @@ protected:
         doc.SetRecord(record);
         const std::string bike = Path(QStringLiteral("six.vxm")).toStdString();
         ASSERT_FALSE(doc.OnSaveDocument(bike).has_value());
-        ASSERT_TRUE(m_app->InitInstance(StartupContext{exe, exe, {bike}, {}}));
+        ASSERT_TRUE(m_app->InitInstance(StartupContext{m_exeFolder, m_exeFolder, {bike}, {}}));
     }
     void TearDown() override {
         m_app.reset();
-        UiTest::TearDown();
+        ExecutableFolderTest::TearDown();
     }
     CVexmorView& View() const {
         return *static_cast<CVexmorView*>(m_app->GetMainFrame()->GetView());

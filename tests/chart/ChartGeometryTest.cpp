@@ -160,9 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OnlyGear(in, 6, 0.8);
                   },
                   {Data(127, 280, 678, 20)}}),
-    [](const testing::TestParamInfo<LinesCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(ChartLabels, ThirtyFourLabelsInOrder) {
     const auto labels = BuildChartLabels();

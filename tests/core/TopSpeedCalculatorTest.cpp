@@ -125,9 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     s.m_secondaryRatio = 0;
                 },
                 "---Km/h", 0.0, 629.8}),
-    [](const testing::TestParamInfo<Variant>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TopSpeed, CircumferenceIsComputedEvenWithoutAGear) {
     VehicleSpec s = ExampleBike();

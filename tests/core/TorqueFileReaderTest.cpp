@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "core/TorqueFileReader.h"
-
 #include "support/CaseName.h"
 
 namespace {
@@ -47,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"two header lines, byte-order mark",
                  "\xEF\xBB\xBFRun 3\nrpm,Nm\n3000,45.5\n6000,60.25\n9000,52\n"},
         FormCase{"rpm with decimals and a sign", "3000.0;+45,5\n6000,0;60,25\n9000;52\n"}),
-    [](const auto& info) { return "Form" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TorqueFile, TurnsPowerIntoTorque) {
     const auto read = ReadTorqueFile("rpm,kW\n5000,30\n10000,70\n", TorqueColumn::PowerKw);

@@ -278,22 +278,9 @@ TEST_F(DocumentFileTest, RelativePathIsShownInFull) {
     EXPECT_EQ(message, Expand(kNotFound, m_dir / "none.vxm"));
 }
 
-// The save goes through the safe writer, whose promises (links, mode, umask, full disk) its own
-// tests hold; this shows the document's save is one of its callers.
-TEST_F(DocumentFileTest, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
-    fs::create_directory(m_dir / "real");
-    const std::string target = Existing(m_dir, "real/bike.vxm");
-    fs::create_symlink("real/bike.vxm", m_dir / "link.vxm");
-    fs::create_symlink("link.vxm", m_dir / "link2.vxm"); // a chain of two
-
-    ASSERT_EQ(Save(m_dir / "link2.vxm", SampleSpec("new")), std::nullopt);
-
-    EXPECT_TRUE(fs::is_symlink(m_dir / "link.vxm"));
-    EXPECT_TRUE(fs::is_symlink(m_dir / "link2.vxm"));
-    EXPECT_EQ(ReadBytes(target), WriteGearingFile(SampleSpec("new")));
-    EXPECT_EQ(m_dir.Names(m_dir / "real"), std::vector<std::string>{"bike.vxm"});
-}
-
+// The save goes through the safe writer, whose own tests hold its promises (links, mode, owner,
+// umask, full disk, read-only folder); this shows the document's save is one of its callers,
+// and that a full disk reaches the rider as its own message.
 TEST_F(DocumentFileTest, SaveOnAFullFileSystemKeepsTheOldFile) {
     const std::string folder = m_dir / "small";
     fs::create_directory(folder);

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "document/PerformanceSection.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST(PerformanceSection, WritesWhatItReadsAndKeepsKeysItDoesNotKnow) {
 }
 
 struct BadCase {
+    const char* what;
     const char* text;
     const char* namedKey;
 };
@@ -70,17 +72,21 @@ TEST_P(PerformanceSectionRefuses, NamingTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PerformanceSectionRefuses,
-    testing::Values(BadCase{R"({"engine": [1, 2]})", "engine"},
-                    BadCase{R"({"rider": {"mass_kg": "heavy"}})", "rider.mass_kg"},
-                    BadCase{R"({"engine": {"efficiency": null}})", "engine.efficiency"},
-                    BadCase{R"({"engine": {"torque_curve": {"3000": 45}}})", "engine.torque_curve"},
-                    BadCase{R"({"engine": {"torque_curve": [[3000, 45], [4000]]}})",
-                            "engine.torque_curve[1]"},
-                    BadCase{R"({"engine": {"torque_curve": [[3000, 45], [2000, 50]]}})",
-                            "engine.torque_curve[1]"},
-                    BadCase{R"({"engine": {"torque_curve": [[3000, 45]]}})", "engine.torque_curve"},
-                    BadCase{R"({"rider": {"mass_kg": -80}})", "質量"},
-                    BadCase{R"({"engine": {"efficiency": 1.2}})", "駆動効率"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    testing::Values(
+        BadCase{"the engine is no object", R"({"engine": [1, 2]})", "engine"},
+        BadCase{"a mass that is no number", R"({"rider": {"mass_kg": "heavy"}})", "rider.mass_kg"},
+        BadCase{"a null efficiency", R"({"engine": {"efficiency": null}})", "engine.efficiency"},
+        BadCase{"a torque curve that is no list", R"({"engine": {"torque_curve": {"3000": 45}}})",
+                "engine.torque_curve"},
+        BadCase{"a torque point without its torque",
+                R"({"engine": {"torque_curve": [[3000, 45], [4000]]}})", "engine.torque_curve[1]"},
+        BadCase{"torque points out of order",
+                R"({"engine": {"torque_curve": [[3000, 45], [2000, 50]]}})",
+                "engine.torque_curve[1]"},
+        BadCase{"a torque curve of one point", R"({"engine": {"torque_curve": [[3000, 45]]}})",
+                "engine.torque_curve"},
+        BadCase{"a negative mass", R"({"rider": {"mass_kg": -80}})", "質量"},
+        BadCase{"an efficiency above one", R"({"engine": {"efficiency": 1.2}})", "駆動効率"}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 } // namespace

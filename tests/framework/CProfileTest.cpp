@@ -15,11 +15,6 @@
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
@@ -200,25 +195,6 @@ TEST_F(ProfileTest, AFileThatCannotBeReadIsNeverReplaced) {
     EXPECT_EQ(m_profile.GetProfileString("S", "k", "d"), "d");
 }
 
-TEST_F(ProfileTest, WriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
-    const std::string target = m_folder / "real.ini";
-    WriteText(target, "[S]\nk=1\n");
-    std::filesystem::create_symlink(target, m_path);
-    EXPECT_TRUE(m_profile.WriteProfileString("S", "k", "2"));
-    EXPECT_TRUE(std::filesystem::is_symlink(m_path));
-    EXPECT_EQ(ReadText(target), "[S]\nk=2\n");
-}
-
-TEST_F(ProfileTest, WriteKeepsTheFilesPermissionsAndLeavesNoTemporaryFile) {
-    WriteText(m_path, "[S]\nk=1\n");
-    ::chmod(m_path.c_str(), 0640);
-    EXPECT_TRUE(m_profile.WriteProfileString("S", "k", "2"));
-    struct stat st {};
-    ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"Vexmor.ini"});
-}
-
 TEST_F(ProfileTest, ValueWithALineBreakIsRefused) {
     WriteText(m_path, "[S]\nk=1\n");
     EXPECT_FALSE(m_profile.WriteProfileString("S", "k", "2\n[T]"));
@@ -301,14 +277,6 @@ TEST_F(ProfileTest, ReadOnlyFileIsLeftAsItIsEvenByRoot) {
     EXPECT_EQ(st.st_mode & 0777, 0444u);
 }
 
-TEST_F(ProfileTest, DanglingLinkIsWrittenAtItsTarget) {
-    const std::string target = m_folder / "real.ini";
-    std::filesystem::create_symlink(target, m_path);
-    EXPECT_TRUE(m_profile.WriteProfileString("S", "k", "v"));
-    EXPECT_TRUE(std::filesystem::is_symlink(m_path));
-    EXPECT_EQ(ReadText(target), "[S]\nk=v\n");
-}
-
 TEST_F(ProfileTest, ReadsSeeAChangeMadeByAnotherProgram) {
     WriteText(m_path, "[S]\nk=1\n");
     EXPECT_EQ(m_profile.GetProfileString("S", "k"), "1");
@@ -327,8 +295,10 @@ TEST_F(ProfileTest, DamagedFileGivesTheDefaultsAndKeepsItsBytes) {
     EXPECT_EQ(ReadText(m_path), damaged + "[Vexmor]\nLineColor=1\n");
 }
 
-// In a folder that takes no new file the settings file is rewritten where it lies; on a full
-// disk a write must fail before it changes a byte, there as everywhere.
+// The settings file is written through the safe writer, whose own tests hold its promises
+// (links, mode, owner, umask, full disk, read-only folder): on a full disk a write fails and
+// changes no byte, whether the file is replaced or, in a folder that takes no new file,
+// rewritten where it lies.
 class ProfileOnAFullDisk : public testing::TestWithParam<bool> {};
 
 TEST_P(ProfileOnAFullDisk, WriteFailsAndLeavesTheOldFile) {

@@ -103,10 +103,6 @@ protected:
     CProfile m_profile{m_path};
 
     void WriteText(const std::string& text) { std::ofstream(m_path) << text; }
-    std::string ReadText() {
-        std::ifstream in(m_path);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
 };
 
 TEST_F(RecentFileProfileTest, ReadsFileOneToFourAndMissingKeysGiveEmptyEntries) {
@@ -120,7 +116,8 @@ TEST_F(RecentFileProfileTest, WriteRebuildsTheSectionDroppingForeignKeysAndEmpty
     WriteText("[Recent File List]\nFile1=/old\nFile7=/x\nOther=1\n[Settings]\nPreviewPages=2\n");
     const auto list = ListOf({"/b", "/a"});
     list.WriteList(m_profile);
-    EXPECT_EQ(ReadText(), "[Settings]\nPreviewPages=2\n[Recent File List]\nFile1=/a\nFile2=/b\n");
+    EXPECT_EQ(ReadText(m_path),
+              "[Settings]\nPreviewPages=2\n[Recent File List]\nFile1=/a\nFile2=/b\n");
 }
 
 // A name with a line break would write lines of its own (here a stray section) that every
@@ -129,7 +126,7 @@ TEST_F(RecentFileProfileTest, NameWithALineBreakIsNotRemembered) {
     const auto list = ListOf({"/a", "/tmp/x\n[Vexmor]\nBackColor=1.vxm", "/b\r.vxm", "/c\r\n.vxm"});
     EXPECT_EQ(Entries(list), (Paths{"/a", "", "", ""}));
     list.WriteList(m_profile);
-    EXPECT_EQ(ReadText(), "[Recent File List]\nFile1=/a\n");
+    EXPECT_EQ(ReadText(m_path), "[Recent File List]\nFile1=/a\n");
 }
 
 // The settings file's values lose their surrounding blanks: "bike.vxm " would come back as
@@ -137,7 +134,7 @@ TEST_F(RecentFileProfileTest, NameWithALineBreakIsNotRemembered) {
 TEST_F(RecentFileProfileTest, NameWithABlankAtEitherEndIsNotRemembered) {
     const auto list = ListOf({"/a", "/x/bike.vxm ", "/x/bike.vxm\t", " /x/bike.vxm", "/x/b c.vxm"});
     list.WriteList(m_profile);
-    EXPECT_EQ(ReadText(), "[Recent File List]\nFile1=/x/b c.vxm\nFile2=/a\n");
+    EXPECT_EQ(ReadText(m_path), "[Recent File List]\nFile1=/x/b c.vxm\nFile2=/a\n");
 }
 
 TEST_F(RecentFileProfileTest, AnEmptyListWritesNoFile) {

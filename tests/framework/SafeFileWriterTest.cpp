@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <linux/capability.h>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "framework/CFileException.h"
 #include "framework/SafeFileWriter.h"
+#include "support/CaseName.h"
 #include "support/ChildProcess.h"
 #include "support/FifoReader.h"
 #include "support/SmallFileSystem.h"
@@ -123,95 +129,209 @@ TEST_P(KilledSave, LeavesNothingBesideTheTarget) {
 INSTANTIATE_TEST_SUITE_P(SafeFileWriter, KilledSave, testing::Bool(),
                          [](const auto& info) { return info.param ? "OverAFile" : "NewFile"; });
 
-// What a replaced regular file keeps, and where the bytes land: each case prepares the folder
-// and names the path to write, writes kNew there, and checks what it promised. Every caller
-// (the gearing file, the settings file, the PNG and CSV exports) gets these from the writer.
-const std::vector<std::uint8_t> kNew = {'n', 'e', 'w'};
+// What a replaced or rewritten regular file keeps, and where the bytes land. Every caller (the
+// gearing file, the settings file, the sidecar, the PNG and CSV exports) gets these from the
+// writer. Each case runs in a child process, where it may mount a small file system, give up
+// its privileges or change the umask for good: it prepares the folder, writes kNew to the path
+// it returns, and reports how the write ended and what the folder holds afterwards.
+const std::vector<std::uint8_t> kNew(20000, 'n'); // more than a page, so it needs new room
 
-struct KeptCase {
-    const char* name;
-    std::function<std::string(TempFolder&)> prepare; // returns the path given to Replace
-    std::function<void(TempFolder&)> check;
+struct Skipped {
+    std::string why;
 };
 
-class WhatAReplaceKeeps : public testing::TestWithParam<KeptCase> {};
+// How the write ended: "written", or the cause it was refused for.
+std::string Outcome(const std::function<void()>& write) {
+    try {
+        write();
+        return "written";
+    } catch (const CFileException& e) {
+        switch (e.GetCause()) {
+        case CFileException::accessDenied:
+            return "access denied";
+        case CFileException::diskFull:
+            return "disk full";
+        default:
+            return "cause " + std::to_string(e.GetCause());
+        }
+    }
+}
 
-TEST_P(WhatAReplaceKeeps, AsPromised) {
+std::string ContentsOf(const std::string& path) {
+    const auto bytes = ReadBytes(path);
+    return bytes == kOld ? "old" : bytes == kNew ? "new" : std::to_string(bytes.size()) + " bytes";
+}
+
+// Every entry of `folder`, sorted, each as it matters here: a file as name:mode:contents, a
+// link as name->target (a target inside `root` written from "@"), a folder as name/[entries].
+std::string Listing(const std::string& folder, const std::string& root) {
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_symlink()) {
+            std::string target = fs::read_symlink(entry.path()).string();
+            if (target.starts_with(root + "/"))
+                target = "@" + target.substr(root.size());
+            entries.push_back(name + "->" + target);
+        } else if (entry.is_directory()) {
+            entries.push_back(name + "/[" + Listing(entry.path().string(), root) + "]");
+        } else {
+            const auto mode = static_cast<unsigned>(entry.status().permissions() & fs::perms::mask);
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "%04o", mode);
+            const std::string contents =
+                name == "filler" ? "full" : ContentsOf(entry.path().string());
+            entries.push_back(name + ":" + octal + ":" + contents);
+        }
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string text;
+    for (const std::string& entry : entries)
+        text += (text.empty() ? "" : " ") + entry;
+    return text;
+}
+
+// Makes `folder` a file system of its own with bike.vxm (kOld) and no room left.
+void FullFileSystemWithABike(const std::string& folder) {
+    if (!MountSmallFileSystem(folder))
+        throw Skipped{"this system lets no test mount a small file system"};
+    WriteBytes(folder + "/bike.vxm", kOld);
+    FillFileSystem(folder);
+}
+
+// From here on the folder takes no new file: it is read-only, and the process keeps no
+// capability that would let it write there all the same, root included.
+void MakeReadOnly(const std::string& folder) {
+    ::chmod(folder.c_str(), 0555);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[2] = {};
+    if (::syscall(SYS_capset, &header, none) != 0)
+        throw std::runtime_error("cannot give up the capabilities");
+}
+
+std::string ExistingBike(const std::string& folder) {
+    WriteBytes(folder + "/bike.vxm", kOld);
+    return folder + "/bike.vxm";
+}
+
+struct PromiseCase {
+    const char* what;
+    std::string (*prepare)(const std::string& folder); // returns the path written
+    bool inPlace;                                      // RewriteInPlace instead of Replace
+    const char* expected; // outcome | the folder's listing [| owner of the path written]
+    bool ownerMatters = false;
+};
+
+void PrintTo(const PromiseCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class WriterPromise : public testing::TestWithParam<PromiseCase> {};
+
+TEST_P(WriterPromise, IsKept) {
     TempFolder dir;
-    const std::string path = GetParam().prepare(dir);
-    SafeFileWriter::Replace(path, kNew);
-    GetParam().check(dir);
+    const std::string folder = dir / "folder";
+    fs::create_directory(folder);
+    const PromiseCase& c = GetParam();
+    const std::string out = RunInChild([&] {
+        ::umask(022);
+        try {
+            const std::string path = c.prepare(folder);
+            const std::string outcome = Outcome([&] {
+                c.inPlace ? SafeFileWriter::RewriteInPlace(path, kNew)
+                          : SafeFileWriter::Replace(path, kNew);
+            });
+            std::string report = outcome + " | " + Listing(folder, folder);
+            struct stat st {};
+            if (c.ownerMatters && ::stat(path.c_str(), &st) == 0)
+                report += " | owner " + std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid);
+            return report;
+        } catch (const Skipped& skipped) {
+            return "skip: " + skipped.why;
+        } catch (const std::exception& e) {
+            return std::string("could not prepare: ") + e.what();
+        }
+    });
+    if (out.starts_with("skip: "))
+        GTEST_SKIP() << out.substr(6);
+    EXPECT_EQ(out, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SafeFileWriter, WhatAReplaceKeeps,
-    testing::Values(KeptCase{"AChainOfLinksAndTheFileItEndsAt",
-                             [](TempFolder& dir) {
-                                 fs::create_directory(dir / "real");
-                                 WriteBytes(dir / "real/bike.vxm", kOld);
-                                 fs::create_symlink("real/bike.vxm", dir / "link.vxm");
-                                 fs::create_symlink("link.vxm", dir / "link2.vxm");
-                                 return dir / "link2.vxm";
-                             },
-                             [](TempFolder& dir) {
-                                 EXPECT_TRUE(fs::is_symlink(dir / "link.vxm"));
-                                 EXPECT_TRUE(fs::is_symlink(dir / "link2.vxm"));
-                                 EXPECT_EQ(ReadBytes(dir / "real/bike.vxm"), kNew);
-                                 EXPECT_EQ(dir.Names(dir / "real"),
-                                           std::vector<std::string>{"bike.vxm"});
-                             }},
-                    KeptCase{"ADanglingLinkWrittenAtItsTarget",
-                             [](TempFolder& dir) {
-                                 fs::create_symlink("bike.vxm", dir / "link.vxm");
-                                 return dir / "link.vxm";
-                             },
-                             [](TempFolder& dir) {
-                                 EXPECT_TRUE(fs::is_symlink(dir / "link.vxm"));
-                                 EXPECT_EQ(ReadBytes(dir / "bike.vxm"), kNew);
-                             }},
-                    KeptCase{"ThePermissionBitsOfTheFileReplaced",
-                             [](TempFolder& dir) {
-                                 WriteBytes(dir / "bike.vxm", kOld);
-                                 fs::permissions(dir / "bike.vxm", fs::perms(0640));
-                                 return dir / "bike.vxm";
-                             },
-                             [](TempFolder& dir) {
-                                 EXPECT_EQ(fs::status(dir / "bike.vxm").permissions() &
-                                               fs::perms::mask,
-                                           fs::perms(0640));
-                                 EXPECT_EQ(dir.Names(), std::vector<std::string>{"bike.vxm"});
-                             }}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SafeFileWriter, NewFileTakesAStricterUmask) {
-    TempFolder dir;
-    const mode_t previous = ::umask(027);
-    SafeFileWriter::Replace(dir / "bike.vxm", kNew);
-    ::umask(previous);
-    EXPECT_EQ(fs::status(dir / "bike.vxm").permissions() & fs::perms::mask, fs::perms(0640));
-}
-
-TEST(SafeFileWriter, OnAFullFileSystemFailsAndKeepsTheOldFileAlone) {
-    TempFolder dir;
-    const std::string folder = dir / "small";
-    fs::create_directory(folder);
-    const std::string out = RunInChild([&] {
-        if (!MountSmallFileSystem(folder))
-            return std::string("skip");
-        WriteBytes(folder + "/bike.vxm", kOld);
-        FillFileSystem(folder);
-        std::string result = "replaced";
-        try {
-            SafeFileWriter::Replace(folder + "/bike.vxm", std::vector<std::uint8_t>(20000, 'n'));
-        } catch (const CFileException&) {
-            result = "refused";
-        }
-        return result + (ReadBytes(folder + "/bike.vxm") == kOld ? "|old kept|" : "|old changed|") +
-               std::to_string(dir.Names(folder).size());
-    });
-    if (out == "skip")
-        GTEST_SKIP() << "this system lets no test mount a small file system";
-    EXPECT_EQ(out, "refused|old kept|2"); // the file and the filler, nothing else
-}
+    SafeFileWriter, WriterPromise,
+    testing::Values(PromiseCase{"a chain of links, kept, and the file it ends at replaced",
+                                [](const std::string& folder) {
+                                    fs::create_directory(folder + "/real");
+                                    ExistingBike(folder + "/real");
+                                    fs::create_symlink("real/bike.vxm", folder + "/link.vxm");
+                                    fs::create_symlink("link.vxm", folder + "/link2.vxm");
+                                    return folder + "/link2.vxm";
+                                },
+                                false,
+                                "written | link.vxm->real/bike.vxm link2.vxm->link.vxm "
+                                "real/[bike.vxm:0644:new]"},
+                    PromiseCase{"a link by its absolute path, kept",
+                                [](const std::string& folder) {
+                                    fs::create_symlink(ExistingBike(folder), folder + "/link.vxm");
+                                    return folder + "/link.vxm";
+                                },
+                                false, "written | bike.vxm:0644:new link.vxm->@/bike.vxm"},
+                    PromiseCase{"a dangling link, written at its target",
+                                [](const std::string& folder) {
+                                    fs::create_symlink("bike.vxm", folder + "/link.vxm");
+                                    return folder + "/link.vxm";
+                                },
+                                false, "written | bike.vxm:0644:new link.vxm->bike.vxm"},
+                    PromiseCase{"the mode of the file replaced",
+                                [](const std::string& folder) {
+                                    const std::string path = ExistingBike(folder);
+                                    ::chmod(path.c_str(), 0640);
+                                    return path;
+                                },
+                                false, "written | bike.vxm:0640:new"},
+                    PromiseCase{"the owner of the file replaced",
+                                [](const std::string& folder) {
+                                    if (::geteuid() != 0)
+                                        throw Skipped{"only root may give a file to another owner"};
+                                    const std::string path = ExistingBike(folder);
+                                    if (::chown(path.c_str(), 65534, 65534) != 0)
+                                        throw Skipped{"this system lets root give no file away"};
+                                    return path;
+                                },
+                                false, "written | bike.vxm:0644:new | owner 65534:65534", true},
+                    PromiseCase{"a new file under a stricter umask",
+                                [](const std::string& folder) {
+                                    ::umask(027);
+                                    return folder + "/bike.vxm";
+                                },
+                                false, "written | bike.vxm:0640:new"},
+                    PromiseCase{"a full file system, refused with the old file kept",
+                                [](const std::string& folder) {
+                                    FullFileSystemWithABike(folder);
+                                    return folder + "/bike.vxm";
+                                },
+                                false, "disk full | bike.vxm:0644:old filler:0644:full"},
+                    PromiseCase{"a read-only folder, refused with the old file kept",
+                                [](const std::string& folder) {
+                                    const std::string path = ExistingBike(folder);
+                                    MakeReadOnly(folder);
+                                    return path;
+                                },
+                                false, "access denied | bike.vxm:0644:old"},
+                    PromiseCase{"a read-only folder, rewritten in place",
+                                [](const std::string& folder) {
+                                    const std::string path = ExistingBike(folder);
+                                    MakeReadOnly(folder);
+                                    return path;
+                                },
+                                true, "written | bike.vxm:0644:new"},
+                    PromiseCase{"a full file system, refused in place before a byte changes",
+                                [](const std::string& folder) {
+                                    FullFileSystemWithABike(folder);
+                                    MakeReadOnly(folder);
+                                    return folder + "/bike.vxm";
+                                },
+                                true, "disk full | bike.vxm:0644:old filler:0644:full"}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "analysis/DocumentSources.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "document/CVexmorDoc.h"
-#include "framework/FileErrorMessages.h"
 #include "support/UiTestFixture.h"
 
 // Base of the analysis window's tests: the sources the application gives the window (gearing
@@ -15,21 +15,7 @@ protected:
     std::string m_savedPath;
 
     GearAnalysisSources Sources() {
-        GearAnalysisSources sources;
-        sources.readGearingFile = [](const std::string& path) {
-            CVexmorDoc doc;
-            GearAnalysisSources::ReadResult result;
-            if (const auto error = doc.OnOpenDocument(path))
-                result.error = *error;
-            else
-                result.record = doc.Record();
-            return result;
-        };
-        sources.savedDocumentPath = [this] { return m_savedPath; };
-        sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
-            return FileErrorMessage(cause, path);
-        };
-        return sources;
+        return DocumentSources([this] { return m_savedPath; });
     }
 
     std::string Save(const VehicleSpec& record, const QString& name) {

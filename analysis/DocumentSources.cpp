@@ -1,0 +1,22 @@
+#include "analysis/DocumentSources.h"
+
+#include "document/CVexmorDoc.h"
+#include "framework/FileErrorMessages.h"
+
+GearAnalysisSources DocumentSources(std::function<std::string()> savedDocumentPath) {
+    GearAnalysisSources sources;
+    sources.readGearingFile = [](const std::string& path) {
+        CVexmorDoc file;
+        GearAnalysisSources::ReadResult result;
+        if (const auto error = file.OnOpenDocument(path))
+            result.error = *error;
+        else
+            result.record = file.Record();
+        return result;
+    };
+    sources.savedDocumentPath = std::move(savedDocumentPath);
+    sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
+        return FileErrorMessage(cause, path);
+    };
+    return sources;
+}
