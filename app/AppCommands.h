@@ -84,3 +84,5 @@ static_assert(CRecentFileList::kSize == 4, "one entry per recent file");
 inline constexpr auto kAppCommandIds = CommandIdsOf(AppCommands::kEntries);
 static_assert(CommandIdsAreDistinct({kViewCommandIds, kAppCommandIds}),
               "a command id is routed twice: the view would take it from the application");
+static_assert(EveryCommandHasAHandler(AppCommands::kEntries),
+              "an application command has no handler");

@@ -68,6 +68,7 @@ void CMainFrame::CreateMenus() {
     }
 }
 
+// The layouts hold ID_SEPARATOR and routed commands with a text (the build checks it).
 QAction* CMainFrame::AddMenuItem(QMenu* menu, int id) {
     const CommandFace* command = FindRoutedCommand(id);
     if (id == ID_SEPARATOR || !command)

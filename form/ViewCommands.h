@@ -60,3 +60,4 @@ struct ViewCommands {
 
 inline constexpr auto kViewCommandIds = CommandIdsOf(ViewCommands::kEntries);
 static_assert(CommandIdsAreDistinct({kViewCommandIds}), "a view command id is declared twice");
+static_assert(EveryCommandHasAHandler(ViewCommands::kEntries), "a view command has no handler");

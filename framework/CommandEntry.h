@@ -64,6 +64,17 @@ constexpr std::array<CommandFace, N> CommandFacesOf(const CommandEntry<Target> (
     return faces;
 }
 
+// A declared command without a handler would never be served and would show grayed.
+template <class Target, std::size_t N>
+constexpr bool EveryCommandHasAHandler(const CommandEntry<Target> (&entries)[N]) {
+    for (const CommandEntry<Target>& entry : entries) {
+        if (!entry.handle) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Fills `table` with the handlers and update rules of `entries`, bound to `target`, which must
 // outlive the table's use.
 template <class Target>

@@ -61,6 +61,12 @@ TEST(CommandEntryTest, IdsAndFacesFollowTheTablesOrder) {
     EXPECT_STREQ(faces[0].menuText, "Switch");
 }
 
+TEST(CommandEntryTest, AnEntryWithoutAHandlerIsRefused) {
+    static_assert(EveryCommandHasAHandler(kLampCommands));
+    constexpr CommandEntry<Lamp> unserved[] = {{.id = 12, .menuText = "Dim"}};
+    EXPECT_FALSE(EveryCommandHasAHandler(unserved));
+}
+
 TEST(CommandEntryTest, TheFilledTableRunsTheHandlersOnItsTargetAndAsksItsUpdateRule) {
     Lamp lamp;
     CommandTable table;
