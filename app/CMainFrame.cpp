@@ -57,9 +57,9 @@ QAction* CMainFrame::AddCommandAction(QWidget* owner, const QString& text, int i
 void CMainFrame::CreateMenus() {
     for (const PopupResource& popup : MainMenuResource()) {
         QMenu* menu = menuBar()->addMenu(MenuText(popup.title));
-        for (const MenuItemResource& item : popup.items) {
-            QAction* action = AddMenuItem(menu, item);
-            if (item.id == ID_FILE_MRU_FILE1) {
+        for (int id : popup.items) {
+            QAction* action = AddMenuItem(menu, id);
+            if (id == ID_FILE_MRU_FILE1) {
                 m_fileMenu = menu;
                 m_recentPlaceholder = action;
             }
@@ -68,37 +68,41 @@ void CMainFrame::CreateMenus() {
     }
 }
 
-QAction* CMainFrame::AddMenuItem(QMenu* menu, const MenuItemResource& item) {
-    if (item.kind == MenuItemResource::Separator)
+// The layouts hold ID_SEPARATOR and routed commands with a text (the build checks it).
+QAction* CMainFrame::AddMenuItem(QMenu* menu, int id) {
+    const CommandFace* command = FindRoutedCommand(id);
+    if (id == ID_SEPARATOR || !command)
         return menu->addSeparator();
-    QAction* action = AddCommandAction(menu, MenuText(item.text), item.id);
-    action->setEnabled(!item.grayed);
-    action->setCheckable(item.checked);
-    action->setChecked(item.checked);
+    QAction* action = AddCommandAction(menu, MenuText(command->menuText), id);
+    action->setEnabled(!command->grayed);
+    action->setCheckable(command->checkMark);
+    action->setChecked(command->checkMark);
     return action;
 }
 
+// Every key of every routed command, from the start: a key whose command nobody serves yet does
+// nothing.
 void CMainFrame::CreateAccelerators() {
-    for (const AcceleratorResource& accel : AcceleratorTable()) {
-        AddAccelerator(accel);
+    for (const CommandFace& command : RoutedCommands()) {
+        for (const CommandKey& key : command.keys) {
+            if (key.key != 0)
+                AddAccelerator(key, command.id);
+        }
     }
 }
 
-void CMainFrame::AddAccelerator(const AcceleratorResource& accel) {
-    const QKeySequence keys(accel.ctrl ? QKeyCombination(Qt::ControlModifier, Qt::Key(accel.key))
-                                       : QKeyCombination(Qt::Key(accel.key)));
+void CMainFrame::AddAccelerator(const CommandKey& key, int id) {
+    const QKeySequence keys(key.ctrl ? QKeyCombination(Qt::ControlModifier, Qt::Key(key.key))
+                                     : QKeyCombination(Qt::Key(key.key)));
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::WindowShortcut);
-    const int id = accel.id;
     connect(shortcut, &QShortcut::activated, this, [this, id] { m_commands.Execute(id); });
 }
 
 void CMainFrame::AddMenuItems(std::span<const AddedMenuItemResource> items) {
     const QList<QAction*> menus = menuBar()->actions();
     for (const AddedMenuItemResource& added : items) {
-        AddMenuItem(menus.value(added.menuIndex)->menu(), added.item);
-        if (added.accelerator.key != 0)
-            AddAccelerator(added.accelerator);
+        AddMenuItem(menus.value(added.menuIndex)->menu(), added.id);
     }
 }
 

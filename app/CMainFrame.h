@@ -43,7 +43,7 @@ public:
     // Shows `title` as it is: Qt's "[*]" modified placeholder gets no special meaning.
     void SetFrameTitle(const std::string& title);
 
-    // Appends the application's own items to their menus, with their keys.
+    // Appends the application's own items to their menus.
     void AddMenuItems(std::span<const AddedMenuItemResource> items);
 
     // The command a menu or toolbar action sends, or 0 for a separator.
@@ -54,9 +54,9 @@ protected:
 
 private:
     void CreateMenus();
-    QAction* AddMenuItem(QMenu* menu, const MenuItemResource& item);
+    QAction* AddMenuItem(QMenu* menu, int id);
     void CreateAccelerators();
-    void AddAccelerator(const AcceleratorResource& accel);
+    void AddAccelerator(const CommandKey& key, int id);
     void CreateBars();
     QAction* AddCommandAction(QWidget* owner, const QString& text, int id);
     void UpdateMenu(QMenu* menu);

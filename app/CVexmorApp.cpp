@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "app/AppCommands.h"
 #include "app/AppTranslator.h"
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
@@ -63,17 +64,7 @@ CVexmorApp::~CVexmorApp() {
 }
 
 void CVexmorApp::RegisterCommands() {
-    m_commands.On(ID_FILE_NEW, [this] { m_docManager->OnFileNew(); });
-    m_commands.On(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    // The document's own commands: Ctrl+S and the commands the form's menu hands over.
-    m_commands.On(ID_FILE_SAVE, [this] { m_docManager->OnFileSave(); });
-    m_commands.On(ID_FILE_SAVE_AS, [this] { m_docManager->OnFileSaveAs(); });
-    for (int i = 0; i < CRecentFileList::kSize; ++i) {
-        m_commands.On(ID_FILE_MRU_FILE1 + i, [this, i] { m_docManager->OnOpenRecentFile(i); });
-    }
-    m_commands.On(ID_VIEW_GEAR_ANALYSIS, [this] { m_analysis->Open(); });
-    m_commands.On(ID_APP_ABOUT, [this] { OnAppAbout(); });
-    m_commands.On(ID_APP_EXIT, [this] { OnAppExit(); });
+    FillCommandTable<CVexmorApp>(m_commands, *this, AppCommands::kEntries);
 }
 
 bool CVexmorApp::InitInstance(const StartupContext& context) {
@@ -97,7 +88,6 @@ bool CVexmorApp::InitInstance(const StartupContext& context) {
     m_frame = new CMainFrame;
     m_frame->SetRecentFileList(&m_recentFiles);
     m_frame->Commands().AddTarget(&m_commands);
-    m_frame->Commands().AddTarget(&m_languageCommands.Commands());
     CVexmorView* view = CreateView();
     m_frame->SetView(view, &view->Commands());
     m_frame->AddMenuItems(AddedMenuItems());

@@ -43,6 +43,8 @@ struct StartupContext {
 // the window closes only after the document manager's save-changes question allows it.
 class CVexmorApp : public QObject {
     Q_OBJECT
+    // The application's command table names the handlers, which stay private.
+    friend struct AppCommands;
 
 public:
     explicit CVexmorApp(UserInterface& ui);

@@ -1,6 +1,5 @@
 #include "app/LanguageCommands.h"
 
-#include "app/Resource.h"
 #include "core/TextTranslation.h"
 #include "framework/CProfile.h"
 #include "framework/UserInterface.h"
@@ -17,16 +16,6 @@ constexpr const char* kNotSaved =
 
 } // namespace
 
-void LanguageCommands::Register() {
-    for (const auto& [id, language] : {std::pair{ID_VIEW_LANGUAGE_JAPANESE, UiLanguage::Japanese},
-                                       std::pair{ID_VIEW_LANGUAGE_ENGLISH, UiLanguage::English}}) {
-        const UiLanguage choice = language;
-        m_commands.On(id, [this, choice] { OnChoose(choice); });
-        m_commands.OnUpdate(
-            id, [this, choice](CommandState& state) { state.checked = NextLanguage() == choice; });
-    }
-}
-
 UiLanguage LanguageCommands::NextLanguage() const {
     const auto setting = m_settings ? ReadLanguageSetting(*m_settings) : std::nullopt;
     return setting.value_or(m_running);
@@ -34,7 +23,7 @@ UiLanguage LanguageCommands::NextLanguage() const {
 
 // The choice is written even when it is the running language, so that it wins over an
 // environment that may say otherwise at the next start.
-void LanguageCommands::OnChoose(UiLanguage language) {
+void LanguageCommands::Choose(UiLanguage language) {
     if (!m_settings) {
         return;
     }

@@ -1,48 +1,25 @@
 #include "app/MainMenuResource.h"
 
-#include <Qt>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "app/AppCommands.h"
 #include "app/Resource.h"
-#include "form/MainFormTemplate.h"
+#include "form/ViewCommands.h"
 
 namespace {
 
-using K = MenuItemResource;
-
-constexpr MenuItemResource kFileMenu[] = {
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "新規作成(&N)\tCtrl+N"), ID_FILE_NEW, false, false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "開く(&O)...\tCtrl+O"), ID_MENU_OPEN, false, false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "上書き保存(&S)\tCtrl+S"), ID_MENU_SAVE, false,
-     false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "名前を付けて保存(&A)..."), ID_MENU_SAVE_AS, false,
-     false},
-    {K::Separator, "", 0, false, false},
-    // The placeholder that the recent-file entries replace once there are any.
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "最近使ったﾌｧｲﾙ"), ID_FILE_MRU_FILE1, true, false},
-    {K::Separator, "", 0, false, false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"), ID_APP_EXIT, false, false},
+constexpr int kFileMenu[] = {
+    ID_FILE_NEW,       ID_MENU_OPEN, ID_MENU_SAVE, ID_MENU_SAVE_AS, ID_SEPARATOR,
+    ID_FILE_MRU_FILE1, // the placeholder that the recent-file entries replace once there are any
+    ID_SEPARATOR,      ID_APP_EXIT,
 };
-
-constexpr MenuItemResource kViewMenu[] = {
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "常に最前面(&T)"), ID_VIEW_TOPMOST, false, true},
-};
-
-constexpr MenuItemResource kOptionMenu[] = {
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフ背景色(&B)"), ID_OPTION_BACKCOLOR, false,
-     false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフ目盛線色(&L)"), ID_OPTION_LINECOLOR, false,
-     false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "グラフデータ色(&D)"), ID_OPTION_DATACOLOR, false,
-     false},
-};
-
-constexpr MenuItemResource kHelpMenu[] = {
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "Readme.txt の表示(&R)"), ID_HELP_README, false,
-     false},
-    {K::Command, QT_TRANSLATE_NOOP("MainMenu", "Vexmor のﾊﾞｰｼﾞｮﾝ情報(&A)..."), ID_APP_ABOUT, false,
-     false},
-};
+constexpr int kViewMenu[] = {ID_VIEW_TOPMOST};
+constexpr int kOptionMenu[] = {ID_OPTION_BACKCOLOR, ID_OPTION_LINECOLOR, ID_OPTION_DATACOLOR};
+constexpr int kHelpMenu[] = {ID_HELP_README, ID_APP_ABOUT};
 
 constexpr PopupResource kMenu[] = {
     {QT_TRANSLATE_NOOP("MainMenu", "ﾌｧｲﾙ(&F)"), kFileMenu},
@@ -51,39 +28,100 @@ constexpr PopupResource kMenu[] = {
     {QT_TRANSLATE_NOOP("MainMenu", "ﾍﾙﾌﾟ(&H)"), kHelpMenu},
 };
 
-// Ctrl+O and Ctrl+S send the framework's open and save, not the menu items that show them.
-constexpr AcceleratorResource kAccelerators[] = {
-    {Qt::Key_N, true, ID_FILE_NEW},        {Qt::Key_O, true, ID_FILE_OPEN},
-    {Qt::Key_S, true, ID_FILE_SAVE},       {Qt::Key_Return, false, IDC_CALCULATE},
-    {Qt::Key_Enter, false, IDC_CALCULATE}, // the keypad's Enter is the same key
-};
-
-constexpr AcceleratorResource kNoKey = {0, false, 0};
-constexpr MenuItemResource kSeparator = {K::Separator, "", 0, false, false};
-
-// Ctrl+G: no key of the main window uses G.
 constexpr AddedMenuItemResource kAddedItems[] = {
-    {1, kSeparator, kNoKey},
-    {1,
-     {K::Command, QT_TRANSLATE_NOOP("MainMenu", "ギア解析(&G)...\tCtrl+G"), ID_VIEW_GEAR_ANALYSIS,
-      false, false},
-     {Qt::Key_G, true, ID_VIEW_GEAR_ANALYSIS}},
-    {1, kSeparator, kNoKey},
-    // Each language by its own name, the same in every language.
-    {1, {K::Command, "日本語(&J)", ID_VIEW_LANGUAGE_JAPANESE, false, true}, kNoKey},
-    {1, {K::Command, "&English", ID_VIEW_LANGUAGE_ENGLISH, false, true}, kNoKey},
+    {1, ID_SEPARATOR},
+    {1, ID_VIEW_GEAR_ANALYSIS},
+    {1, ID_SEPARATOR},
+    {1, ID_VIEW_LANGUAGE_JAPANESE},
+    {1, ID_VIEW_LANGUAGE_ENGLISH},
 };
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<CommandFace, N + M> Join(const std::array<CommandFace, N>& first,
+                                              const std::array<CommandFace, M>& second) {
+    std::array<CommandFace, N + M> joined{};
+    std::copy(first.begin(), first.end(), joined.begin());
+    std::copy(second.begin(), second.end(), joined.begin() + N);
+    return joined;
+}
+
+constexpr auto kRouted =
+    Join(CommandFacesOf(ViewCommands::kEntries), CommandFacesOf(AppCommands::kEntries));
+
+constexpr const CommandFace* Find(int id) {
+    for (const CommandFace& face : kRouted) {
+        if (face.id == id) {
+            return &face;
+        }
+    }
+    return nullptr;
+}
+
+constexpr bool IsPlaced(int id) {
+    for (const PopupResource& popup : kMenu) {
+        if (std::find(popup.items.begin(), popup.items.end(), id) != popup.items.end()) {
+            return true;
+        }
+    }
+    return std::any_of(std::begin(kAddedItems), std::end(kAddedItems),
+                       [id](const AddedMenuItemResource& added) { return added.id == id; });
+}
+
+// Every item of the menu is a routed command with a text, and every command with a text has
+// its place in the menu.
+constexpr bool MenuMatchesTheCommands() {
+    for (const PopupResource& popup : kMenu) {
+        for (int id : popup.items) {
+            if (id != ID_SEPARATOR && !(Find(id) && Find(id)->menuText)) {
+                return false;
+            }
+        }
+    }
+    for (const AddedMenuItemResource& added : kAddedItems) {
+        if (added.id != ID_SEPARATOR && !(Find(added.id) && Find(added.id)->menuText)) {
+            return false;
+        }
+    }
+    return std::all_of(kRouted.begin(), kRouted.end(),
+                       [](const CommandFace& face) { return !face.menuText || IsPlaced(face.id); });
+}
+static_assert(MenuMatchesTheCommands(), "a menu item has no command, or a command no menu item");
+
+// A key bound to two commands would send neither.
+constexpr bool KeysAreDistinct() {
+    std::array<CommandKey, 2 * kRouted.size()> keys{};
+    std::size_t count = 0;
+    for (const CommandFace& face : kRouted) {
+        for (const CommandKey& key : face.keys) {
+            if (key.key == 0) {
+                continue;
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                if (keys[i].key == key.key && keys[i].ctrl == key.ctrl) {
+                    return false;
+                }
+            }
+            keys[count++] = key;
+        }
+    }
+    return true;
+}
+static_assert(KeysAreDistinct(), "a key sends two commands");
 
 } // namespace
-
-std::span<const AddedMenuItemResource> AddedMenuItems() {
-    return kAddedItems;
-}
 
 std::span<const PopupResource> MainMenuResource() {
     return kMenu;
 }
 
-std::span<const AcceleratorResource> AcceleratorTable() {
-    return kAccelerators;
+std::span<const AddedMenuItemResource> AddedMenuItems() {
+    return kAddedItems;
+}
+
+std::span<const CommandFace> RoutedCommands() {
+    return kRouted;
+}
+
+const CommandFace* FindRoutedCommand(int id) {
+    return Find(id);
 }

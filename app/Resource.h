@@ -13,7 +13,8 @@ inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDC_HAND_CURSOR = 131;
 inline constexpr int IDC_HOMEPAGE_LINK = 1024;
 
-// The application's own view-menu command, beside the view's: it opens the gear analysis.
+// The application's own view-menu command, beside the view's: it opens the gear analysis. The
+// application's commands are declared with their texts, keys and handlers in app/AppCommands.h.
 inline constexpr int ID_VIEW_GEAR_ANALYSIS = 32779;
 
 inline constexpr int ID_FILE_NEW = 57600;
@@ -39,24 +40,3 @@ inline constexpr int AFX_IDS_IDLEMESSAGE = 57345;
 // The view menu's language entries.
 inline constexpr int ID_VIEW_LANGUAGE_JAPANESE = 32790;
 inline constexpr int ID_VIEW_LANGUAGE_ENGLISH = 32791;
-
-// Every command the application routes, one entry each: its own dispatch table (the document
-// manager's file commands, the four recent files, the gear analysis, about and exit) and the
-// language entries'. The frame asks the view first, so none may share an id with the view's.
-inline constexpr int kAppCommandIds[] = {
-    ID_FILE_NEW,
-    ID_FILE_OPEN,
-    ID_FILE_SAVE,
-    ID_FILE_SAVE_AS,
-    ID_FILE_MRU_FILE1,
-    ID_FILE_MRU_FILE1 + 1,
-    ID_FILE_MRU_FILE1 + 2,
-    ID_FILE_MRU_FILE1 + 3,
-    ID_VIEW_GEAR_ANALYSIS,
-    ID_APP_ABOUT,
-    ID_APP_EXIT,
-    ID_VIEW_LANGUAGE_JAPANESE,
-    ID_VIEW_LANGUAGE_ENGLISH,
-};
-static_assert(CommandIdsAreDistinct({kViewCommandIds, kAppCommandIds}),
-              "a command id is routed twice: the view would take it from the application");

@@ -28,6 +28,8 @@ class UserInterface;
 // the first notification its sprocket handler sees.
 class CVexmorView : public CFormView {
     Q_OBJECT
+    // The view's command table names the handlers, which stay private.
+    friend struct ViewCommands;
 
 public:
     // Reads the chart colours from `profile` and writes them back when the view ends; without
@@ -92,7 +94,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Commands that reach the view only through its dispatch table.
+    // Commands that reach the view only through its dispatch table (form/ViewCommands.h).
     void OnOptionBackColor();
     void OnOptionLineColor();
     void OnOptionDataColor();

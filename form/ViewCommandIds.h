@@ -1,10 +1,8 @@
 #pragma once
 
-#include "form/MainFormTemplate.h"
-#include "framework/CommandIds.h"
-
-// The command ids the view serves (CVexmorView's dispatch table). The menu and the
-// accelerators send them; the numbers are those the menu resource has always used.
+// The command ids the view serves (declared with their texts, keys and handlers in
+// form/ViewCommands.h). The menu and the accelerators send them; the numbers are those the menu
+// resource has always used.
 
 inline constexpr int ID_VIEW_TOPMOST = 32771;
 inline constexpr int ID_OPTION_BACKCOLOR = 32772;
@@ -26,13 +24,3 @@ inline constexpr int ID_HELP_README = 32778;
 inline constexpr int ID_FILE_PRINT = 57607;
 inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
 inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
-
-// Every command the view routes, one entry each: its dispatch table serves exactly these. The
-// form's two buttons send their box ids as commands, as the keys and the menu do.
-inline constexpr int kViewCommandIds[] = {
-    IDC_CALCULATE,         IDC_INCH_TO_MM,      ID_VIEW_TOPMOST, ID_OPTION_BACKCOLOR,
-    ID_OPTION_LINECOLOR,   ID_OPTION_DATACOLOR, ID_MENU_SAVE_AS, ID_MENU_SAVE,
-    ID_MENU_OPEN,          ID_HELP_README,      ID_FILE_PRINT,   ID_FILE_PRINT_DIRECT,
-    ID_FILE_PRINT_PREVIEW,
-};
-static_assert(CommandIdsAreDistinct({kViewCommandIds}), "a view command id is listed twice");

@@ -8,6 +8,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include "app/AppCommands.h"
 #include "app/AppTranslator.h"
 #include "app/CAboutDlg.h"
 #include "app/CVexmorApp.h"

@@ -477,13 +477,15 @@ TEST_F(FormCommands, PrintCommandsGiveBlankJobsAndChangeNothingButNoMenuItemOrKe
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_TRUE(m_ui.messages.empty());
 
-    for (const PopupResource& popup : MainMenuResource()) {
-        for (const MenuItemResource& item : popup.items) {
-            EXPECT_EQ(std::count(printIds.begin(), printIds.end(), item.id), 0) << item.text;
+    // Only a command with a menu text has a menu item.
+    for (const CommandFace& command : RoutedCommands()) {
+        if (std::count(printIds.begin(), printIds.end(), command.id) == 0) {
+            continue;
         }
-    }
-    for (const AcceleratorResource& accel : AcceleratorTable()) {
-        EXPECT_EQ(std::count(printIds.begin(), printIds.end(), accel.id), 0) << accel.key;
+        EXPECT_EQ(command.menuText, nullptr) << command.id;
+        for (const CommandKey& key : command.keys) {
+            EXPECT_EQ(key.key, 0) << command.id;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "analysis/SprocketsTab.h"
 #include "app/CVexmorApp.h"
 #include "app/GearAnalysisLink.h"
+#include "app/MainMenuResource.h"
 #include "app/Resource.h"
 #include "document/CVexmorDoc.h"
 #include "form/CVexmorView.h"
@@ -94,8 +95,10 @@ TEST_F(GearAnalysisLinkTest, ViewMenuEntryOpensTheWindowOnTheDocumentsBike) {
 }
 
 TEST_F(GearAnalysisLinkTest, CtrlGOpensTheWindowAndIsNoKeyOfTheMainWindow) {
-    for (const AcceleratorResource& key : AcceleratorTable())
-        EXPECT_FALSE(key.key == Qt::Key_G && key.ctrl);
+    for (const CommandFace& command : RoutedCommands()) {
+        for (const CommandKey& key : command.keys)
+            EXPECT_FALSE(key.key == Qt::Key_G && key.ctrl && command.id != ID_VIEW_GEAR_ANALYSIS);
+    }
     Start();
     Frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));

@@ -15,7 +15,7 @@
 #include "form/CVexmorView.h"
 #include "form/FormGeometry.h"
 #include "form/MainFormTemplate.h"
-#include "form/ViewCommandIds.h"
+#include "form/ViewCommands.h"
 #include "support/EnglishTexts.h"
 #include "support/UiTestFixture.h"
 #include "widgets/CDataExchange.h"
