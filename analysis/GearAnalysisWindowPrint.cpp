@@ -35,6 +35,7 @@ GearingSheetContent GearAnalysisWindow::SheetContent() const {
     content.unit = m_unit;
     content.cruise = m_cruise;
     content.notes = Notes();
+    content.performance = m_extras.performance;
     content.file = m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
     content.date = QDate::currentDate();
     return content;

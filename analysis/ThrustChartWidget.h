@@ -31,6 +31,9 @@ public:
     // The pointer's texts at road speed `kmh`: one line per gear of the current setup.
     std::vector<QString> PointerTexts(double kmh) const;
     QImage Render(QSize size) const;
+    // Draws the chart as it would fill `size` on the painter's own device (the printed sheet),
+    // in the painter's font; the pointer only when the widget has one.
+    void Paint(QPainter& painter, QSize size) const;
 
     // A force in N as the chart shows it.
     static double ShownForce(double newtons, SpeedUnit unit);
@@ -43,7 +46,6 @@ protected:
 private:
     struct Frame;
     Frame FrameFor(QSize size) const;
-    void Paint(QPainter& painter, QSize size) const;
     void PaintAxes(QPainter& painter, const Frame& frame) const;
     void PaintSetup(QPainter& painter, const Frame& frame, const ThrustSetup& setup,
                     bool dashed) const;
