@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ThrustChartWidget.h"
+#include "analysis/ThrustChartPainter.h"
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
 #include "core/PerformanceInputs.h"

@@ -200,7 +200,7 @@ double GearingSheet::PaintThrustTable(QPainter& painter, QRectF area) const {
     for (std::size_t i = 0; i < result.peaks.size(); ++i) {
         const GearThrustPeak& peak = result.peaks[i];
         QStringList row{Utf8(GearName(peak.gear)),
-                        QString::number(ThrustChartWidget::ShownForce(peak.thrustN, unit), 'f', 0),
+                        QString::number(ThrustChartPainter::ShownForce(peak.thrustN, unit), 'f', 0),
                         QString::number(KmhToUnit(peak.speedKmh, unit), 'f', 1)};
         if (i < result.shifts.size()) {
             const GearShiftPoint& shift = result.shifts[i];
@@ -214,16 +214,16 @@ double GearingSheet::PaintThrustTable(QPainter& painter, QRectF area) const {
     return PaintTextTable(painter, area, headers, rows);
 }
 
-// The window's own thrust chart, drawn at the sheet's scale in the sheet's font; the
+// The acceleration page's chart, drawn at the sheet's scale in the sheet's font; the
 // reference setup dashed.
 void GearingSheet::PaintThrustChart(QPainter& painter, QRectF area) const {
     if (area.height() < 1)
         return;
-    ThrustChartWidget chart;
-    chart.Show(m_thrust, m_referenceThrust, m_content.unit);
+    const ThrustChartPainter chart(*m_thrust, m_referenceThrust ? &*m_referenceThrust : nullptr,
+                                   m_content.unit, QSize(int(area.width()), int(area.height())));
     painter.save();
     painter.translate(area.topLeft());
     painter.setFont(Font(kChartFontPixels));
-    chart.Paint(painter, QSize(int(area.width()), int(area.height())));
+    chart.Paint(painter);
     painter.restore();
 }

@@ -1162,6 +1162,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>ReportCommand</name>
+    <message>
+        <source>%1 (加速のページは付きません)</source>
+        <translation>%1 (the sheet has no acceleration page)</translation>
+    </message>
+</context>
+<context>
     <name>ShiftChartPainter</name>
     <message>
         <source>速度を求められるギアがないので、線はありません</source>
@@ -1567,7 +1574,7 @@ Vexmor Document</translation>
     </message>
 </context>
 <context>
-    <name>ThrustChartWidget</name>
+    <name>ThrustChartPainter</name>
     <message>
         <source>速度 (%1) / 駆動力 (%2)</source>
         <translation>Speed (%1) / thrust (%2)</translation>
