@@ -52,8 +52,10 @@ void GearAnalysisWindow::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(
         GearingSheet::Layout(GearingSheet::PageFor(printer.pageLayout().pageSize())));
-    printer.setDocName(GearingSheet(SheetContent()).Title());
+    const GearingSheet sheet(SheetContent());
+    printer.setDocName(sheet.Title());
     QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, sheet.PageCount());
     // A file printed from the dialog would not go through the safe writer; Save as PDF does.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() == QDialog::Accepted)

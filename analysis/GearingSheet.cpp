@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -93,13 +94,21 @@ bool GearingSheet::Print(QPagedPaintDevice& device) const {
     const double scale = device.logicalDpiX() / kUnitsPerInch;
     painter.scale(scale, scale);
     const QRectF area(0, 0, device.width() / scale, device.height() / scale);
-    Paint(painter, area);
-    if (HasAccelerationPage()) {
-        if (!device.newPage()) {
+    // The pages the print dialog chose; none chosen means all of them.
+    const QPageRanges chosen = device.pageRanges();
+    bool first = true;
+    for (int page = 1; page <= PageCount(); ++page) {
+        if (!chosen.isEmpty() && !chosen.contains(page))
+            continue;
+        if (!first && !device.newPage()) {
             painter.end();
             return false;
         }
-        PaintAccelerationPage(painter, area);
+        first = false;
+        if (page == 1)
+            Paint(painter, area);
+        else
+            PaintAccelerationPage(painter, area);
     }
     return painter.end();
 }

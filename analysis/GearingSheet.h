@@ -51,8 +51,9 @@ class GearingSheet {
 public:
     explicit GearingSheet(GearingSheetContent content);
 
-    // Draws the sheet on `device`, whose painter must not be active yet: false when the
-    // device cannot be painted on (a printer that refused the job).
+    // Draws the sheet on `device`, whose painter must not be active yet, only the pages in
+    // its page ranges when it has any: false when the device cannot be painted on (a printer
+    // that refused the job).
     bool Print(QPagedPaintDevice& device) const;
 
     // The sheet as a PDF of `page`, with its title set to the bike's name.
@@ -70,6 +71,7 @@ public:
     QString Title() const;
     // Whether the sheet has its acceleration page: the content has a torque curve.
     bool HasAccelerationPage() const;
+    int PageCount() const { return HasAccelerationPage() ? 2 : 1; }
     // The acceleration page's setup, or nothing when there is no page or the model cannot run
     // the bike (AccelerationProblem says why).
     const std::optional<ThrustSetup>& Acceleration() const { return m_thrust; }

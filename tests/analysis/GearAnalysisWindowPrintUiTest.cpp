@@ -1,3 +1,4 @@
+#include <QPageRanges>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTableWidget>
@@ -47,8 +48,9 @@ class GearAnalysisWindowPrintTest : public AnalysisWindowTest {
 protected:
     GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
 
-    PdfFacts Printed() {
+    PdfFacts Printed(const QPageRanges& pages = {}) {
         QPrinter printer(QPrinter::HighResolution);
+        printer.setPageRanges(pages);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(Path(QStringLiteral("printed.pdf")));
         printer.setPageLayout(GearingSheet::Layout(QPageSize(QPageSize::A4)));
@@ -145,6 +147,26 @@ TEST_F(GearAnalysisWindowPrintTest, ATorqueCurveAddsTheAccelerationPageToPrintAn
         EXPECT_EQ(facts.pages, 2);
         ExpectText(facts, {"282.6", "加速"});
         EXPECT_TRUE(facts.text.contains(t100)) << t100.toStdString();
+    }
+}
+
+// The print dialog's page range picks the pages; either one alone is a whole page.
+TEST_F(GearAnalysisWindowPrintTest, PrintsOnlyThePagesThePrintDialogChose) {
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.SetExtras(WithTorqueCurve());
+    struct Case {
+        int page;
+        const char* shown;
+        const char* left;
+    };
+    for (const Case& c :
+         {Case{1, "エンジン回転数", "0–100 km/h"}, Case{2, "0–100 km/h", "エンジン回転数"}}) {
+        QPageRanges pages;
+        pages.addPage(c.page);
+        const PdfFacts facts = Printed(pages);
+        EXPECT_EQ(facts.pages, 1) << c.page;
+        EXPECT_TRUE(facts.text.contains(QString::fromUtf8(c.shown))) << c.page;
+        EXPECT_FALSE(facts.text.contains(QString::fromUtf8(c.left))) << c.page;
     }
 }
 
