@@ -35,6 +35,7 @@ GearingSheetContent GearAnalysisWindow::SheetContent() const {
     content.unit = m_unit;
     content.cruise = m_cruise;
     content.notes = Notes();
+    content.performance = m_extras.performance;
     content.file = m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
     content.date = QDate::currentDate();
     return content;
@@ -51,8 +52,10 @@ void GearAnalysisWindow::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(
         GearingSheet::Layout(GearingSheet::PageFor(printer.pageLayout().pageSize())));
-    printer.setDocName(GearingSheet(SheetContent()).Title());
+    const GearingSheet sheet(SheetContent());
+    printer.setDocName(sheet.Title());
     QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, sheet.PageCount());
     // A file printed from the dialog would not go through the safe writer; Save as PDF does.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() == QDialog::Accepted)

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -45,7 +46,9 @@ GearingSheet::GearingSheet(GearingSheetContent content)
     : m_content(std::move(content)),
       m_table(m_content.current, m_content.reference ? &*m_content.reference : nullptr,
               m_content.unit, m_content.cruise),
-      m_font(DialogFont()) {}
+      m_font(DialogFont()) {
+    BuildAcceleration();
+}
 
 QPageSize GearingSheet::PageFor(const QPageSize& printerDefault) {
     return QPageSize(printerDefault.id() == QPageSize::Letter ? QPageSize::Letter : QPageSize::A4);
@@ -90,7 +93,23 @@ bool GearingSheet::Print(QPagedPaintDevice& device) const {
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double scale = device.logicalDpiX() / kUnitsPerInch;
     painter.scale(scale, scale);
-    Paint(painter, QRectF(0, 0, device.width() / scale, device.height() / scale));
+    const QRectF area(0, 0, device.width() / scale, device.height() / scale);
+    // The pages the print dialog chose; none chosen means all of them.
+    const QPageRanges chosen = device.pageRanges();
+    bool first = true;
+    for (int page = 1; page <= PageCount(); ++page) {
+        if (!chosen.isEmpty() && !chosen.contains(page))
+            continue;
+        if (!first && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        first = false;
+        if (page == 1)
+            Paint(painter, area);
+        else
+            PaintAccelerationPage(painter, area);
+    }
     return painter.end();
 }
 
@@ -109,7 +128,7 @@ void GearingSheet::Paint(QPainter& painter, QRectF area) const {
     };
     double y = area.top();
     y += PaintHeading(painter, below(y)) + kGap;
-    y += PaintInputs(painter, below(y)) + kGap;
+    y += PaintInputs(painter, below(y), Inputs()) + kGap;
     y += PaintTable(painter, below(y)) + kGap;
     // The notes take what they need, short of the chart's smallest height; the chart takes
     // the rest, up to its own proportions.
@@ -176,7 +195,8 @@ std::vector<GearingSheet::Input> GearingSheet::Inputs() const {
 }
 
 // Two columns of label and value; a wide input takes a whole line.
-double GearingSheet::PaintInputs(QPainter& painter, QRectF area) const {
+double GearingSheet::PaintInputs(QPainter& painter, QRectF area,
+                                 const std::vector<Input>& inputs) const {
     const QFont label = Font(11);
     const QFont value = Font(12, true);
     const QFontMetricsF metrics(value);
@@ -184,7 +204,7 @@ double GearingSheet::PaintInputs(QPainter& painter, QRectF area) const {
     const double column = area.width() / 2;
     const double labelWidth = column * 0.5;
     int place = 0; // half lines used so far
-    for (const Input& input : Inputs()) {
+    for (const Input& input : inputs) {
         place += input.wide ? place % 2 : 0;
         const double x = area.left() + (place % 2) * column;
         const double y = area.top() + (place / 2) * lineHeight;

@@ -8,13 +8,16 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/ThrustChartPainter.h"
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
+#include "core/PerformanceInputs.h"
 #include "core/SpeedUnit.h"
 
 class QPagedPaintDevice;
@@ -28,27 +31,32 @@ struct GearingSheetContent {
     SpeedUnit unit = SpeedUnit::Kmh;
     double cruise = kDefaultCruiseKmh; // in `unit`, as the rider typed it
     std::vector<std::string> notes;
+    // The bike's acceleration inputs; with a torque curve the sheet gets an acceleration page.
+    std::optional<PerformanceInputs> performance;
     std::string file; // the gearing file's path; empty when it was never saved
     QDate date;
 };
 
-// One printed page for the garage wall or a tuner: the bike's name and file, the date, the
+// A printed page for the garage wall or a tuner: the bike's name and file, the date, the
 // inputs after the calculation, the gear table (with the comparison when there is one), the
-// notes and the shift chart. Everything is drawn as vectors and text, so the page stays sharp
-// at any printer's resolution and its text can be searched. The layout works in units of
-// 1/96 inch, the size the shift chart is drawn at on screen, and adapts to the page it is
-// given, so A4 and Letter both hold it.
+// notes and the shift chart. When the bike has a torque curve a second page shows what the
+// acceleration page of the window shows: the model's inputs, its figures (beside the
+// reference's), the thrust table per gear and the thrust chart. Everything is drawn as vectors
+// and text, so the pages stay sharp at any printer's resolution and their text can be
+// searched. The layout works in units of 1/96 inch, the size the charts are drawn at on
+// screen, and adapts to the page it is given, so A4 and Letter both hold it.
 class GearingSheet {
     Q_DECLARE_TR_FUNCTIONS(GearingSheet)
 
 public:
     explicit GearingSheet(GearingSheetContent content);
 
-    // Draws the sheet on `device`, whose painter must not be active yet: false when the
-    // device cannot be painted on (a printer that refused the job).
+    // Draws the sheet on `device`, whose painter must not be active yet, only the pages in
+    // its page ranges when it has any: false when the device cannot be painted on (a printer
+    // that refused the job).
     bool Print(QPagedPaintDevice& device) const;
 
-    // The sheet as a one-page PDF of `page`, with its title set to the bike's name.
+    // The sheet as a PDF of `page`, with its title set to the bike's name.
     QByteArray Pdf(const QPageSize& page) const;
 
     // The paper the sheet is laid out for: Letter where the printer's own default is Letter,
@@ -61,28 +69,51 @@ public:
 
     // The sheet's title: the bike's name, else the file's name, else a word for "untitled".
     QString Title() const;
+    // Whether the sheet has its acceleration page: the content has a torque curve.
+    bool HasAccelerationPage() const;
+    int PageCount() const { return HasAccelerationPage() ? 2 : 1; }
+    // The acceleration page's setup, or nothing when there is no page or the model cannot run
+    // the bike (AccelerationProblem says why).
+    const std::optional<ThrustSetup>& Acceleration() const { return m_thrust; }
+    const QString& AccelerationProblem() const { return m_thrustProblem; }
 
 private:
-    void Paint(QPainter& painter, QRectF area) const;
-    double PaintHeading(QPainter& painter, QRectF area) const;
-    double PaintInputs(QPainter& painter, QRectF area) const;
-    double PaintTable(QPainter& painter, QRectF area) const;
-    std::vector<QRectF> TableColumns(QRectF area) const;
-    double PaintTableHeader(QPainter& painter, QRectF area,
-                            const std::vector<QRectF>& columns) const;
-    void PaintTableRows(QPainter& painter, QRectF body, const std::vector<QRectF>& columns,
-                        double rowHeight) const;
-    double PaintNotes(QPainter& painter, QRectF area) const;
-    void PaintChart(QPainter& painter, QRectF area) const;
     struct Input {
         QString name;
         QString value;
         bool wide = false; // takes a whole line
     };
+
+    void Paint(QPainter& painter, QRectF area) const;
+    double PaintHeading(QPainter& painter, QRectF area) const;
+    double PaintInputs(QPainter& painter, QRectF area, const std::vector<Input>& inputs) const;
+    double PaintTable(QPainter& painter, QRectF area) const;
+    static std::vector<QRectF> TableColumns(QRectF area, int count);
+    double PaintTableHeader(QPainter& painter, QRectF area, const std::vector<QRectF>& columns,
+                            const QStringList& headers) const;
+    double PaintTextTable(QPainter& painter, QRectF area, const QStringList& headers,
+                          const std::vector<QStringList>& rows) const;
+    static void PaintTableGrid(QPainter& painter, QRectF whole, double bodyTop, int rows,
+                               double rowHeight, const std::vector<QRectF>& columns);
+    void PaintTableRows(QPainter& painter, QRectF body, const std::vector<QRectF>& columns,
+                        double rowHeight) const;
+    double PaintNotes(QPainter& painter, QRectF area) const;
+    void PaintChart(QPainter& painter, QRectF area) const;
     std::vector<Input> Inputs() const;
     QFont Font(int pixels, bool bold = false) const;
+
+    void BuildAcceleration();
+    void PaintAccelerationPage(QPainter& painter, QRectF area) const;
+    double PaintAccelerationTitle(QPainter& painter, QRectF area) const;
+    std::vector<Input> ModelInputs() const;
+    std::vector<Input> Figures() const;
+    double PaintThrustTable(QPainter& painter, QRectF area) const;
+    void PaintThrustChart(QPainter& painter, QRectF area) const;
 
     GearingSheetContent m_content;
     GearTable m_table;
     QFont m_font;
+    std::optional<ThrustSetup> m_thrust;
+    std::optional<ThrustSetup> m_referenceThrust; // the reference gearing with the same inputs
+    QString m_thrustProblem;
 };

@@ -54,14 +54,14 @@ double BalancedWidth(const QFontMetricsF& metrics, const QString& text, double w
 
 } // namespace
 
-std::vector<QRectF> GearingSheet::TableColumns(QRectF area) const {
-    const int count = int(m_table.Headers().size());
+// The first column holds the gear's name and is narrow; the others share the rest.
+std::vector<QRectF> GearingSheet::TableColumns(QRectF area, int count) {
     std::vector<QRectF> columns;
     const double gear = area.width() * kGearColumnShare;
     const double other = (area.width() - gear) / std::max(1, count - 1);
     double x = area.left();
     for (int c = 0; c < count; ++c) {
-        const double width = c == GearTable::Gear ? gear : other;
+        const double width = c == 0 ? gear : other;
         columns.emplace_back(x, area.top(), width, area.height());
         x += width;
     }
@@ -69,8 +69,11 @@ std::vector<QRectF> GearingSheet::TableColumns(QRectF area) const {
 }
 
 double GearingSheet::PaintTable(QPainter& painter, QRectF area) const {
-    const std::vector<QRectF> columns = TableColumns(area);
-    const double headerHeight = PaintTableHeader(painter, area, columns);
+    const std::vector<QRectF> columns = TableColumns(area, int(m_table.Headers().size()));
+    QStringList headers;
+    for (const std::string& header : m_table.Headers())
+        headers << Utf8(header);
+    const double headerHeight = PaintTableHeader(painter, area, columns, headers);
     const double rowHeight =
         QFontMetricsF(Font(kValuePixels)).height() +
         (m_table.HasReference() ? QFontMetricsF(Font(kReferencePixels)).height() : 0) + 2 * kPad;
@@ -79,28 +82,63 @@ double GearingSheet::PaintTable(QPainter& painter, QRectF area) const {
     PaintTableRows(painter, body, columns, rowHeight);
 
     const QRectF whole(area.topLeft(), body.bottomRight());
+    PaintTableGrid(painter, whole, body.top(), m_table.Rows().empty() ? 0 : rows, rowHeight,
+                   columns);
+    return whole.height();
+}
+
+// A table of plain texts in the gear table's look: one line per row, numbers to the right.
+double GearingSheet::PaintTextTable(QPainter& painter, QRectF area, const QStringList& headers,
+                                    const std::vector<QStringList>& rows) const {
+    const std::vector<QRectF> columns = TableColumns(area, int(headers.size()));
+    const double headerHeight = PaintTableHeader(painter, area, columns, headers);
+    const double rowHeight = QFontMetricsF(Font(kValuePixels)).height() + 2 * kPad;
+    const QRectF body(area.left(), area.top() + headerHeight, area.width(),
+                      std::max<double>(1, rows.size()) * rowHeight);
+    painter.setFont(Font(kValuePixels));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const double y = body.top() + r * rowHeight;
+        if (r % 2 == 1)
+            painter.fillRect(QRectF(body.left(), y, body.width(), rowHeight), kStripe);
+        painter.setPen(Qt::black);
+        for (std::size_t c = 0; c < columns.size() && c < std::size_t(rows[r].size()); ++c)
+            painter.drawText(QRectF(columns[c].left() + kPad, y + kPad,
+                                    columns[c].width() - 2 * kPad, rowHeight - 2 * kPad),
+                             (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter,
+                             rows[r][qsizetype(c)]);
+    }
+    const QRectF whole(area.topLeft(), body.bottomRight());
+    PaintTableGrid(painter, whole, body.top(), int(rows.size()), rowHeight, columns);
+    return whole.height();
+}
+
+// The frame, a line above every row, and the column lines unless there are no rows (the
+// band then holds one message across the table).
+void GearingSheet::PaintTableGrid(QPainter& painter, QRectF whole, double bodyTop, int rows,
+                                  double rowHeight, const std::vector<QRectF>& columns) {
     painter.setPen(QPen(kGrid, 0.75));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(whole);
-    for (int r = 0; r < rows; ++r) {
-        const double y = body.top() + r * rowHeight;
+    for (int r = 0; r < std::max(rows, 1); ++r) {
+        const double y = bodyTop + r * rowHeight;
         painter.drawLine(QPointF(whole.left(), y), QPointF(whole.right(), y));
     }
-    for (std::size_t c = 1; c < columns.size() && !m_table.Rows().empty(); ++c)
+    for (std::size_t c = 1; c < columns.size() && rows > 0; ++c)
         painter.drawLine(QPointF(columns[c].left(), whole.top()),
                          QPointF(columns[c].left(), whole.bottom()));
-    return whole.height();
 }
 
 // The titles on a grey band, each broken before its unit; returns the band's height.
 double GearingSheet::PaintTableHeader(QPainter& painter, QRectF area,
-                                      const std::vector<QRectF>& columns) const {
+                                      const std::vector<QRectF>& columns,
+                                      const QStringList& headers) const {
     const QFont font = Font(kHeaderPixels, true);
     const QFontMetricsF metrics(font);
     QStringList titles;
     double height = 0;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        titles << Utf8(m_table.Headers()[c]).replace(QStringLiteral(" ("), QStringLiteral("\n("));
+        titles << QString(headers.value(qsizetype(c)))
+                      .replace(QStringLiteral(" ("), QStringLiteral("\n("));
         height =
             std::max(height, WrappedHeight(metrics, titles.back(), columns[c].width() - 2 * kPad));
     }

@@ -5,21 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/ThrustChartPainter.h"
 #include "core/PerformanceModel.h"
 #include "core/SpeedUnit.h"
 
 class QPainter;
 
-// One setup as the thrust chart draws it: its model and what the model made of it.
-struct ThrustSetup {
-    PerformanceModel model;
-    PerformanceResult result;
-};
-
-// Wheel thrust against road speed: one curve per gear in the shift chart's colours, the
-// resistance, the shift points, and the top speed where thrust meets resistance. A reference
-// setup is drawn dashed. The pointer reads off every gear's thrust at its speed. Thrust is in
-// N, or in lbf when speeds are in mph.
+// The thrust chart (ThrustChartPainter) on the acceleration page, drawn afresh at the widget's
+// size. The pointer reads off every gear's thrust at its speed.
 class ThrustChartWidget : public QWidget {
     Q_OBJECT
 
@@ -41,15 +34,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    struct Frame;
-    Frame FrameFor(QSize size) const;
-    void Paint(QPainter& painter, QSize size) const;
-    void PaintAxes(QPainter& painter, const Frame& frame) const;
-    void PaintSetup(QPainter& painter, const Frame& frame, const ThrustSetup& setup,
-                    bool dashed) const;
-    void PaintGearLabels(QPainter& painter, const Frame& frame, const ThrustSetup& setup) const;
-    void PaintMarks(QPainter& painter, const Frame& frame, const ThrustSetup& setup) const;
-    void PaintPointer(QPainter& painter, const Frame& frame) const;
+    // Nothing while there is no current setup.
+    std::optional<ThrustChartPainter> PainterFor(QSize size) const;
 
     std::optional<ThrustSetup> m_current;
     std::optional<ThrustSetup> m_reference;

@@ -11,7 +11,11 @@
 #include "app/HeadlessGuiApplication.h"
 #include "app/TableCommand.h"
 #include "core/PlausibilityNotes.h"
+#include "core/TextTranslation.h"
+#include "core/VisibleText.h"
+#include "document/BikeSidecar.h"
 #include "document/CVexmorDoc.h"
+#include "document/PerformanceSection.h"
 #include "framework/FileErrorMessages.h"
 
 namespace {
@@ -75,6 +79,30 @@ std::string AbsolutePath(const std::string& file) {
     return error ? file : absolute.lexically_normal().string();
 }
 
+// The acceleration inputs of the gearing file's sidecar, which give the sheet its acceleration
+// page when they hold a torque curve. A sidecar that cannot be read is named on `err` and the
+// sheet is made without the page, as it was before sidecars held these inputs.
+std::optional<PerformanceInputs> SidecarPerformance(const std::string& file, std::ostream& err) {
+    const std::string path = BikeSidecar::PathFor(file);
+    const BikeSidecar::ReadResult read = BikeSidecar::Read(path);
+    if (read.state == BikeSidecar::ReadState::missing)
+        return std::nullopt;
+    // The message's first line says what is wrong; the rest is about the window's pages.
+    std::string problem = read.message.substr(0, read.message.find('\n'));
+    if (read.state == BikeSidecar::ReadState::loaded) {
+        auto inputs =
+            PerformanceSection::Read(read.sidecar.Section("engine"), read.sidecar.Section("rider"));
+        if (auto* held = std::get_if<PerformanceInputs>(&inputs))
+            return std::move(*held);
+        problem = path + ": " + std::get<std::string>(inputs);
+    }
+    err << "vexmor: "
+        << VisibleText(FillArguments(Translate("ReportCommand", "%1 (加速のページは付きません)"),
+                                     {problem}))
+        << '\n';
+    return std::nullopt;
+}
+
 // What the window would show for the same files: the reference is named as the window
 // names a compared file, by its bike's name and its file's name.
 std::optional<GearingSheetContent> SheetContent(const ReportRequest& request, std::ostream& err) {
@@ -89,6 +117,7 @@ std::optional<GearingSheetContent> SheetContent(const ReportRequest& request, st
     content.notes = PlausibilityNotes(*record, content.current, request.unit);
     content.file = AbsolutePath(request.gearingFile);
     content.date = QDate::currentDate();
+    content.performance = SidecarPerformance(request.gearingFile, err);
     if (!request.compareFile.empty()) {
         const auto other = ReadRecord(request.compareFile, err);
         if (!other)
@@ -108,10 +137,12 @@ const CommandLineSwitch kReportSwitch = {"--report",
                                          "FILE OUT.pdf [--mph] [--cruise V] [--compare OTHER.vxm]",
                                          "write the gearing sheet the gear-analysis window prints\n"
                                          "(inputs, gear table, notes and shift chart of FILE on\n"
-                                         "one A4 or Letter page) to OUT.pdf; speeds in mph with\n"
-                                         "--mph, rpm at the cruising speed V (default 100), the\n"
-                                         "table compared with the gearing file OTHER.vxm with\n"
-                                         "--compare; the exit status is 1 when it fails",
+                                         "one A4 or Letter page; a second page of acceleration\n"
+                                         "when FILE's sidecar has a torque curve) to OUT.pdf;\n"
+                                         "speeds in mph with --mph, rpm at the cruising speed V\n"
+                                         "(default 100), the table compared with the gearing file\n"
+                                         "OTHER.vxm with --compare; the exit status is 1 when it\n"
+                                         "fails",
                                          RunReport};
 
 int WriteReportPdf(const ReportRequest& request, std::ostream& err) {

@@ -731,6 +731,110 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>気になる点はありません。</source>
         <translation>Nothing looks unusual.</translation>
     </message>
+    <message>
+        <source>到達しない</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>どのギアでも走り出せません</source>
+        <translation>no gear moves the bike</translation>
+    </message>
+    <message>
+        <source>%1、回転数の上限で頭打ち</source>
+        <translation>%1, limited by the rev limit</translation>
+    </message>
+    <message>
+        <source>%1、空気抵抗で頭打ち</source>
+        <translation>%1, limited by drag</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>トルクカーブ</source>
+        <translation>Torque curve</translation>
+    </message>
+    <message>
+        <source>%1 点、最大 %2 N·m (%3 rpm)</source>
+        <translation>%1 points, peak %2 N·m at %3 rpm</translation>
+    </message>
+    <message>
+        <source>質量 (車体・ライダー・燃料)</source>
+        <translation>Mass (bike, rider, fuel)</translation>
+    </message>
+    <message>
+        <source>駆動系の効率</source>
+        <translation>Drivetrain efficiency</translation>
+    </message>
+    <message>
+        <source>CdA</source>
+        <translation>CdA</translation>
+    </message>
+    <message>
+        <source>転がり抵抗係数</source>
+        <translation>Rolling resistance</translation>
+    </message>
+    <message>
+        <source>空気密度</source>
+        <translation>Air density</translation>
+    </message>
+    <message>
+        <source>発進時の加速度の上限</source>
+        <translation>Launch limit</translation>
+    </message>
+    <message>
+        <source>シフト時間</source>
+        <translation>Shift time</translation>
+    </message>
+    <message>
+        <source>最高速</source>
+        <translation>Top speed</translation>
+    </message>
+    <message>
+        <source>0–100 km/h</source>
+        <translation>0–100 km/h</translation>
+    </message>
+    <message>
+        <source>0–200 km/h</source>
+        <translation>0–200 km/h</translation>
+    </message>
+    <message>
+        <source>400 m のタイム</source>
+        <translation>400 m time</translation>
+    </message>
+    <message>
+        <source>400 m の速度</source>
+        <translation>400 m speed</translation>
+    </message>
+    <message>
+        <source>比較対象 %1、差 %2</source>
+        <translation>reference %1, change %2</translation>
+    </message>
+    <message>
+        <source>ギア</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>最大駆動力 (%1)</source>
+        <translation>Largest thrust (%1)</translation>
+    </message>
+    <message>
+        <source>その速度 (%1)</source>
+        <translation>At speed (%1)</translation>
+    </message>
+    <message>
+        <source>シフト速度 (%1)</source>
+        <translation>Shift speed (%1)</translation>
+    </message>
+    <message>
+        <source>シフト回転数 (rpm)</source>
+        <translation>Shift rpm</translation>
+    </message>
+    <message>
+        <source>シフト後の回転数 (rpm)</source>
+        <translation>Rpm after shift</translation>
+    </message>
 </context>
 <context>
     <name>LanguageCommands</name>
@@ -1055,6 +1159,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>%1 ではレブリミット %2 rpm を超えるギアがあります。その速度で巡航できる最も低いギアは%3です</source>
         <translation>At %1 some gears turn past the rev limit of %2 rpm. The lowest gear that can cruise at that speed is %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>%1 (加速のページは付きません)</source>
+        <translation>%1 (the sheet has no acceleration page)</translation>
     </message>
 </context>
 <context>
@@ -1463,7 +1574,7 @@ Vexmor Document</translation>
     </message>
 </context>
 <context>
-    <name>ThrustChartWidget</name>
+    <name>ThrustChartPainter</name>
     <message>
         <source>速度 (%1) / 駆動力 (%2)</source>
         <translation>Speed (%1) / thrust (%2)</translation>

@@ -1,11 +1,19 @@
+#include <QPageRanges>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTableWidget>
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <variant>
 
+#include "analysis/AccelerationInputs.h"
+#include "analysis/AccelerationTab.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/GearingSheet.h"
+#include "core/PerformanceModel.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
 #include "support/AnalysisWindowFixture.h"
@@ -22,9 +30,33 @@ VehicleSpec SixGears(const char* name, double secondary = 2.5) {
     return record;
 }
 
+BikeExtras WithTorqueCurve() {
+    BikeExtras extras;
+    extras.performance.emplace();
+    extras.performance->torque =
+        *TorqueCurve::FromPoints({{2000, 40}, {4000, 55}, {6500, 68}, {9000, 58}, {10000, 45}});
+    return extras;
+}
+
+std::string Contents(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
 class GearAnalysisWindowPrintTest : public AnalysisWindowTest {
 protected:
     GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
+
+    PdfFacts Printed(const QPageRanges& pages = {}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageRanges(pages);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Path(QStringLiteral("printed.pdf")));
+        printer.setPageLayout(GearingSheet::Layout(QPageSize(QPageSize::A4)));
+        EXPECT_TRUE(m_window.PrintTo(printer));
+        return ReadPdf(Path(QStringLiteral("printed.pdf")));
+    }
 
     static void ExpectText(const PdfFacts& pdf, std::initializer_list<const char*> texts) {
         for (const char* text : texts)
@@ -76,16 +108,82 @@ TEST_F(GearAnalysisWindowPrintTest, AFailedPdfIsReportedAndLeavesTheTargetAsItWa
     EXPECT_EQ(m_ui.messages.size(), 1u);
 }
 
+// The longer sheet goes through the same export path: the open gearing file and a folder are
+// refused and left as they were.
+TEST_F(GearAnalysisWindowPrintTest, TheTwoPageSheetIsRefusedTheSameBadTargets) {
+    m_savedPath = Save(SixGears("SIX"), QStringLiteral("six.vxm"));
+    const std::string before = Contents(m_savedPath);
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.SetExtras(WithTorqueCurve());
+    const std::string folder = Path(QStringLiteral("folder.pdf")).toStdString();
+    std::filesystem::create_directory(folder);
+    for (const std::string& target : {folder, m_savedPath})
+        EXPECT_FALSE(m_window.SavePdfTo(target)) << target;
+    EXPECT_EQ(m_ui.messages.size(), 2u);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(Contents(m_savedPath), before);
+}
+
 TEST_F(GearAnalysisWindowPrintTest, PrintsTheSameSheetOnThePrinterItIsGiven) {
     m_window.Follow(SixGears("SIX"), SixGears("SIX"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path(QStringLiteral("printed.pdf")));
-    printer.setPageLayout(GearingSheet::Layout(QPageSize(QPageSize::A4)));
-    ASSERT_TRUE(m_window.PrintTo(printer));
-    const PdfFacts facts = ReadPdf(Path(QStringLiteral("printed.pdf")));
+    const PdfFacts facts = Printed();
     EXPECT_EQ(facts.pages, 1);
     ExpectText(facts, {"SIX", "282.6", "エンジン回転数"});
+}
+
+// The bike's torque curve adds the acceleration page, printed and saved alike, with the
+// figures the window's acceleration page works out.
+TEST_F(GearAnalysisWindowPrintTest, ATorqueCurveAddsTheAccelerationPageToPrintAndPdf) {
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.SetExtras(WithTorqueCurve());
+    const PerformanceResult expected =
+        std::get<PerformanceModel>(
+            PerformanceModel::Build(m_window.Current(), *WithTorqueCurve().performance))
+            .Evaluate();
+    const QString t100 = QString::number(*expected.run.t100S, 'f', 2) + QStringLiteral(" s");
+    const std::string pdf = Path(QStringLiteral("sheet.pdf")).toStdString();
+    ASSERT_TRUE(m_window.SavePdfTo(pdf));
+    for (const PdfFacts& facts : {ReadPdf(QString::fromStdString(pdf)), Printed()}) {
+        EXPECT_EQ(facts.pages, 2);
+        ExpectText(facts, {"282.6", "加速"});
+        EXPECT_TRUE(facts.text.contains(t100)) << t100.toStdString();
+    }
+}
+
+// The print dialog's page range picks the pages; either one alone is a whole page.
+TEST_F(GearAnalysisWindowPrintTest, PrintsOnlyThePagesThePrintDialogChose) {
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.SetExtras(WithTorqueCurve());
+    struct Case {
+        int page;
+        const char* shown;
+        const char* left;
+    };
+    for (const Case& c :
+         {Case{1, "エンジン回転数", "0–100 km/h"}, Case{2, "0–100 km/h", "エンジン回転数"}}) {
+        QPageRanges pages;
+        pages.addPage(c.page);
+        const PdfFacts facts = Printed(pages);
+        EXPECT_EQ(facts.pages, 1) << c.page;
+        EXPECT_TRUE(facts.text.contains(QString::fromUtf8(c.shown))) << c.page;
+        EXPECT_FALSE(facts.text.contains(QString::fromUtf8(c.left))) << c.page;
+    }
+}
+
+// The sheet prints the curve as last edited whole on the acceleration page; a half-typed row
+// that makes no curve leaves the last whole one.
+TEST_F(GearAnalysisWindowPrintTest, TheSheetFollowsTheCurveAsEditedOnTheAccelerationPage) {
+    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.SetExtras(WithTorqueCurve());
+    QTableWidget* torque = m_window.Acceleration()->Inputs()->TorqueTable();
+    torque->item(2, 1)->setText(QStringLiteral("80"));
+    torque->item(3, 0)->setText(QStringLiteral("1000")); // below the row before: no curve
+    ASSERT_FALSE(m_window.Acceleration()->MessageText().isEmpty());
+    const std::string pdf = Path(QStringLiteral("edited.pdf")).toStdString();
+    ASSERT_TRUE(m_window.SavePdfTo(pdf));
+    const PdfFacts facts = ReadPdf(QString::fromStdString(pdf));
+    EXPECT_EQ(facts.pages, 2);
+    ExpectText(facts, {"最大 80 N·m (6500 rpm)"});
 }
 
 TEST_F(GearAnalysisWindowPrintTest, CtrlPWithoutAPrinterPointsToThePdfInsteadOfAnEmptyDialog) {

@@ -1,7 +1,10 @@
 #include <QFile>
 #include <QPageSize>
 
+#include <variant>
+
 #include "analysis/GearingSheet.h"
+#include "core/PerformanceModel.h"
 #include "support/EnglishTexts.h"
 #include "support/ExampleVehicles.h"
 #include "support/PdfTools.h"
@@ -21,6 +24,23 @@ GearingSheetContent SixGearSheet() {
     return content;
 }
 
+// A middleweight twin: torque rises to its peak mid-range and falls off towards the limit.
+PerformanceInputs TwinInputs() {
+    PerformanceInputs inputs;
+    inputs.torque =
+        *TorqueCurve::FromPoints({{2000, 40}, {4000, 55}, {6500, 68}, {9000, 58}, {10000, 45}});
+    inputs.massKg = 250;
+    return inputs;
+}
+
+PerformanceResult ModelResult(const GearAnalysis& gearing, const PerformanceInputs& inputs) {
+    return std::get<PerformanceModel>(PerformanceModel::Build(gearing, inputs)).Evaluate();
+}
+
+QString Fixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
 class GearingSheetTest : public UiTest {
 protected:
     PdfFacts Written(const GearingSheetContent& content,
@@ -31,6 +51,12 @@ protected:
         file.write(GearingSheet(content).Pdf(page));
         file.close();
         return ReadPdf(path);
+    }
+
+    static void ExpectText(const PdfFacts& pdf, const QStringList& texts) {
+        for (const QString& text : texts)
+            EXPECT_TRUE(pdf.text.contains(text)) << text.toStdString() << " is not in\n"
+                                                 << pdf.text.toStdString();
     }
 };
 
@@ -94,6 +120,123 @@ TEST_F(GearingSheetTest, TitleFallsBackToTheFileNameThenUntitled) {
     EXPECT_EQ(GearingSheet(content).Title(), QStringLiteral("six.vxm"));
     content.file.clear();
     EXPECT_EQ(GearingSheet(content).Title(), QStringLiteral("無題"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GearingSheetTest, OnlyATorqueCurveAddsTheAccelerationPage) {
+    PerformanceInputs noCurve = TwinInputs();
+    noCurve.torque = TorqueCurve();
+    struct Case {
+        const char* name;
+        std::optional<PerformanceInputs> performance;
+        QPageSize page;
+        int pages;
+    };
+    for (const Case& c :
+         {Case{"no inputs", std::nullopt, QPageSize(QPageSize::A4), 1},
+          Case{"inputs without a curve", noCurve, QPageSize(QPageSize::A4), 1},
+          Case{"a curve on A4", TwinInputs(), QPageSize(QPageSize::A4), 2},
+          Case{"a curve on Letter", TwinInputs(), QPageSize(QPageSize::Letter), 2}}) {
+        GearingSheetContent content = SixGearSheet();
+        content.performance = c.performance;
+        const PdfFacts pdf = Written(content, c.page);
+        ASSERT_TRUE(pdf.parses) << c.name;
+        EXPECT_EQ(pdf.pages, c.pages) << c.name;
+        EXPECT_EQ(pdf.text.contains(QStringLiteral("0–100 km/h")), c.pages == 2) << c.name;
+    }
+}
+
+// The page prints the model's own figures for the gearing of the first page, rounded as the
+// window's acceleration page rounds them.
+TEST_F(GearingSheetTest, TheAccelerationPageShowsTheModelsShiftsPeaksAndRun) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    const PerformanceResult expected = ModelResult(content.current, TwinInputs());
+    ASSERT_EQ(expected.shifts.size(), 5u);
+    ASSERT_TRUE(expected.run.t100S && expected.run.t400mS && expected.run.v400mKmh);
+    const PdfFacts pdf = Written(content);
+    QStringList texts = {Fixed(expected.topSpeed.kmh, 1) + QStringLiteral(" km/h"),
+                         QString::fromStdString(GearName(expected.topSpeed.gear)),
+                         Fixed(*expected.run.t100S, 2) + QStringLiteral(" s"),
+                         Fixed(*expected.run.t400mS, 2) + QStringLiteral(" s"),
+                         Fixed(*expected.run.v400mKmh, 1) + QStringLiteral(" km/h"),
+                         expected.run.t200S ? Fixed(*expected.run.t200S, 2) + QStringLiteral(" s")
+                                            : QStringLiteral("到達しない"),
+                         QStringLiteral("5 点、最大 68 N·m (6500 rpm)"),
+                         QStringLiteral("250 kg"),
+                         QStringLiteral("最大駆動力"),
+                         QStringLiteral("駆動力 (N)")};
+    for (const GearShiftPoint& shift : expected.shifts)
+        texts << Fixed(shift.speedKmh, 1) << Fixed(shift.rpm, 0) << Fixed(shift.rpmAfter, 0);
+    for (const GearThrustPeak& peak : expected.peaks)
+        texts << Fixed(peak.thrustN, 0);
+    ExpectText(pdf, texts);
+}
+
+TEST_F(GearingSheetTest, InMphTheAccelerationPageGivesMphAndPoundsForce) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    content.unit = SpeedUnit::Mph;
+    content.cruise = 60;
+    const PerformanceResult expected = ModelResult(content.current, TwinInputs());
+    ExpectText(Written(content),
+               {Fixed(KmhToUnit(expected.topSpeed.kmh, SpeedUnit::Mph), 1) + QStringLiteral(" mph"),
+                Fixed(KmhToUnit(expected.shifts[0].speedKmh, SpeedUnit::Mph), 1),
+                Fixed(expected.peaks[0].thrustN / 4.4482216152605, 0), QStringLiteral("(lbf)"),
+                QStringLiteral("0–100 km/h")});
+}
+
+TEST_F(GearingSheetTest, WithAComparisonEachFigureHasTheReferencesAndTheChange) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    VehicleSpec shorter = content.current.calculated;
+    shorter.m_secondaryRatio = 3.0;
+    content.reference = AnalyseGearing(shorter);
+    content.referenceName = "SHORT (short.vxm)";
+    const PerformanceResult now = ModelResult(content.current, TwinInputs());
+    const PerformanceResult before = ModelResult(*content.reference, TwinInputs());
+    const GearingSheet sheet(content);
+    ASSERT_TRUE(sheet.Acceleration());
+    const double change = std::round(*now.run.t100S * 100) - std::round(*before.run.t100S * 100);
+    ASSERT_NE(change, 0) << "the two gearings must differ in 0-100 km/h";
+    const QString sign = change < 0 ? QStringLiteral("−") : QStringLiteral("+");
+    ExpectText(Written(content),
+               {QStringLiteral("比較対象 %1 s").arg(Fixed(*before.run.t100S, 2)),
+                QStringLiteral("差 %1%2 s").arg(sign, Fixed(std::abs(change) / 100, 2)),
+                Fixed(*now.run.t100S, 2) + QStringLiteral(" s")});
+}
+
+// A curve the model cannot run the bike with still gets its page, which says why.
+TEST_F(GearingSheetTest, AnAccelerationPageTheModelCannotFillSaysWhy) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    content.performance->efficiency = 1.5;
+    const GearingSheet sheet(content);
+    EXPECT_TRUE(sheet.HasAccelerationPage());
+    EXPECT_FALSE(sheet.Acceleration());
+    ASSERT_FALSE(sheet.AccelerationProblem().isEmpty());
+    const PdfFacts pdf = Written(content);
+    EXPECT_EQ(pdf.pages, 2);
+    EXPECT_FALSE(pdf.text.contains(QStringLiteral("0–100 km/h")));
+    // pdftotext may break the message across lines; its first words are enough.
+    ExpectText(pdf, {sheet.AccelerationProblem().left(8), QStringLiteral("1.5")});
+}
+
+TEST_F(GearingSheetTest, TheAccelerationPageSpeaksEnglishWithTheSameNumbers) {
+    EnglishTexts english;
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    const PerformanceResult expected = ModelResult(content.current, TwinInputs());
+    const PdfFacts pdf = Written(content);
+    EXPECT_EQ(pdf.pages, 2);
+    ExpectText(pdf, {QStringLiteral("Acceleration"), QStringLiteral("Shift speed"),
+                     QStringLiteral("5 points, peak 68 N·m at 6500 rpm"),
+                     QStringLiteral("400 m time"), Fixed(*expected.run.t100S, 2)});
+    for (const char* japanese : {"加速", "最高速", "シフト"})
+        EXPECT_FALSE(pdf.text.contains(QString::fromUtf8(japanese))) << japanese;
 }
 
 } // namespace

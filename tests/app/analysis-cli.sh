@@ -164,6 +164,21 @@ grep -q 'Rev limit' english.txt && grep -q 'Road speed (mph)\|Road speed (km/h)'
 expect_status 0 "$exe" --report six.vxm -
 [[ $(pdf_pages out.txt) == 1 ]] || fail "--report - writes the PDF to standard output"
 
+# A torque curve in the bike's sidecar adds the acceleration page; a sidecar that cannot be read
+# is named and the sheet is made as it is without one.
+cp six.vxm torque.vxm
+printf '{"engine": {"torque_curve": [[1000, 200], [10000, 200]]}}\n' >torque.vxm.json
+expect_status 0 "$exe" --report torque.vxm torque.pdf
+[[ $(pdf_pages torque.pdf) == 2 ]] || fail "a torque curve adds a page"
+pdftotext -layout torque.pdf torque.txt
+grep -q '0–100 km/h' torque.txt && grep -q '2 点、最大 200 N·m (1000 rpm)' torque.txt ||
+    fail "the acceleration page: $(cat torque.txt)"
+! grep -q 'vexmor:' err.txt || fail "a readable sidecar is not complained about: $(cat err.txt)"
+printf '{"engine": {"torque_curve": [[1000, 200]]}}\n' >torque.vxm.json
+expect_status 0 "$exe" --report torque.vxm one-point.pdf
+[[ $(pdf_pages one-point.pdf) == 1 ]] || fail "a curve that cannot be read adds no page"
+grep -q 'torque.vxm.json' err.txt || fail "the sidecar that cannot be read is named: $(cat err.txt)"
+
 expect_status 2 "$exe" --report six.vxm
 expect_status 2 "$exe" --report six.vxm a.pdf --csv
 expect_status 2 "$exe" --report six.vxm a.pdf --compare

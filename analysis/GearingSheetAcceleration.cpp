@@ -1,0 +1,229 @@
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "analysis/GearingSheet.h"
+#include "core/NumberFormat.h"
+
+// The sheet's acceleration page: the same model, figures and chart as the window's
+// acceleration page, for the bike as the sheet's first page shows it.
+
+namespace {
+
+constexpr double kGap = 14;
+constexpr double kChartAspect = 0.75;
+constexpr int kChartFontPixels = 12;
+const QColor kMuted(0x55, 0x55, 0x55);
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A typed figure as the sheet shows it, six significant digits at most.
+QString Number(double value) {
+    return Utf8(FormatGeneral(value, 6));
+}
+
+std::variant<ThrustSetup, std::string> SetupFor(const GearAnalysis& gearing,
+                                                const PerformanceInputs& inputs) {
+    auto model = PerformanceModel::Build(gearing, inputs);
+    if (const auto* problem = std::get_if<std::string>(&model))
+        return *problem;
+    const PerformanceModel& built = std::get<PerformanceModel>(model);
+    return ThrustSetup{built, built.Evaluate()};
+}
+
+QString ForceUnit(SpeedUnit unit) {
+    return unit == SpeedUnit::Mph ? QStringLiteral("lbf") : QStringLiteral("N");
+}
+
+// One figure of the run in the shown unit; nothing when the run never gets there.
+struct Figure {
+    std::optional<double> value;
+    int decimals;
+    QString unit;
+};
+
+QString FigureText(const Figure& figure) {
+    if (!figure.value)
+        return GearingSheet::tr("到達しない");
+    return QStringLiteral("%1 %2").arg(*figure.value, 0, 'f', figure.decimals).arg(figure.unit);
+}
+
+// The change from `before` to `now`, signed, "±0" when it rounds to nothing.
+QString DifferenceText(const Figure& now, const Figure& before) {
+    if (!now.value || !before.value)
+        return QStringLiteral("—");
+    const double difference = *now.value - *before.value;
+    const QString number = QString::number(std::abs(difference), 'f', now.decimals);
+    const QString sign = number.toDouble() == 0 ? QStringLiteral("±")
+                         : difference < 0       ? QStringLiteral("−")
+                                                : QStringLiteral("+");
+    return QStringLiteral("%1%2 %3").arg(sign, number, now.unit);
+}
+
+std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
+    const QString speed = Utf8(SpeedUnitText(unit));
+    const QString seconds = QStringLiteral("s");
+    const auto shown = [unit](std::optional<double> kmh) {
+        return kmh ? std::optional<double>(KmhToUnit(*kmh, unit)) : std::nullopt;
+    };
+    const std::optional<double> top =
+        result.topSpeed.gear > 0 ? std::optional<double>(result.topSpeed.kmh) : std::nullopt;
+    return {{shown(top), 1, speed},
+            {result.run.t100S, 2, seconds},
+            {result.run.t200S, 2, seconds},
+            {result.run.t400mS, 2, seconds},
+            {shown(result.run.v400mKmh), 1, speed}};
+}
+
+QString TopSpeedNote(const RealTopSpeed& top) {
+    if (top.gear == 0)
+        return GearingSheet::tr("どのギアでも走り出せません");
+    const QString gear = Utf8(GearName(top.gear));
+    return top.limitedBy == TopSpeedLimit::RevLimit
+               ? GearingSheet::tr("%1、回転数の上限で頭打ち").arg(gear)
+               : GearingSheet::tr("%1、空気抵抗で頭打ち").arg(gear);
+}
+
+} // namespace
+
+bool GearingSheet::HasAccelerationPage() const {
+    return m_content.performance && !m_content.performance->torque.Empty();
+}
+
+void GearingSheet::BuildAcceleration() {
+    if (!HasAccelerationPage())
+        return;
+    auto current = SetupFor(m_content.current, *m_content.performance);
+    if (const auto* problem = std::get_if<std::string>(&current)) {
+        m_thrustProblem = Utf8(*problem);
+        return;
+    }
+    m_thrust = std::get<ThrustSetup>(std::move(current));
+    if (!m_content.reference)
+        return;
+    auto reference = SetupFor(*m_content.reference, *m_content.performance);
+    if (auto* made = std::get_if<ThrustSetup>(&reference))
+        m_referenceThrust = std::move(*made);
+}
+
+void GearingSheet::PaintAccelerationPage(QPainter& painter, QRectF area) const {
+    const auto below = [&area](double y) {
+        return QRectF(area.left(), y, area.width(), std::max(0.0, area.bottom() - y));
+    };
+    double y = area.top();
+    y += PaintHeading(painter, below(y)) + kGap;
+    y += PaintAccelerationTitle(painter, below(y));
+    y += PaintInputs(painter, below(y), ModelInputs()) + kGap;
+    if (!m_thrust) {
+        painter.setFont(Font(12));
+        painter.setPen(Qt::black);
+        painter.drawText(below(y), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         m_thrustProblem);
+        return;
+    }
+    y += PaintInputs(painter, below(y), Figures()) + kGap;
+    y += PaintThrustTable(painter, below(y)) + kGap;
+    const double chartHeight = std::min(area.width() * kChartAspect, area.bottom() - y);
+    PaintThrustChart(painter, QRectF(area.left(), y, area.width(), chartHeight));
+}
+
+double GearingSheet::PaintAccelerationTitle(QPainter& painter, QRectF area) const {
+    const QFont font = Font(16, true);
+    const double height = QFontMetricsF(font).height() + 6;
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), height),
+                     Qt::AlignLeft | Qt::AlignTop, tr("加速"));
+    return height;
+}
+
+std::vector<GearingSheet::Input> GearingSheet::ModelInputs() const {
+    const PerformanceInputs& in = *m_content.performance;
+    const std::vector<TorquePoint>& points = in.torque.Points();
+    const TorquePoint peak = *std::max_element(
+        points.begin(), points.end(),
+        [](const TorquePoint& a, const TorquePoint& b) { return a.torqueNm < b.torqueNm; });
+    return {
+        {tr("トルクカーブ"),
+         tr("%1 点、最大 %2 N·m (%3 rpm)")
+             .arg(QString::number(points.size()), Number(peak.torqueNm), Number(peak.rpm)),
+         true},
+        {tr("質量 (車体・ライダー・燃料)"), Number(in.massKg) + QStringLiteral(" kg")},
+        {tr("駆動系の効率"), Number(in.efficiency)},
+        {tr("CdA"), Number(in.cdaM2) + QStringLiteral(" m²")},
+        {tr("転がり抵抗係数"), Number(in.rollingResistance)},
+        {tr("空気密度"), Number(in.airDensity) + QStringLiteral(" kg/m³")},
+        {tr("発進時の加速度の上限"), Number(in.launchLimitG) + QStringLiteral(" g")},
+        {tr("シフト時間"), Number(in.shiftTimeS) + QStringLiteral(" s")},
+    };
+}
+
+// The run's figures; beside a reference each takes a whole line with the reference's figure
+// and the change.
+std::vector<GearingSheet::Input> GearingSheet::Figures() const {
+    const QStringList names = {tr("最高速"), tr("0–100 km/h"), tr("0–200 km/h"),
+                               tr("400 m のタイム"), tr("400 m の速度")};
+    const std::vector<Figure> now = FiguresOf(m_thrust->result, m_content.unit);
+    std::vector<Input> figures;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        QString value = FigureText(now[i]);
+        if (i == 0)
+            value += QStringLiteral(" (%1)").arg(TopSpeedNote(m_thrust->result.topSpeed));
+        if (m_referenceThrust) {
+            const Figure before = FiguresOf(m_referenceThrust->result, m_content.unit)[i];
+            value +=
+                QStringLiteral("   ") +
+                tr("比較対象 %1、差 %2").arg(FigureText(before), DifferenceText(now[i], before));
+        }
+        figures.push_back({names[qsizetype(i)], value, i == 0 || m_referenceThrust});
+    }
+    return figures;
+}
+
+// One row per gear: its largest thrust and where, and its shift; the top gear has no shift.
+double GearingSheet::PaintThrustTable(QPainter& painter, QRectF area) const {
+    const SpeedUnit unit = m_content.unit;
+    const QString speed = Utf8(SpeedUnitText(unit));
+    const QStringList headers = {tr("ギア"),
+                                 tr("最大駆動力 (%1)").arg(ForceUnit(unit)),
+                                 tr("その速度 (%1)").arg(speed),
+                                 tr("シフト速度 (%1)").arg(speed),
+                                 tr("シフト回転数 (rpm)"),
+                                 tr("シフト後の回転数 (rpm)")};
+    const PerformanceResult& result = m_thrust->result;
+    std::vector<QStringList> rows;
+    for (std::size_t i = 0; i < result.peaks.size(); ++i) {
+        const GearThrustPeak& peak = result.peaks[i];
+        QStringList row{Utf8(GearName(peak.gear)),
+                        QString::number(ThrustChartPainter::ShownForce(peak.thrustN, unit), 'f', 0),
+                        QString::number(KmhToUnit(peak.speedKmh, unit), 'f', 1)};
+        if (i < result.shifts.size()) {
+            const GearShiftPoint& shift = result.shifts[i];
+            row << QString::number(KmhToUnit(shift.speedKmh, unit), 'f', 1)
+                << QString::number(shift.rpm, 'f', 0) << QString::number(shift.rpmAfter, 'f', 0);
+        } else {
+            row << QStringLiteral("—") << QStringLiteral("—") << QStringLiteral("—");
+        }
+        rows.push_back(row);
+    }
+    return PaintTextTable(painter, area, headers, rows);
+}
+
+// The acceleration page's chart, drawn at the sheet's scale in the sheet's font; the
+// reference setup dashed.
+void GearingSheet::PaintThrustChart(QPainter& painter, QRectF area) const {
+    if (area.height() < 1)
+        return;
+    const ThrustChartPainter chart(*m_thrust, m_referenceThrust ? &*m_referenceThrust : nullptr,
+                                   m_content.unit, QSize(int(area.width()), int(area.height())));
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.setFont(Font(kChartFontPixels));
+    chart.Paint(painter);
+    painter.restore();
+}

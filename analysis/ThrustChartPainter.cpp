@@ -1,0 +1,187 @@
+#include "analysis/ThrustChartPainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+#include "analysis/ShiftChartPainter.h"
+#include "core/GearAnalysis.h"
+
+namespace {
+
+constexpr double kNewtonsPerPoundForce = 4.4482216152605;
+constexpr int kSamples = 240;
+constexpr double kMsPerKmh = 1.0 / 3.6;
+
+// Past the top speed and the last shift, so both show with room around them.
+double EndKmh(const ThrustSetup& setup) {
+    double end = setup.result.topSpeed.kmh;
+    for (const GearShiftPoint& shift : setup.result.shifts)
+        end = std::max(end, shift.speedKmh);
+    return end * 1.1;
+}
+
+double LargestThrust(const ThrustSetup& setup) {
+    double largest = 0;
+    for (const GearThrustPeak& peak : setup.result.peaks)
+        largest = std::max(largest, peak.thrustN);
+    return largest;
+}
+
+} // namespace
+
+ThrustChartPainter::ThrustChartPainter(const ThrustSetup& current, const ThrustSetup* reference,
+                                       SpeedUnit unit, QSize size)
+    : m_current(current), m_reference(reference), m_unit(unit) {
+    double endKmh = EndKmh(current);
+    double thrust = LargestThrust(current);
+    if (reference) {
+        endKmh = std::max(endKmh, EndKmh(*reference));
+        thrust = std::max(thrust, LargestThrust(*reference));
+    }
+    m_speed = NiceScale::For(KmhToUnit(endKmh, m_unit));
+    m_thrust = NiceScale::For(ShownForce(thrust, m_unit));
+    m_plot = QRectF(64, 16, std::max(10, size.width() - 80), std::max(10, size.height() - 56));
+}
+
+double ThrustChartPainter::ShownForce(double newtons, SpeedUnit unit) {
+    return unit == SpeedUnit::Mph ? newtons / kNewtonsPerPoundForce : newtons;
+}
+
+QString ThrustChartPainter::ForceUnit() const {
+    return m_unit == SpeedUnit::Mph ? QStringLiteral("lbf") : QStringLiteral("N");
+}
+
+QPointF ThrustChartPainter::At(double shownSpeed, double shownForce) const {
+    return {m_plot.left() + m_plot.width() * shownSpeed / m_speed.top,
+            m_plot.bottom() - m_plot.height() * std::min(shownForce / m_thrust.top, 1.05)};
+}
+
+std::optional<double> ThrustChartPainter::KmhAt(double x) const {
+    if (x < m_plot.left() || x > m_plot.right())
+        return std::nullopt;
+    return UnitToKmh((x - m_plot.left()) / m_plot.width() * m_speed.top, m_unit);
+}
+
+std::vector<QString> ThrustChartPainter::PointerTexts(double kmh) const {
+    std::vector<QString> texts;
+    texts.push_back(QStringLiteral("%1 %2")
+                        .arg(KmhToUnit(kmh, m_unit), 0, 'f', 0)
+                        .arg(QString::fromStdString(SpeedUnitText(m_unit))));
+    for (std::size_t i = 0; i < m_current.model.GearCount(); ++i) {
+        const double force = ShownForce(m_current.model.ThrustN(i, kmh * kMsPerKmh), m_unit);
+        texts.push_back(QStringLiteral("%1: %2 %3")
+                            .arg(QString::fromStdString(GearName(m_current.model.GearNumber(i))))
+                            .arg(force, 0, 'f', 0)
+                            .arg(ForceUnit()));
+    }
+    return texts;
+}
+
+void ThrustChartPainter::Paint(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintAxes(painter);
+    painter.save();
+    painter.setClipRect(m_plot.adjusted(-4, -4, 4, 4));
+    if (m_reference)
+        PaintSetup(painter, *m_reference, true);
+    PaintSetup(painter, m_current, false);
+    PaintMarks(painter, m_current);
+    painter.restore();
+}
+
+void ThrustChartPainter::PaintAxes(QPainter& painter) const {
+    painter.setPen(QPen(QColor(220, 220, 220), 1));
+    for (double tick : m_speed.ticks)
+        painter.drawLine(At(tick, 0), At(tick, m_thrust.top));
+    for (double tick : m_thrust.ticks)
+        painter.drawLine(At(0, tick), At(m_speed.top, tick));
+    painter.setPen(Qt::black);
+    painter.drawRect(m_plot);
+    for (double tick : m_speed.ticks)
+        painter.drawText(QRectF(At(tick, 0) + QPointF(-30, 4), QSizeF(60, 16)), Qt::AlignCenter,
+                         QString::number(tick));
+    for (double tick : m_thrust.ticks)
+        painter.drawText(QRectF(At(0, tick) + QPointF(-62, -8), QSizeF(56, 16)),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(tick));
+    painter.drawText(QRectF(m_plot.left(), m_plot.bottom() + 20, m_plot.width(), 16),
+                     Qt::AlignRight,
+                     tr("速度 (%1) / 駆動力 (%2)")
+                         .arg(QString::fromStdString(SpeedUnitText(m_unit)), ForceUnit()));
+}
+
+void ThrustChartPainter::PaintSetup(QPainter& painter, const ThrustSetup& setup,
+                                    bool dashed) const {
+    const Qt::PenStyle style = dashed ? Qt::DashLine : Qt::SolidLine;
+    const double endKmh = UnitToKmh(m_speed.top, m_unit);
+    auto curve = [&](auto force) {
+        QPainterPath path;
+        bool drawing = false;
+        for (int i = 0; i <= kSamples; ++i) {
+            const double kmh = endKmh * i / kSamples;
+            const double newtons = force(kmh * kMsPerKmh);
+            const QPointF at = At(KmhToUnit(kmh, m_unit), ShownForce(newtons, m_unit));
+            if (newtons <= 0)
+                drawing = false;
+            else if (drawing)
+                path.lineTo(at);
+            else
+                path.moveTo(at), drawing = true;
+        }
+        painter.drawPath(path);
+    };
+    for (std::size_t i = 0; i < setup.model.GearCount(); ++i) {
+        painter.setPen(QPen(ShiftChartPainter::GearColor(setup.model.GearNumber(i)), 2, style));
+        curve([&](double ms) { return setup.model.ThrustN(i, ms); });
+    }
+    painter.setPen(QPen(Qt::darkGray, 2, style));
+    curve([&](double ms) { return setup.model.ResistanceN(ms); });
+    if (!dashed)
+        PaintGearLabels(painter, setup);
+}
+
+// Each gear's name above its largest thrust, in its colour.
+void ThrustChartPainter::PaintGearLabels(QPainter& painter, const ThrustSetup& setup) const {
+    for (const GearThrustPeak& peak : setup.result.peaks) {
+        painter.setPen(ShiftChartPainter::GearColor(peak.gear));
+        const QPointF at = At(KmhToUnit(peak.speedKmh, m_unit), ShownForce(peak.thrustN, m_unit));
+        painter.drawText(at + QPointF(-12, -6), QString::fromStdString(GearName(peak.gear)));
+    }
+}
+
+void ThrustChartPainter::PaintMarks(QPainter& painter, const ThrustSetup& setup) const {
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(Qt::white);
+    // The shifts are the gears' in order, each but the last.
+    for (std::size_t i = 0; i < setup.result.shifts.size(); ++i) {
+        const double kmh = setup.result.shifts[i].speedKmh;
+        const double force = setup.model.ThrustN(i, kmh * kMsPerKmh);
+        painter.drawEllipse(At(KmhToUnit(kmh, m_unit), ShownForce(force, m_unit)), 4, 4);
+    }
+    painter.setBrush(Qt::NoBrush);
+    if (setup.result.topSpeed.gear == 0)
+        return;
+    const double top = KmhToUnit(setup.result.topSpeed.kmh, m_unit);
+    painter.setPen(QPen(Qt::red, 1.5, Qt::DotLine));
+    painter.drawLine(At(top, 0), At(top, m_thrust.top));
+    painter.drawText(At(top, m_thrust.top) + QPointF(-70, 14), tr("最高速 %1").arg(top, 0, 'f', 1));
+}
+
+void ThrustChartPainter::PaintPointer(QPainter& painter, double kmh) const {
+    const double shown = KmhToUnit(kmh, m_unit);
+    painter.setPen(QPen(Qt::gray, 1));
+    painter.drawLine(At(shown, 0), At(shown, m_thrust.top));
+    const std::vector<QString> texts = PointerTexts(kmh);
+    const QFontMetrics metrics = painter.fontMetrics();
+    QRectF box(At(shown, m_thrust.top) + QPointF(8, 4),
+               QSizeF(150, metrics.height() * texts.size() + 8));
+    if (box.right() > m_plot.right())
+        box.moveRight(At(shown, 0).x() - 8);
+    painter.fillRect(box, QColor(255, 255, 255, 230));
+    painter.setPen(Qt::black);
+    painter.drawRect(box);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        painter.drawText(box.adjusted(6, 4 + metrics.height() * i, 0, 0), texts[i]);
+}

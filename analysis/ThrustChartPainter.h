@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "core/NiceScale.h"
+#include "core/PerformanceModel.h"
+#include "core/SpeedUnit.h"
+
+class QPainter;
+
+// One setup as the thrust chart draws it: its model and what the model made of it.
+struct ThrustSetup {
+    PerformanceModel model;
+    PerformanceResult result;
+};
+
+// Wheel thrust against road speed: one curve per gear in the shift chart's colours, the
+// resistance, the shift points, and the top speed where thrust meets resistance; a reference
+// setup is drawn dashed. Thrust is in N, or in lbf when speeds are in mph. It draws on any
+// painter (the window's widget, an image, the printed sheet) in the painter's font, so the
+// chart is drawn by this code alone wherever it appears.
+class ThrustChartPainter {
+    Q_DECLARE_TR_FUNCTIONS(ThrustChartPainter)
+
+public:
+    ThrustChartPainter(const ThrustSetup& current, const ThrustSetup* reference, SpeedUnit unit,
+                       QSize size);
+
+    void Paint(QPainter& painter) const;
+    // A line at road speed `kmh` with every gear's thrust there in a box beside it.
+    void PaintPointer(QPainter& painter, double kmh) const;
+
+    // The road speed in km/h at column `x`, or nothing outside the plot.
+    std::optional<double> KmhAt(double x) const;
+    // The pointer's texts at road speed `kmh`: the speed, then one line per gear of the
+    // current setup.
+    std::vector<QString> PointerTexts(double kmh) const;
+
+    // A force in N as the chart shows it.
+    static double ShownForce(double newtons, SpeedUnit unit);
+
+private:
+    QPointF At(double shownSpeed, double shownForce) const;
+    QString ForceUnit() const;
+    void PaintAxes(QPainter& painter) const;
+    void PaintSetup(QPainter& painter, const ThrustSetup& setup, bool dashed) const;
+    void PaintGearLabels(QPainter& painter, const ThrustSetup& setup) const;
+    void PaintMarks(QPainter& painter, const ThrustSetup& setup) const;
+
+    const ThrustSetup& m_current;
+    const ThrustSetup* m_reference;
+    SpeedUnit m_unit;
+    QRectF m_plot;
+    NiceScale m_speed;  // in the shown unit
+    NiceScale m_thrust; // in the shown force
+};
