@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kNewtonsPerPoundForce = 4.4482216152605;
 constexpr int kSamples = 240;
 constexpr double kMsPerKmh = 1.0 / 3.6;
 
@@ -52,30 +51,36 @@ ThrustChartWidget::ThrustChartWidget(QWidget* parent) : QWidget(parent) {
 }
 
 double ThrustChartWidget::ShownForce(double newtons, SpeedUnit unit) {
-    return unit == SpeedUnit::Mph ? newtons / kNewtonsPerPoundForce : newtons;
+    return NewtonsToUnit(newtons, ShownForceUnit(unit, ForceUnit::Newton));
 }
 
 void ThrustChartWidget::Show(std::optional<ThrustSetup> current,
-                             std::optional<ThrustSetup> reference, SpeedUnit unit) {
+                             std::optional<ThrustSetup> reference, SpeedUnit unit,
+                             ForceUnit metricForce) {
     m_current = std::move(current);
     m_reference = std::move(reference);
     m_unit = unit;
+    m_force = ShownForceUnit(unit, metricForce);
     update();
+}
+
+double ThrustChartWidget::Shown(double newtons) const {
+    return NewtonsToUnit(newtons, m_force);
 }
 
 std::vector<QString> ThrustChartWidget::PointerTexts(double kmh) const {
     std::vector<QString> texts;
     if (!m_current)
         return texts;
-    const QString unit = m_unit == SpeedUnit::Mph ? QStringLiteral("lbf") : QStringLiteral("N");
+    const QString unit = QString::fromStdString(ForceUnitText(m_force));
     texts.push_back(QStringLiteral("%1 %2")
                         .arg(KmhToUnit(kmh, m_unit), 0, 'f', 0)
                         .arg(QString::fromStdString(SpeedUnitText(m_unit))));
     for (std::size_t i = 0; i < m_current->model.GearCount(); ++i) {
-        const double force = ShownForce(m_current->model.ThrustN(i, kmh * kMsPerKmh), m_unit);
+        const double force = Shown(m_current->model.ThrustN(i, kmh * kMsPerKmh));
         texts.push_back(QStringLiteral("%1: %2 %3")
                             .arg(QString::fromStdString(GearName(m_current->model.GearNumber(i))))
-                            .arg(force, 0, 'f', 0)
+                            .arg(force, 0, 'f', ForceUnitDecimals(m_force))
                             .arg(unit));
     }
     return texts;
@@ -90,7 +95,7 @@ ThrustChartWidget::Frame ThrustChartWidget::FrameFor(QSize size) const {
         }
     Frame frame;
     frame.speed = NiceScale::For(KmhToUnit(endKmh, m_unit));
-    frame.thrust = NiceScale::For(ShownForce(thrust, m_unit));
+    frame.thrust = NiceScale::For(Shown(thrust));
     frame.plot = QRectF(64, 16, std::max(10, size.width() - 80), std::max(10, size.height() - 56));
     return frame;
 }
@@ -138,7 +143,7 @@ void ThrustChartWidget::PaintAxes(QPainter& painter, const Frame& frame) const {
     for (double tick : frame.thrust.ticks)
         painter.drawText(QRectF(frame.At(0, tick) + QPointF(-62, -8), QSizeF(56, 16)),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(tick));
-    const QString force = m_unit == SpeedUnit::Mph ? QStringLiteral("lbf") : QStringLiteral("N");
+    const QString force = QString::fromStdString(ForceUnitText(m_force));
     painter.drawText(
         QRectF(frame.plot.left(), frame.plot.bottom() + 20, frame.plot.width(), 16), Qt::AlignRight,
         tr("速度 (%1) / 駆動力 (%2)").arg(QString::fromStdString(SpeedUnitText(m_unit)), force));
@@ -154,7 +159,7 @@ void ThrustChartWidget::PaintSetup(QPainter& painter, const Frame& frame, const 
         for (int i = 0; i <= kSamples; ++i) {
             const double kmh = endKmh * i / kSamples;
             const double newtons = force(kmh * kMsPerKmh);
-            const QPointF at = frame.At(KmhToUnit(kmh, m_unit), ShownForce(newtons, m_unit));
+            const QPointF at = frame.At(KmhToUnit(kmh, m_unit), Shown(newtons));
             if (newtons <= 0)
                 drawing = false;
             else if (drawing)
@@ -179,8 +184,7 @@ void ThrustChartWidget::PaintGearLabels(QPainter& painter, const Frame& frame,
                                         const ThrustSetup& setup) const {
     for (const GearThrustPeak& peak : setup.result.peaks) {
         painter.setPen(ShiftChartPainter::GearColor(peak.gear));
-        const QPointF at =
-            frame.At(KmhToUnit(peak.speedKmh, m_unit), ShownForce(peak.thrustN, m_unit));
+        const QPointF at = frame.At(KmhToUnit(peak.speedKmh, m_unit), Shown(peak.thrustN));
         painter.drawText(at + QPointF(-12, -6), QString::fromStdString(GearName(peak.gear)));
     }
 }
@@ -193,7 +197,7 @@ void ThrustChartWidget::PaintMarks(QPainter& painter, const Frame& frame,
     for (std::size_t i = 0; i < setup.result.shifts.size(); ++i) {
         const double kmh = setup.result.shifts[i].speedKmh;
         const double force = setup.model.ThrustN(i, kmh * kMsPerKmh);
-        painter.drawEllipse(frame.At(KmhToUnit(kmh, m_unit), ShownForce(force, m_unit)), 4, 4);
+        painter.drawEllipse(frame.At(KmhToUnit(kmh, m_unit), Shown(force)), 4, 4);
     }
     painter.setBrush(Qt::NoBrush);
     if (setup.result.topSpeed.gear == 0)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/ForceUnit.h"
 #include "core/PerformanceModel.h"
 #include "core/SpeedUnit.h"
 
@@ -19,7 +20,7 @@ struct ThrustSetup {
 // Wheel thrust against road speed: one curve per gear in the shift chart's colours, the
 // resistance, the shift points, and the top speed where thrust meets resistance. A reference
 // setup is drawn dashed. The pointer reads off every gear's thrust at its speed. Thrust is in
-// N, or in lbf when speeds are in mph.
+// lbf when speeds are in mph, otherwise in the rider's choice of N or kgf.
 class ThrustChartWidget : public QWidget {
     Q_OBJECT
 
@@ -27,12 +28,14 @@ public:
     explicit ThrustChartWidget(QWidget* parent = nullptr);
 
     void Show(std::optional<ThrustSetup> current, std::optional<ThrustSetup> reference,
-              SpeedUnit unit);
+              SpeedUnit unit, ForceUnit metricForce = ForceUnit::Newton);
+    // The unit thrust is shown in now.
+    ForceUnit ThrustUnit() const { return m_force; }
     // The pointer's texts at road speed `kmh`: one line per gear of the current setup.
     std::vector<QString> PointerTexts(double kmh) const;
     QImage Render(QSize size) const;
 
-    // A force in N as the chart shows it.
+    // A force in N as the chart shows it when the rider keeps newtons with km/h.
     static double ShownForce(double newtons, SpeedUnit unit);
 
 protected:
@@ -43,6 +46,7 @@ protected:
 private:
     struct Frame;
     Frame FrameFor(QSize size) const;
+    double Shown(double newtons) const;
     void Paint(QPainter& painter, QSize size) const;
     void PaintAxes(QPainter& painter, const Frame& frame) const;
     void PaintSetup(QPainter& painter, const Frame& frame, const ThrustSetup& setup,
@@ -54,5 +58,6 @@ private:
     std::optional<ThrustSetup> m_current;
     std::optional<ThrustSetup> m_reference;
     SpeedUnit m_unit = SpeedUnit::Kmh;
+    ForceUnit m_force = ForceUnit::Newton;
     std::optional<double> m_pointerKmh;
 };
