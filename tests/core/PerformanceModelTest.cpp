@@ -171,6 +171,32 @@ TEST(PerformanceModel, SixtyMphComesJustBeforeOneHundredKmh) {
     }
 }
 
+// With a flat 60 N·m, the drag area sets the top speed: above 100 km/h, between 60 mph
+// (96.56 km/h) and 100 km/h, or below 60 mph.
+struct TargetCase {
+    const char* what;
+    double cdaM2;
+    bool reaches60Mph;
+    bool reaches100Kmh;
+};
+
+class PerformanceTargets : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(PerformanceTargets, AreReachedOnlyBelowTheTopSpeed) {
+    PerformanceInputs in;
+    in.cdaM2 = GetParam().cdaM2;
+    const AccelerationRun run = Model(Flat60(), in).Run();
+    EXPECT_EQ(run.t60mphS.has_value(), GetParam().reaches60Mph);
+    EXPECT_EQ(run.t100S.has_value(), GetParam().reaches100Kmh);
+    EXPECT_TRUE(run.t400mS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tops, PerformanceTargets,
+                         ::testing::Values(TargetCase{"top 112 kmh", 3.0, true, true},
+                                           TargetCase{"top 98.6 kmh", 3.9, true, false},
+                                           TargetCase{"top 93.9 kmh", 4.3, false, false}),
+                         [](const auto& info) { return CaseName(info.param.what); });
+
 TEST(PerformanceModel, SpeedsBeyondTheTopAreNotReached) {
     PerformanceInputs in;
     in.cdaM2 = 2.0; // top about 118 km/h
