@@ -50,10 +50,6 @@ ThrustChartWidget::ThrustChartWidget(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-double ThrustChartWidget::ShownForce(double newtons, SpeedUnit unit) {
-    return NewtonsToUnit(newtons, ShownForceUnit(unit, ForceUnit::Newton));
-}
-
 void ThrustChartWidget::Show(std::optional<ThrustSetup> current,
                              std::optional<ThrustSetup> reference, SpeedUnit unit,
                              ForceUnit metricForce) {

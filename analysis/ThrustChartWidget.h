@@ -35,9 +35,6 @@ public:
     std::vector<QString> PointerTexts(double kmh) const;
     QImage Render(QSize size) const;
 
-    // A force in N as the chart shows it when the rider keeps newtons with km/h.
-    static double ShownForce(double newtons, SpeedUnit unit);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
