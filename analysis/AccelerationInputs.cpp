@@ -1,13 +1,16 @@
 #include "analysis/AccelerationInputs.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
 #include <vector>
 
 #include "core/TorqueFileReader.h"
@@ -76,13 +79,34 @@ QWidget* AccelerationInputs::CreateTorque() {
     m_torque->setMaximumHeight(200);
     auto* import = new QPushButton(tr("ファイルから読み込む(&I)..."), box);
     layout->addWidget(m_torque);
-    layout->addWidget(import, 0, Qt::AlignLeft);
+    auto* importRow = new QHBoxLayout;
+    importRow->addWidget(import);
+    importRow->addWidget(CreateImportColumn(box));
+    importRow->addStretch(1);
+    layout->addLayout(importRow);
     connect(m_torque, &QTableWidget::itemChanged, this, [this] {
         KeepEmptyLastRow();
         OnEdited();
     });
     connect(import, &QPushButton::clicked, this, &AccelerationInputs::ImportRequested);
     return box;
+}
+
+// What a file's second column holds: a dyno sheet gives torque or power, and names its unit
+// in its header more often than not.
+QComboBox* AccelerationInputs::CreateImportColumn(QWidget* parent) {
+    m_importColumn = new QComboBox(parent);
+    m_importColumn->setObjectName(QStringLiteral("ImportColumn"));
+    m_importColumn->setToolTip(tr("ファイルの2列目の単位。出力は N·m のトルクに換算します"));
+    const std::pair<QString, TorqueColumn> items[] = {
+        {tr("2列目: 見出しの単位"), TorqueColumn::FromHeader},
+        {tr("2列目: トルク N·m"), TorqueColumn::TorqueNm},
+        {tr("2列目: 出力 kW"), TorqueColumn::PowerKw},
+        {tr("2列目: 出力 PS"), TorqueColumn::PowerPs},
+        {tr("2列目: 出力 hp"), TorqueColumn::PowerHp}};
+    for (const auto& [text, column] : items)
+        m_importColumn->addItem(text, static_cast<int>(column));
+    return m_importColumn;
 }
 
 QDoubleSpinBox* AccelerationInputs::AddBox(double low, double high, int decimals,
@@ -161,7 +185,8 @@ std::variant<PerformanceInputs, std::string> AccelerationInputs::Inputs() const 
 }
 
 std::optional<std::string> AccelerationInputs::Import(std::string_view bytes) {
-    auto read = ReadTorqueFile(bytes);
+    const auto column = static_cast<TorqueColumn>(m_importColumn->currentData().toInt());
+    auto read = ReadTorqueFile(bytes, column);
     if (auto* error = std::get_if<TorqueFileError>(&read))
         return error->message;
     FillTorque(std::get<TorqueCurve>(read));

@@ -9,13 +9,15 @@
 
 #include "core/PerformanceInputs.h"
 
+class QComboBox;
 class QDoubleSpinBox;
 class QTableWidget;
 
 // The acceleration inputs as the rider types them: the torque curve as (rpm, N·m) rows, with
 // an empty row at the end for the next point, and the rider's figures. Filling it never counts
 // as an edit; every edit is told. The window reads the file an import names; this widget only
-// reads its bytes.
+// reads its bytes, as torque or as power in the unit chosen beside the import button (by
+// default the unit the file's header names).
 class AccelerationInputs : public QWidget {
     Q_OBJECT
 
@@ -30,6 +32,7 @@ public:
     // refused, and the table is left as it was.
     std::optional<std::string> Import(std::string_view bytes);
     QTableWidget* TorqueTable() const { return m_torque; }
+    QComboBox* ImportColumn() const { return m_importColumn; }
 
 signals:
     void Edited();
@@ -37,12 +40,14 @@ signals:
 
 private:
     QWidget* CreateTorque();
+    QComboBox* CreateImportColumn(QWidget* parent);
     QDoubleSpinBox* AddBox(double low, double high, int decimals, const QString& suffix);
     void FillTorque(const TorqueCurve& curve);
     void KeepEmptyLastRow();
     void OnEdited();
 
     QTableWidget* m_torque = nullptr;
+    QComboBox* m_importColumn = nullptr;
     QDoubleSpinBox* m_efficiency = nullptr;
     QDoubleSpinBox* m_mass = nullptr;
     QDoubleSpinBox* m_cda = nullptr;

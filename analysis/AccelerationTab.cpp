@@ -1,5 +1,6 @@
 #include "analysis/AccelerationTab.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -50,8 +51,13 @@ std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
     std::optional<double> top;
     if (result.topSpeed.gear > 0)
         top = KmhToUnit(result.topSpeed.kmh, unit);
+    // A rider who reads mph knows the launch as 0–60 mph.
+    const Figure launch =
+        unit == SpeedUnit::Mph
+            ? Figure{AccelerationTab::tr("0–60 mph"), result.run.t60mphS, 2, seconds}
+            : Figure{AccelerationTab::tr("0–100 km/h"), result.run.t100S, 2, seconds};
     return {{AccelerationTab::tr("最高速"), top, 1, speed},
-            {AccelerationTab::tr("0–100 km/h"), result.run.t100S, 2, seconds},
+            launch,
             {AccelerationTab::tr("0–200 km/h"), result.run.t200S, 2, seconds},
             {AccelerationTab::tr("400 m のタイム"), result.run.t400mS, 2, seconds},
             {AccelerationTab::tr("400 m の速度"), shown(result.run.v400mKmh), 1, speed}};
@@ -139,6 +145,7 @@ QWidget* AccelerationTab::CreateResults() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_figures = MakeTable(box, QStringLiteral("AccelerationFigures"));
     m_gears = MakeTable(box, QStringLiteral("AccelerationGears"));
+    layout->addWidget(CreateForceSwitch(box));
     auto* exports = new QHBoxLayout;
     auto* csv = new QPushButton(tr("表をCSVで保存(&V)..."), box);
     auto* png = new QPushButton(tr("グラフをPNGで保存(&G)..."), box);
@@ -152,6 +159,36 @@ QWidget* AccelerationTab::CreateResults() {
     connect(csv, &QPushButton::clicked, this, &AccelerationTab::SaveCsvRequested);
     connect(png, &QPushButton::clicked, this, &AccelerationTab::SavePngRequested);
     return box;
+}
+
+// N or kgf while speeds are in km/h; with mph thrust is in lbf and there is nothing to choose,
+// so the switch hides.
+QWidget* AccelerationTab::CreateForceSwitch(QWidget* parent) {
+    m_forceSwitch = new QWidget(parent);
+    auto* layout = new QHBoxLayout(m_forceSwitch);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_forceBox = new QComboBox(m_forceSwitch);
+    m_forceBox->setObjectName(QStringLiteral("ThrustUnit"));
+    m_forceBox->addItem(QStringLiteral("N"));
+    m_forceBox->addItem(QStringLiteral("kgf"));
+    auto* label = new QLabel(tr("駆動力の単位(&F):"), m_forceSwitch);
+    label->setBuddy(m_forceBox);
+    layout->addWidget(label);
+    layout->addWidget(m_forceBox);
+    layout->addStretch(1);
+    connect(m_forceBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_metricForce = index == 1 ? ForceUnit::KilogramForce : ForceUnit::Newton;
+        Evaluate();
+        emit MetricForceChosen(m_metricForce);
+    });
+    return m_forceSwitch;
+}
+
+void AccelerationTab::SetMetricForce(ForceUnit metric) {
+    m_metricForce = metric == ForceUnit::KilogramForce ? metric : ForceUnit::Newton;
+    const QSignalBlocker blocker(m_forceBox);
+    m_forceBox->setCurrentIndex(m_metricForce == ForceUnit::KilogramForce ? 1 : 0);
+    Evaluate();
 }
 
 void AccelerationTab::ShowExtras(const BikeExtras& extras) {
@@ -170,6 +207,7 @@ void AccelerationTab::Follow(const GearAnalysis& current,
     m_current = current;
     m_reference = reference;
     m_unit = unit;
+    m_forceSwitch->setHidden(unit == SpeedUnit::Mph);
     Evaluate();
 }
 
@@ -219,13 +257,13 @@ void AccelerationTab::Evaluate() {
     }
     if (const auto* problem = std::get_if<std::string>(&current)) {
         ShowMessage(QString::fromStdString(*problem));
-        m_chart->Show(std::nullopt, std::nullopt, m_unit);
+        m_chart->Show(std::nullopt, std::nullopt, m_unit, m_metricForce);
     } else {
         ShowMessage(QString());
         m_result = std::get<ThrustSetup>(current).result;
         if (reference)
             m_referenceResult = reference->result;
-        m_chart->Show(std::get<ThrustSetup>(current), reference, m_unit);
+        m_chart->Show(std::get<ThrustSetup>(current), reference, m_unit, m_metricForce);
     }
     FillGears();
     FillFigures();
@@ -233,7 +271,8 @@ void AccelerationTab::Evaluate() {
 
 void AccelerationTab::FillGears() {
     const QString speed = QString::fromStdString(SpeedUnitText(m_unit));
-    const QString force = m_unit == SpeedUnit::Mph ? QStringLiteral("lbf") : QStringLiteral("N");
+    const ForceUnit forceUnit = ShownForceUnit(m_unit, m_metricForce);
+    const QString force = QString::fromStdString(ForceUnitText(forceUnit));
     m_gears->setColumnCount(6);
     m_gears->setHorizontalHeaderLabels(
         {tr("ギア"), tr("最大駆動力 (%1)").arg(force), tr("その速度 (%1)").arg(speed),
@@ -242,10 +281,10 @@ void AccelerationTab::FillGears() {
     m_gears->setRowCount(static_cast<int>(gears));
     for (std::size_t i = 0; i < gears; ++i) {
         const GearThrustPeak& peak = m_result->peaks[i];
-        QStringList cells{
-            QString::fromStdString(GearName(peak.gear)),
-            QString::number(ThrustChartWidget::ShownForce(peak.thrustN, m_unit), 'f', 0),
-            QString::number(KmhToUnit(peak.speedKmh, m_unit), 'f', 1)};
+        QStringList cells{QString::fromStdString(GearName(peak.gear)),
+                          QString::number(NewtonsToUnit(peak.thrustN, forceUnit), 'f',
+                                          ForceUnitDecimals(forceUnit)),
+                          QString::number(KmhToUnit(peak.speedKmh, m_unit), 'f', 1)};
         if (i < m_result->shifts.size()) {
             const GearShiftPoint& shift = m_result->shifts[i];
             cells << QString::number(KmhToUnit(shift.speedKmh, m_unit), 'f', 1)

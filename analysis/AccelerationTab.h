@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "core/BikeExtras.h"
+#include "core/ForceUnit.h"
 #include "core/GearAnalysis.h"
 #include "core/PerformanceModel.h"
 #include "core/SpeedUnit.h"
 
 class AccelerationInputs;
+class QComboBox;
 class QLabel;
 class QTableWidget;
 class ThrustChartWidget;
@@ -32,6 +34,10 @@ public:
     BikeExtras Apply(BikeExtras extras) const;
     void Follow(const GearAnalysis& current, const std::optional<GearAnalysis>& reference,
                 SpeedUnit unit);
+    // The rider's choice for thrust with km/h (N or kgf); with mph it is lbf whatever it is.
+    void SetMetricForce(ForceUnit metric);
+    ForceUnit MetricForce() const { return m_metricForce; }
+    QComboBox* ForceUnitBox() const { return m_forceBox; }
     // Reads a torque file's bytes into the curve; the message when it is refused.
     std::optional<std::string> ImportTorque(std::string_view bytes);
 
@@ -48,12 +54,14 @@ public:
 
 signals:
     void Edited();
+    void MetricForceChosen(ForceUnit metric);
     void ImportRequested();
     void SaveCsvRequested();
     void SavePngRequested();
 
 private:
     QWidget* CreateResults();
+    QWidget* CreateForceSwitch(QWidget* parent);
     void OnInputsEdited();
     void Evaluate();
     void ShowMessage(const QString& text);
@@ -65,11 +73,14 @@ private:
     QTableWidget* m_gears = nullptr;
     QTableWidget* m_figures = nullptr;
     ThrustChartWidget* m_chart = nullptr;
+    QWidget* m_forceSwitch = nullptr;
+    QComboBox* m_forceBox = nullptr;
 
     std::optional<PerformanceInputs> m_held;
     GearAnalysis m_current;
     std::optional<GearAnalysis> m_reference;
     SpeedUnit m_unit = SpeedUnit::Kmh;
+    ForceUnit m_metricForce = ForceUnit::Newton;
     std::optional<PerformanceResult> m_result;
     std::optional<PerformanceResult> m_referenceResult;
 };

@@ -35,6 +35,7 @@ GearAnalysisSettings GearAnalysisSettings::Read(const CProfile& profile) {
     const double cruise = ReadNumber(profile, "Cruise", s.cruise);
     if (!CruiseSpeedProblem(cruise, s.unit))
         s.cruise = cruise;
+    s.metricForce = MetricForceFromKey(profile.GetProfileString(kSection, "ThrustUnit"));
     s.open = profile.GetProfileInt(kSection, "Open", 0) != 0;
     return s;
 }
@@ -49,6 +50,7 @@ bool GearAnalysisSettings::Write(CProfile& profile) const {
     }
     written &= profile.WriteProfileString(kSection, "Unit", SpeedUnitKey(unit));
     written &= profile.WriteProfileString(kSection, "Cruise", FormatGeneral(cruise, 17));
+    written &= profile.WriteProfileString(kSection, "ThrustUnit", MetricForceKey(metricForce));
     written &= profile.WriteProfileInt(kSection, "Open", open ? 1 : 0);
     return written;
 }

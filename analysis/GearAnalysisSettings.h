@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/ForceUnit.h"
 #include "core/SpeedUnit.h"
 
 class CProfile;
 
 // What the gear-analysis window keeps in the settings file, in its own section so that no
 // key of the main window changes: where it stood, the unit, the cruising speed (in that
-// unit) and whether it was open when the program ended.
+// unit), the thrust unit chosen for km/h and whether it was open when the program ended.
 struct GearAnalysisSettings {
     bool hasGeometry = false;
     int left = 0;
@@ -15,6 +16,7 @@ struct GearAnalysisSettings {
     int height = 0;
     SpeedUnit unit = SpeedUnit::Kmh;
     double cruise = 100;
+    ForceUnit metricForce = ForceUnit::Newton; // N or kgf; with mph thrust is in lbf
     bool open = false;
 
     // Missing or unreadable values give the defaults above.

@@ -68,7 +68,7 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 GearAnalysisWindow::GearAnalysisWindow(UserInterface& ui, GearAnalysisSources sources,
                                        const GearAnalysisSettings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), m_ui(ui), m_sources(std::move(sources)), m_unit(settings.unit),
-      m_cruise(settings.cruise) {
+      m_cruise(settings.cruise), m_metricForce(settings.metricForce) {
     setObjectName(QStringLiteral("GearAnalysisWindow"));
     CreateControls();
     if (!settings.hasGeometry ||
@@ -324,6 +324,7 @@ GearAnalysisSettings GearAnalysisWindow::Settings(bool open) const {
     s.height = height();
     s.unit = m_unit;
     s.cruise = m_cruise;
+    s.metricForce = m_metricForce;
     s.open = open;
     return s;
 }

@@ -36,6 +36,7 @@ GearingSheetContent GearAnalysisWindow::SheetContent() const {
     content.cruise = m_cruise;
     content.notes = Notes();
     content.performance = m_extras.performance;
+    content.metricForce = m_metricForce;
     content.file = m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
     content.date = QDate::currentDate();
     return content;

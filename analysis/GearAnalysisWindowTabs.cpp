@@ -81,7 +81,10 @@ void GearAnalysisWindow::CreatePlannerPages() {
 
 void GearAnalysisWindow::ConnectAcceleration() {
     m_acceleration->ShowExtras(m_extras);
+    m_acceleration->SetMetricForce(m_metricForce);
     m_acceleration->Follow(m_current, m_reference, m_unit);
+    connect(m_acceleration, &AccelerationTab::MetricForceChosen, this,
+            [this](ForceUnit metric) { m_metricForce = metric; });
     connect(this, &GearAnalysisWindow::Refreshed, m_acceleration,
             [this] { m_acceleration->Follow(m_current, m_reference, m_unit); });
     connect(m_acceleration, &AccelerationTab::Edited, this, [this] { OnExtrasEdited(); });

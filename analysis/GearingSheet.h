@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis/ThrustChartPainter.h"
+#include "core/ForceUnit.h"
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
 #include "core/PerformanceInputs.h"
@@ -33,6 +34,7 @@ struct GearingSheetContent {
     std::vector<std::string> notes;
     // The bike's acceleration inputs; with a torque curve the sheet gets an acceleration page.
     std::optional<PerformanceInputs> performance;
+    ForceUnit metricForce = ForceUnit::Newton; // thrust's unit with km/h; mph gives lbf
     std::string file; // the gearing file's path; empty when it was never saved
     QDate date;
 };

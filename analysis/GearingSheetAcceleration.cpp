@@ -36,10 +36,6 @@ std::variant<ThrustSetup, std::string> SetupFor(const GearAnalysis& gearing,
     return ThrustSetup{built, built.Evaluate()};
 }
 
-QString ForceUnit(SpeedUnit unit) {
-    return unit == SpeedUnit::Mph ? QStringLiteral("lbf") : QStringLiteral("N");
-}
-
 // One figure of the run in the shown unit; nothing when the run never gets there.
 struct Figure {
     std::optional<double> value;
@@ -73,8 +69,11 @@ std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
     };
     const std::optional<double> top =
         result.topSpeed.gear > 0 ? std::optional<double>(result.topSpeed.kmh) : std::nullopt;
+    // A rider who reads mph knows the launch as 0–60 mph.
+    const std::optional<double> launch =
+        unit == SpeedUnit::Mph ? result.run.t60mphS : result.run.t100S;
     return {{shown(top), 1, speed},
-            {result.run.t100S, 2, seconds},
+            {launch, 2, seconds},
             {result.run.t200S, 2, seconds},
             {result.run.t400mS, 2, seconds},
             {shown(result.run.v400mKmh), 1, speed}};
@@ -166,8 +165,9 @@ std::vector<GearingSheet::Input> GearingSheet::ModelInputs() const {
 // The run's figures; beside a reference each takes a whole line with the reference's figure
 // and the change.
 std::vector<GearingSheet::Input> GearingSheet::Figures() const {
-    const QStringList names = {tr("最高速"), tr("0–100 km/h"), tr("0–200 km/h"),
-                               tr("400 m のタイム"), tr("400 m の速度")};
+    const QString launch = m_content.unit == SpeedUnit::Mph ? tr("0–60 mph") : tr("0–100 km/h");
+    const QStringList names = {tr("最高速"), launch, tr("0–200 km/h"), tr("400 m のタイム"),
+                               tr("400 m の速度")};
     const std::vector<Figure> now = FiguresOf(m_thrust->result, m_content.unit);
     std::vector<Input> figures;
     for (std::size_t i = 0; i < now.size(); ++i) {
@@ -188,9 +188,10 @@ std::vector<GearingSheet::Input> GearingSheet::Figures() const {
 // One row per gear: its largest thrust and where, and its shift; the top gear has no shift.
 double GearingSheet::PaintThrustTable(QPainter& painter, QRectF area) const {
     const SpeedUnit unit = m_content.unit;
+    const ForceUnit force = ShownForceUnit(unit, m_content.metricForce);
     const QString speed = Utf8(SpeedUnitText(unit));
     const QStringList headers = {tr("ギア"),
-                                 tr("最大駆動力 (%1)").arg(ForceUnit(unit)),
+                                 tr("最大駆動力 (%1)").arg(Utf8(ForceUnitText(force))),
                                  tr("その速度 (%1)").arg(speed),
                                  tr("シフト速度 (%1)").arg(speed),
                                  tr("シフト回転数 (rpm)"),
@@ -199,9 +200,10 @@ double GearingSheet::PaintThrustTable(QPainter& painter, QRectF area) const {
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < result.peaks.size(); ++i) {
         const GearThrustPeak& peak = result.peaks[i];
-        QStringList row{Utf8(GearName(peak.gear)),
-                        QString::number(ThrustChartPainter::ShownForce(peak.thrustN, unit), 'f', 0),
-                        QString::number(KmhToUnit(peak.speedKmh, unit), 'f', 1)};
+        QStringList row{
+            Utf8(GearName(peak.gear)),
+            QString::number(NewtonsToUnit(peak.thrustN, force), 'f', ForceUnitDecimals(force)),
+            QString::number(KmhToUnit(peak.speedKmh, unit), 'f', 1)};
         if (i < result.shifts.size()) {
             const GearShiftPoint& shift = result.shifts[i];
             row << QString::number(KmhToUnit(shift.speedKmh, unit), 'f', 1)
@@ -220,7 +222,9 @@ void GearingSheet::PaintThrustChart(QPainter& painter, QRectF area) const {
     if (area.height() < 1)
         return;
     const ThrustChartPainter chart(*m_thrust, m_referenceThrust ? &*m_referenceThrust : nullptr,
-                                   m_content.unit, QSize(int(area.width()), int(area.height())));
+                                   m_content.unit,
+                                   ShownForceUnit(m_content.unit, m_content.metricForce),
+                                   QSize(int(area.width()), int(area.height())));
     painter.save();
     painter.translate(area.topLeft());
     painter.setFont(Font(kChartFontPixels));

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kNewtonsPerPoundForce = 4.4482216152605;
 constexpr int kSamples = 240;
 constexpr double kMsPerKmh = 1.0 / 3.6;
 
@@ -33,8 +32,8 @@ double LargestThrust(const ThrustSetup& setup) {
 } // namespace
 
 ThrustChartPainter::ThrustChartPainter(const ThrustSetup& current, const ThrustSetup* reference,
-                                       SpeedUnit unit, QSize size)
-    : m_current(current), m_reference(reference), m_unit(unit) {
+                                       SpeedUnit unit, ForceUnit force, QSize size)
+    : m_current(current), m_reference(reference), m_unit(unit), m_force(force) {
     double endKmh = EndKmh(current);
     double thrust = LargestThrust(current);
     if (reference) {
@@ -42,16 +41,16 @@ ThrustChartPainter::ThrustChartPainter(const ThrustSetup& current, const ThrustS
         thrust = std::max(thrust, LargestThrust(*reference));
     }
     m_speed = NiceScale::For(KmhToUnit(endKmh, m_unit));
-    m_thrust = NiceScale::For(ShownForce(thrust, m_unit));
+    m_thrust = NiceScale::For(Shown(thrust));
     m_plot = QRectF(64, 16, std::max(10, size.width() - 80), std::max(10, size.height() - 56));
 }
 
-double ThrustChartPainter::ShownForce(double newtons, SpeedUnit unit) {
-    return unit == SpeedUnit::Mph ? newtons / kNewtonsPerPoundForce : newtons;
+double ThrustChartPainter::Shown(double newtons) const {
+    return NewtonsToUnit(newtons, m_force);
 }
 
-QString ThrustChartPainter::ForceUnit() const {
-    return m_unit == SpeedUnit::Mph ? QStringLiteral("lbf") : QStringLiteral("N");
+QString ThrustChartPainter::ForceText() const {
+    return QString::fromStdString(ForceUnitText(m_force));
 }
 
 QPointF ThrustChartPainter::At(double shownSpeed, double shownForce) const {
@@ -71,11 +70,11 @@ std::vector<QString> ThrustChartPainter::PointerTexts(double kmh) const {
                         .arg(KmhToUnit(kmh, m_unit), 0, 'f', 0)
                         .arg(QString::fromStdString(SpeedUnitText(m_unit))));
     for (std::size_t i = 0; i < m_current.model.GearCount(); ++i) {
-        const double force = ShownForce(m_current.model.ThrustN(i, kmh * kMsPerKmh), m_unit);
+        const double force = Shown(m_current.model.ThrustN(i, kmh * kMsPerKmh));
         texts.push_back(QStringLiteral("%1: %2 %3")
                             .arg(QString::fromStdString(GearName(m_current.model.GearNumber(i))))
-                            .arg(force, 0, 'f', 0)
-                            .arg(ForceUnit()));
+                            .arg(force, 0, 'f', ForceUnitDecimals(m_force))
+                            .arg(ForceText()));
     }
     return texts;
 }
@@ -109,7 +108,7 @@ void ThrustChartPainter::PaintAxes(QPainter& painter) const {
     painter.drawText(QRectF(m_plot.left(), m_plot.bottom() + 20, m_plot.width(), 16),
                      Qt::AlignRight,
                      tr("速度 (%1) / 駆動力 (%2)")
-                         .arg(QString::fromStdString(SpeedUnitText(m_unit)), ForceUnit()));
+                         .arg(QString::fromStdString(SpeedUnitText(m_unit)), ForceText()));
 }
 
 void ThrustChartPainter::PaintSetup(QPainter& painter, const ThrustSetup& setup,
@@ -122,7 +121,7 @@ void ThrustChartPainter::PaintSetup(QPainter& painter, const ThrustSetup& setup,
         for (int i = 0; i <= kSamples; ++i) {
             const double kmh = endKmh * i / kSamples;
             const double newtons = force(kmh * kMsPerKmh);
-            const QPointF at = At(KmhToUnit(kmh, m_unit), ShownForce(newtons, m_unit));
+            const QPointF at = At(KmhToUnit(kmh, m_unit), Shown(newtons));
             if (newtons <= 0)
                 drawing = false;
             else if (drawing)
@@ -146,7 +145,7 @@ void ThrustChartPainter::PaintSetup(QPainter& painter, const ThrustSetup& setup,
 void ThrustChartPainter::PaintGearLabels(QPainter& painter, const ThrustSetup& setup) const {
     for (const GearThrustPeak& peak : setup.result.peaks) {
         painter.setPen(ShiftChartPainter::GearColor(peak.gear));
-        const QPointF at = At(KmhToUnit(peak.speedKmh, m_unit), ShownForce(peak.thrustN, m_unit));
+        const QPointF at = At(KmhToUnit(peak.speedKmh, m_unit), Shown(peak.thrustN));
         painter.drawText(at + QPointF(-12, -6), QString::fromStdString(GearName(peak.gear)));
     }
 }
@@ -158,7 +157,7 @@ void ThrustChartPainter::PaintMarks(QPainter& painter, const ThrustSetup& setup)
     for (std::size_t i = 0; i < setup.result.shifts.size(); ++i) {
         const double kmh = setup.result.shifts[i].speedKmh;
         const double force = setup.model.ThrustN(i, kmh * kMsPerKmh);
-        painter.drawEllipse(At(KmhToUnit(kmh, m_unit), ShownForce(force, m_unit)), 4, 4);
+        painter.drawEllipse(At(KmhToUnit(kmh, m_unit), Shown(force)), 4, 4);
     }
     painter.setBrush(Qt::NoBrush);
     if (setup.result.topSpeed.gear == 0)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/ForceUnit.h"
 #include "core/NiceScale.h"
 #include "core/PerformanceModel.h"
 #include "core/SpeedUnit.h"
@@ -22,7 +23,7 @@ struct ThrustSetup {
 
 // Wheel thrust against road speed: one curve per gear in the shift chart's colours, the
 // resistance, the shift points, and the top speed where thrust meets resistance; a reference
-// setup is drawn dashed. Thrust is in N, or in lbf when speeds are in mph. It draws on any
+// setup is drawn dashed. Thrust is in the unit given (N, kgf, or lbf with mph). It draws on any
 // painter (the window's widget, an image, the printed sheet) in the painter's font, so the
 // chart is drawn by this code alone wherever it appears.
 class ThrustChartPainter {
@@ -30,7 +31,7 @@ class ThrustChartPainter {
 
 public:
     ThrustChartPainter(const ThrustSetup& current, const ThrustSetup* reference, SpeedUnit unit,
-                       QSize size);
+                       ForceUnit force, QSize size);
 
     void Paint(QPainter& painter) const;
     // A line at road speed `kmh` with every gear's thrust there in a box beside it.
@@ -42,12 +43,10 @@ public:
     // current setup.
     std::vector<QString> PointerTexts(double kmh) const;
 
-    // A force in N as the chart shows it.
-    static double ShownForce(double newtons, SpeedUnit unit);
-
 private:
     QPointF At(double shownSpeed, double shownForce) const;
-    QString ForceUnit() const;
+    double Shown(double newtons) const;
+    QString ForceText() const;
     void PaintAxes(QPainter& painter) const;
     void PaintSetup(QPainter& painter, const ThrustSetup& setup, bool dashed) const;
     void PaintGearLabels(QPainter& painter, const ThrustSetup& setup) const;
@@ -56,6 +55,7 @@ private:
     const ThrustSetup& m_current;
     const ThrustSetup* m_reference;
     SpeedUnit m_unit;
+    ForceUnit m_force;
     QRectF m_plot;
     NiceScale m_speed;  // in the shown unit
     NiceScale m_thrust; // in the shown force

@@ -11,22 +11,21 @@ ThrustChartWidget::ThrustChartWidget(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-double ThrustChartWidget::ShownForce(double newtons, SpeedUnit unit) {
-    return ThrustChartPainter::ShownForce(newtons, unit);
-}
-
 void ThrustChartWidget::Show(std::optional<ThrustSetup> current,
-                             std::optional<ThrustSetup> reference, SpeedUnit unit) {
+                             std::optional<ThrustSetup> reference, SpeedUnit unit,
+                             ForceUnit metricForce) {
     m_current = std::move(current);
     m_reference = std::move(reference);
     m_unit = unit;
+    m_force = ShownForceUnit(unit, metricForce);
     update();
 }
 
 std::optional<ThrustChartPainter> ThrustChartWidget::PainterFor(QSize size) const {
     if (!m_current)
         return std::nullopt;
-    return ThrustChartPainter(*m_current, m_reference ? &*m_reference : nullptr, m_unit, size);
+    return ThrustChartPainter(*m_current, m_reference ? &*m_reference : nullptr, m_unit, m_force,
+                              size);
 }
 
 std::vector<QString> ThrustChartWidget::PointerTexts(double kmh) const {

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "analysis/ThrustChartPainter.h"
+#include "core/ForceUnit.h"
 #include "core/PerformanceModel.h"
 #include "core/SpeedUnit.h"
 
 class QPainter;
 
 // The thrust chart (ThrustChartPainter) on the acceleration page, drawn afresh at the widget's
-// size. The pointer reads off every gear's thrust at its speed.
+// size. The pointer reads off every gear's thrust at its speed. Thrust is in lbf when speeds are
+// in mph, otherwise in the rider's choice of N or kgf.
 class ThrustChartWidget : public QWidget {
     Q_OBJECT
 
@@ -20,13 +22,12 @@ public:
     explicit ThrustChartWidget(QWidget* parent = nullptr);
 
     void Show(std::optional<ThrustSetup> current, std::optional<ThrustSetup> reference,
-              SpeedUnit unit);
+              SpeedUnit unit, ForceUnit metricForce = ForceUnit::Newton);
+    // The unit thrust is shown in now.
+    ForceUnit ThrustUnit() const { return m_force; }
     // The pointer's texts at road speed `kmh`: one line per gear of the current setup.
     std::vector<QString> PointerTexts(double kmh) const;
     QImage Render(QSize size) const;
-
-    // A force in N as the chart shows it.
-    static double ShownForce(double newtons, SpeedUnit unit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,5 +41,6 @@ private:
     std::optional<ThrustSetup> m_current;
     std::optional<ThrustSetup> m_reference;
     SpeedUnit m_unit = SpeedUnit::Kmh;
+    ForceUnit m_force = ForceUnit::Newton;
     std::optional<double> m_pointerKmh;
 };

@@ -100,15 +100,16 @@ constexpr CommandLineSwitch kSwitches[] = {
      RunTable},
     {"--performance", "FILE... [OPTION...]",
      "print each gearing file's best shift points, real top\n"
-     "speed and what limits it, 0-100 and 0-200 km/h times\n"
-     "and 400 m time and speed, from the torque curve and\n"
-     "figures in FILE.vxm.json; these options override them:\n"
-     "--torque CSV (rpm and torque in N*m, as dyno software\n"
-     "exports it), --mass KG, --cda M2, --crr X,\n"
-     "--efficiency E, --air-density R, --launch-limit G,\n"
-     "--shift-time S; speeds in mph with --mph; one line of\n"
-     "JSON per file with --json; the exit status is 1 when\n"
-     "any file failed",
+     "speed and what limits it, 0-100 km/h (0-60 mph with\n"
+     "--mph) and 0-200 km/h times and 400 m time and speed,\n"
+     "from the torque curve and figures in FILE.vxm.json;\n"
+     "these options override them: --torque CSV (rpm and\n"
+     "torque in N*m, or power in kW, PS or hp when its header\n"
+     "says so, as dyno software exports it), --mass KG,\n"
+     "--cda M2, --crr X, --efficiency E, --air-density R,\n"
+     "--launch-limit G, --shift-time S; speeds in mph with\n"
+     "--mph; one line of JSON per file with --json; the exit\n"
+     "status is 1 when any file failed",
      RunPerformance},
     {"--sprockets", "FILE [OPTION...]",
      "print the front x rear sprocket pairs around the file's\n"

@@ -130,7 +130,7 @@ std::variant<TorqueCurve, std::string> ReadTorque(const std::string& path) {
     auto bytes = ReadTorqueFileBytes(path);
     if (bytes.index() == 1)
         return std::get<1>(bytes);
-    auto read = ReadTorqueFile(std::get<0>(bytes));
+    auto read = ReadTorqueFile(std::get<0>(bytes), TorqueColumn::FromHeader);
     if (auto* error = std::get_if<TorqueFileError>(&read))
         return error->message;
     return std::get<TorqueCurve>(std::move(read));

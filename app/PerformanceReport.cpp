@@ -45,7 +45,9 @@ std::string PerformanceText(const std::string& file, const PerformanceReport& re
     for (const GearShiftPoint& shift : r.shifts)
         text += ShiftLine(shift, unit);
     text += TopSpeedLine(r.topSpeed, unit);
-    text += "  0–100 km/h: " + Seconds(r.run.t100S) + "\n";
+    // Riders who read mph know the launch as 0–60 mph; 0–200 km/h has no such counterpart.
+    text += mph ? "  0–60 mph: " + Seconds(r.run.t60mphS) + "\n"
+                : "  0–100 km/h: " + Seconds(r.run.t100S) + "\n";
     text += "  0–200 km/h: " + Seconds(r.run.t200S) + "\n";
     text += "  400 m: " + Seconds(r.run.t400mS);
     if (r.run.v400mKmh)
@@ -71,6 +73,7 @@ std::string PerformanceJsonLine(const std::string& file, const PerformanceReport
     auto seconds = [&line](const char* key, const std::optional<double>& s) {
         s ? line.AddFixed(key, *s, 2) : line.AddNull(key);
     };
+    seconds("t_0_60mph_s", r.run.t60mphS);
     seconds("t_0_100_s", r.run.t100S);
     seconds("t_0_200_s", r.run.t200S);
     seconds("t_400m_s", r.run.t400mS);

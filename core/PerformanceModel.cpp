@@ -12,7 +12,10 @@ namespace {
 constexpr double kKmhPerMs = 3.6;
 constexpr double kRadPerRev = 2.0 * std::numbers::pi / 60.0; // rpm to rad/s
 constexpr double kRunDistanceM = 400.0;
-constexpr double kTargetsKmh[] = {100.0, 200.0};
+// The speeds the run is timed to, in m/s; 60 mph is 26.8224 m/s exactly.
+constexpr double kTargetsMs[] = {26.8224, 100.0 / kKmhPerMs, 200.0 / kKmhPerMs};
+constexpr std::optional<double> AccelerationRun::*kTargetTimes[] = {
+    &AccelerationRun::t60mphS, &AccelerationRun::t100S, &AccelerationRun::t200S};
 // A run that has not got anywhere in this time never will (it creeps towards its top speed).
 constexpr double kLongestRunS = 120.0;
 // Rounding slack where a speed is turned back into the rpm it came from.
@@ -47,13 +50,14 @@ template <class Accel> RunState Step(const RunState& s, double dt, const Accel& 
 // Picks the figures off the run as it passes them, each interpolated inside its step.
 class RunRecorder {
 public:
-    explicit RunRecorder(double topKmh) : m_topKmh(topKmh) {}
+    explicit RunRecorder(double topKmh) : m_topMs(topKmh / kKmhPerMs) {}
 
     void Record(const RunState& from, const RunState& to) {
-        for (std::size_t i = 0; i < std::size(kTargetsKmh); ++i) {
-            const double target = kTargetsKmh[i] / kKmhPerMs;
-            if (!Target(i) && from.v < target && to.v >= target)
-                Target(i) = from.t + (to.t - from.t) * (target - from.v) / (to.v - from.v);
+        for (std::size_t i = 0; i < std::size(kTargetsMs); ++i) {
+            const double target = kTargetsMs[i];
+            std::optional<double>& time = m_run.*kTargetTimes[i];
+            if (!time && from.v < target && to.v >= target)
+                time = from.t + (to.t - from.t) * (target - from.v) / (to.v - from.v);
         }
         if (!m_run.t400mS && from.x < kRunDistanceM && to.x >= kRunDistanceM) {
             const double part = (kRunDistanceM - from.x) / (to.x - from.x);
@@ -72,8 +76,8 @@ public:
 
     // True once the distance is covered and every speed not yet reached is beyond the top.
     bool Done() const {
-        for (std::size_t i = 0; i < std::size(kTargetsKmh); ++i) {
-            if (!Reached(i) && kTargetsKmh[i] < m_topKmh)
+        for (std::size_t i = 0; i < std::size(kTargetsMs); ++i) {
+            if (!(m_run.*kTargetTimes[i]) && kTargetsMs[i] < m_topMs)
                 return false;
         }
         return m_run.t400mS.has_value();
@@ -82,10 +86,7 @@ public:
     const AccelerationRun& Result() const { return m_run; }
 
 private:
-    std::optional<double>& Target(std::size_t i) { return i == 0 ? m_run.t100S : m_run.t200S; }
-    bool Reached(std::size_t i) const { return (i == 0 ? m_run.t100S : m_run.t200S).has_value(); }
-
-    double m_topKmh;
+    double m_topMs;
     AccelerationRun m_run;
 };
 

@@ -39,6 +39,7 @@ struct RealTopSpeed {
 
 // The run from standstill; a figure is missing when the run never gets there.
 struct AccelerationRun {
+    std::optional<double> t60mphS; // to 60 mph (26.8224 m/s)
     std::optional<double> t100S;
     std::optional<double> t200S;
     std::optional<double> t400mS;

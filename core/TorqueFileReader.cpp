@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/TextTranslation.h"
+#include "core/TorqueFileHeader.h"
 
 namespace {
 
@@ -96,7 +97,13 @@ TorqueFileError LineError(std::size_t line, const std::string& what) {
             FillArguments(Translate("TorqueFile", "%1行目: %2"), {std::to_string(line), what})};
 }
 
+struct HeaderLine {
+    std::size_t number = 0;
+    std::string_view text;
+};
+
 struct ParsedLines {
+    std::vector<HeaderLine> header; // the lines of text before the first point
     std::vector<TorquePoint> points;
     std::vector<std::size_t> lines; // the line of each point
 };
@@ -117,8 +124,10 @@ std::variant<ParsedLines, TorqueFileError> ParseLines(std::string_view text) {
         if (line.empty())
             continue;
         const auto point = ParseLine(line);
-        if (!point && parsed.points.empty())
-            continue; // a header line
+        if (!point && parsed.points.empty()) {
+            parsed.header.push_back({number, line});
+            continue;
+        }
         if (!point)
             return LineError(number,
                              Translate("TorqueFile", "回転数と値の2つの数として読めません"));
@@ -126,6 +135,24 @@ std::variant<ParsedLines, TorqueFileError> ParseLines(std::string_view text) {
         parsed.lines.push_back(number);
     }
     return parsed;
+}
+
+// The unit the header names, N·m when it names none, or the error at the line that names a
+// second one.
+std::variant<TorqueColumn, TorqueFileError> HeaderColumn(const std::vector<HeaderLine>& header) {
+    std::optional<TorqueColumn> named;
+    for (const HeaderLine& line : header) {
+        for (const TorqueColumn unit : UnitsNamedIn(line.text)) {
+            if (named && *named != unit) {
+                return LineError(line.number,
+                                 Translate("TorqueFile", "見出しが2列目の単位を2つ挙げています "
+                                                         "(N·m・kW・PS・hp のどれか1つにするか、"
+                                                         "読み込むときに単位を選んでください)"));
+            }
+            named = unit;
+        }
+    }
+    return named.value_or(TorqueColumn::TorqueNm);
 }
 
 void ConvertPower(std::vector<TorquePoint>& points, TorqueColumn column) {
@@ -159,6 +186,12 @@ std::variant<TorqueCurve, TorqueFileError> ReadTorqueFile(std::string_view bytes
     if (auto* error = std::get_if<TorqueFileError>(&parsed))
         return *error;
     ParsedLines& lines = std::get<ParsedLines>(parsed);
+    if (column == TorqueColumn::FromHeader) {
+        auto named = HeaderColumn(lines.header);
+        if (auto* error = std::get_if<TorqueFileError>(&named))
+            return *error;
+        column = std::get<TorqueColumn>(named);
+    }
     ConvertPower(lines.points, column);
     if (const auto fault = CheckTorquePoints(lines.points)) {
         if (fault->kind == TorqueCurveFault::TooFewPoints)

@@ -7,8 +7,9 @@
 
 #include "core/TorqueCurve.h"
 
-// What the second column of a torque file holds.
-enum class TorqueColumn { TorqueNm, PowerKw, PowerPs, PowerHp };
+// What the second column of a torque file holds. FromHeader: the unit its header names (N·m,
+// kW, PS or hp; see UnitsNamedIn), N·m when the header names none.
+enum class TorqueColumn { TorqueNm, PowerKw, PowerPs, PowerHp, FromHeader };
 
 // Why a torque file was refused: the rider's message, which names the line (1-based) when one
 // line is at fault; `line` is 0 when the file as a whole is.
@@ -25,7 +26,8 @@ inline constexpr std::size_t kTorqueFileMaxLines = 100000;
 // Reads a torque curve as dyno software exports it: two columns (rpm, then torque or power),
 // one point a line, separated by a comma, a semicolon, a tab or spaces, with a decimal point
 // or a decimal comma; lines of text before the first point are a header and are skipped, as
-// are blank lines and a UTF-8 byte-order mark. Power is turned into torque. The message never
-// quotes the file, so nothing from it reaches a terminal.
+// are blank lines and a UTF-8 byte-order mark. Power is turned into torque. With FromHeader, a
+// header that names two different units is refused at the line that names the second. The
+// message never quotes the file, so nothing from it reaches a terminal.
 std::variant<TorqueCurve, TorqueFileError>
 ReadTorqueFile(std::string_view bytes, TorqueColumn column = TorqueColumn::TorqueNm);

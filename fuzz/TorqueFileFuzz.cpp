@@ -1,7 +1,8 @@
-// Feeds arbitrary bytes to the torque-file reader, as each kind of second column. Beyond not
-// crashing: whatever it accepts is a curve the model can use (at least two points, rpm rising,
-// no negative torque), and whatever it refuses comes with a message free of control
-// characters. An input that ever fails here goes into the reader's unit tests.
+// Feeds arbitrary bytes to the torque-file reader, as each kind of second column and as the
+// header names it. Beyond not crashing: whatever it accepts is a curve the model can use (at
+// least two points, rpm rising, no negative torque), and whatever it refuses comes with a
+// message free of control characters. An input that ever fails here goes into the reader's unit
+// tests.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -12,7 +13,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const auto column = static_cast<TorqueColumn>(data[0] % 4);
+    // Every column kind, FromHeader (the last) included.
+    const auto column = static_cast<TorqueColumn>(data[0] % 5);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const auto read = ReadTorqueFile(text, column);
     if (const auto* curve = std::get_if<TorqueCurve>(&read)) {

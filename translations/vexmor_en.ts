@@ -59,6 +59,30 @@
         <source>数を入力してください</source>
         <translation>enter a number</translation>
     </message>
+    <message>
+        <source>ファイルの2列目の単位。出力は N·m のトルクに換算します</source>
+        <translation>The unit of the file&apos;s second column. Power is converted to torque in N·m</translation>
+    </message>
+    <message>
+        <source>2列目: 見出しの単位</source>
+        <translation>Column 2: unit from the header</translation>
+    </message>
+    <message>
+        <source>2列目: トルク N·m</source>
+        <translation>Column 2: torque N·m</translation>
+    </message>
+    <message>
+        <source>2列目: 出力 kW</source>
+        <translation>Column 2: power kW</translation>
+    </message>
+    <message>
+        <source>2列目: 出力 PS</source>
+        <translation>Column 2: power PS</translation>
+    </message>
+    <message>
+        <source>2列目: 出力 hp</source>
+        <translation>Column 2: power hp</translation>
+    </message>
 </context>
 <context>
     <name>AccelerationTab</name>
@@ -149,6 +173,14 @@
     <message>
         <source>差</source>
         <translation>Difference</translation>
+    </message>
+    <message>
+        <source>0–60 mph</source>
+        <translation>0–60 mph</translation>
+    </message>
+    <message>
+        <source>駆動力の単位(&amp;F):</source>
+        <translation>&amp;Force unit:</translation>
     </message>
 </context>
 <context>
@@ -834,6 +866,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>シフト後の回転数 (rpm)</source>
         <translation>Rpm after shift</translation>
+    </message>
+    <message>
+        <source>0–60 mph</source>
+        <translation>0–60 mph</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1664,10 @@ Vexmor Document</translation>
     <message>
         <source>トルクファイルがテキストではありません</source>
         <translation>The torque file is not text</translation>
+    </message>
+    <message>
+        <source>見出しが2列目の単位を2つ挙げています (N·m・kW・PS・hp のどれか1つにするか、読み込むときに単位を選んでください)</source>
+        <translation>the header names two units for the second column (keep one of N·m, kW, PS or hp, or choose the unit when importing)</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "core/PerformanceModel.h"
 #include "core/TorqueFileReader.h"
 #include "document/CVexmorDoc.h"
+#include "framework/CProfile.h"
 #include "framework/FileErrorMessages.h"
 #include "support/AnalysisWindowFixture.h"
 #include "support/ExampleVehicles.h"
@@ -120,6 +122,54 @@ TEST_F(AccelerationTabTest, MphShowsSpeedsInMphAndThrustInPoundsForce) {
     const std::vector<QString> pointer = Tab()->Chart()->PointerTexts(100);
     ASSERT_EQ(pointer.size(), 7u);
     EXPECT_TRUE(pointer[1].endsWith(QStringLiteral("lbf")));
+    ASSERT_TRUE(expected.run.t60mphS);
+    EXPECT_EQ(Figure(1, 0), QStringLiteral("0–60 mph"));
+    EXPECT_EQ(Figure(1, 1), QStringLiteral("%1 s").arg(*expected.run.t60mphS, 0, 'f', 2));
+    EXPECT_TRUE(Tab()->ForceUnitBox()->parentWidget()->isHidden());
+}
+
+TEST_F(AccelerationTabTest, KilogramForceChoiceReachesTableChartCsvAndSettings) {
+    ShowBike(TwinInputs());
+    const PerformanceResult expected = ModelResult(SixGears(), TwinInputs());
+    EXPECT_FALSE(Tab()->ForceUnitBox()->parentWidget()->isHidden());
+    Tab()->ForceUnitBox()->setCurrentIndex(1);
+    QTableWidget* gears = Tab()->GearTable();
+    EXPECT_EQ(gears->horizontalHeaderItem(1)->text(), QStringLiteral("最大駆動力 (kgf)"));
+    EXPECT_EQ(gears->item(0, 1)->text(),
+              QString::number(expected.peaks[0].thrustN / 9.80665, 'f', 1));
+    const std::vector<QString> pointer = Tab()->Chart()->PointerTexts(100);
+    ASSERT_EQ(pointer.size(), 7u);
+    EXPECT_TRUE(pointer[1].endsWith(QStringLiteral(" kgf"))) << pointer[1].toStdString();
+    EXPECT_EQ(Tab()->Chart()->ThrustUnit(), ForceUnit::KilogramForce);
+    EXPECT_NE(Tab()->Csv().find("最大駆動力 (kgf)"), std::string::npos);
+    EXPECT_EQ(m_window.Settings(false).metricForce, ForceUnit::KilogramForce);
+
+    // mph has its own unit; km/h brings the choice back.
+    m_window.SetUnit(SpeedUnit::Mph);
+    EXPECT_EQ(Tab()->Chart()->ThrustUnit(), ForceUnit::PoundForce);
+    m_window.SetUnit(SpeedUnit::Kmh);
+    EXPECT_EQ(Tab()->Chart()->ThrustUnit(), ForceUnit::KilogramForce);
+    EXPECT_EQ(Figure(1, 0), QStringLiteral("0–100 km/h"));
+}
+
+TEST_F(AccelerationTabTest, KilogramForceIsKeptInTheSettingsFileForTheNextWindow) {
+    const std::string file = Path(QStringLiteral("Vexmor.ini")).toStdString();
+    {
+        GearAnalysisSettings chosen;
+        chosen.metricForce = ForceUnit::KilogramForce;
+        CProfile profile(file);
+        ASSERT_TRUE(chosen.Write(profile));
+    }
+    const GearAnalysisSettings read = GearAnalysisSettings::Read(CProfile(file));
+    ASSERT_EQ(read.metricForce, ForceUnit::KilogramForce);
+    GearAnalysisWindow window{m_ui, Sources(), read};
+    AccelerationTab* tab = window.Acceleration();
+    EXPECT_EQ(tab->ForceUnitBox()->currentText(), QStringLiteral("kgf"));
+    window.Follow(SixGears(), SixGears());
+    BikeExtras extras;
+    extras.performance = TwinInputs();
+    window.SetExtras(extras);
+    EXPECT_TRUE(tab->GearTable()->horizontalHeaderItem(1)->text().contains(QStringLiteral("kgf")));
 }
 
 TEST_F(AccelerationTabTest, TypedRowsThatAreNoCurveAreNamedAndNotPassedOn) {
@@ -176,6 +226,34 @@ TEST_F(AccelerationTabTest, ImportRefusesABadFileWithItsLineAndKeepsTheCurve) {
     EXPECT_DOUBLE_EQ(extras.performance->torque.Points()[0].torqueNm, 40.5);
 }
 
+// The value column holds power; the reader turns it into torque T = P / ω.
+TEST_F(AccelerationTabTest, ImportReadsPowerFilesAsTorque) {
+    ShowBike(TwinInputs());
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    auto importedTorque = [&](const QString& name, const std::string& text) {
+        m_ui.chosenPaths.push_back(WriteFile(name, text));
+        emit Tab()->Inputs()->ImportRequested();
+        const auto extras = edited.last().at(0).value<BikeExtras>();
+        return extras.performance->torque.Points()[1].torqueNm;
+    };
+    const double omega6000 = 2 * 3.14159265358979323846 * 6000 / 60;
+    EXPECT_NEAR(importedTorque(QStringLiteral("kw.csv"), "rpm;Power [kW]\n3000;12\n6000;30\n"),
+                30000 / omega6000, 1e-6); // the table keeps ten digits
+    QComboBox* column = Tab()->Inputs()->ImportColumn();
+    column->setCurrentIndex(column->findData(static_cast<int>(TorqueColumn::PowerPs)));
+    EXPECT_NEAR(importedTorque(QStringLiteral("ps.txt"), "3000 12\n6000 30\n"),
+                30 * 735.49875 / omega6000, 1e-6);
+    EXPECT_EQ(Tab()->Inputs()->TorqueTable()->item(1, 1)->text(),
+              QString::number(30 * 735.49875 / omega6000, 'g', 10));
+    EXPECT_TRUE(m_ui.messages.empty());
+
+    column->setCurrentIndex(column->findData(static_cast<int>(TorqueColumn::FromHeader)));
+    m_ui.chosenPaths.push_back(WriteFile(QStringLiteral("bad.csv"), "rpm;kW\n3000;12\n6000;-30\n"));
+    emit Tab()->Inputs()->ImportRequested();
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_NE(m_ui.messages[0].find("3行目"), std::string::npos) << m_ui.messages[0];
+}
+
 TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheDifferences) {
     const std::string shorter = (Path(QStringLiteral("short.vxm"))).toStdString();
     {
@@ -194,6 +272,12 @@ TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheDifferences) {
     EXPECT_EQ(Figure(1, 3), QStringLiteral("%1%2 s")
                                 .arg(difference < 0 ? QStringLiteral("−") : QStringLiteral("+"))
                                 .arg(std::abs(difference), 0, 'f', 2));
+    m_window.SetUnit(SpeedUnit::Mph);
+    const double mphDifference = *now.run.t60mphS - *before.run.t60mphS;
+    EXPECT_EQ(Figure(1, 0), QStringLiteral("0–60 mph"));
+    EXPECT_EQ(Figure(1, 3), QStringLiteral("%1%2 s")
+                                .arg(mphDifference < 0 ? QStringLiteral("−") : QStringLiteral("+"))
+                                .arg(std::abs(mphDifference), 0, 'f', 2));
     m_window.ClearReference();
     EXPECT_EQ(Tab()->Figures()->columnCount(), 2);
 }

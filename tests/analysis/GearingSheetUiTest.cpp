@@ -186,7 +186,17 @@ TEST_F(GearingSheetTest, InMphTheAccelerationPageGivesMphAndPoundsForce) {
                {Fixed(KmhToUnit(expected.topSpeed.kmh, SpeedUnit::Mph), 1) + QStringLiteral(" mph"),
                 Fixed(KmhToUnit(expected.shifts[0].speedKmh, SpeedUnit::Mph), 1),
                 Fixed(expected.peaks[0].thrustN / 4.4482216152605, 0), QStringLiteral("(lbf)"),
-                QStringLiteral("0–100 km/h")});
+                QStringLiteral("0–60 mph"),
+                Fixed(*expected.run.t60mphS, 2) + QStringLiteral(" s")});
+}
+
+TEST_F(GearingSheetTest, WithKilogramForceChosenTheThrustTableIsInKgf) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    content.metricForce = ForceUnit::KilogramForce;
+    const PerformanceResult expected = ModelResult(content.current, TwinInputs());
+    ExpectText(Written(content), {Fixed(expected.peaks[0].thrustN / 9.80665, 1),
+                                  QStringLiteral("(kgf)"), QStringLiteral("0–100 km/h")});
 }
 
 TEST_F(GearingSheetTest, WithAComparisonEachFigureHasTheReferencesAndTheChange) {

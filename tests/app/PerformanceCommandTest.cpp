@@ -18,7 +18,8 @@ void WriteText(const std::string& path, const std::string& text) {
 
 // The six-gear example with a flat 200 N·m, a launch limit of 0.5 g and shifts that take no
 // time: it accelerates at 4.903 m/s² all the way past 400 m, so every time is worked out by
-// hand (100 km/h in 5.665 s, 200 km/h in 11.330 s, 400 m in 12.773 s at 225.47 km/h).
+// hand (60 mph in 5.470 s, 100 km/h in 5.665 s, 200 km/h in 11.330 s, 400 m in 12.773 s at 225.47
+// km/h).
 class PerformanceCommand : public testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +49,8 @@ TEST_F(PerformanceCommand, PrintsOneJsonLineWithTheGivenKeysAndRounding) {
                            "{\"gear\": 4, \"speed_kmh\": 180.9, \"rpm\": 10000}, "
                            "{\"gear\": 5, \"speed_kmh\": 226.1, \"rpm\": 10000}], "
                            "\"top_speed_kmh\": 282.6, \"top_speed_gear\": 6, "
-                           "\"top_speed_limited_by\": \"rev_limit\", \"t_0_100_s\": 5.67, "
+                           "\"top_speed_limited_by\": \"rev_limit\", \"t_0_60mph_s\": 5.47, "
+                           "\"t_0_100_s\": 5.67, "
                            "\"t_0_200_s\": 11.33, \"t_400m_s\": 12.77, \"v_400m_kmh\": 225.5}\n");
 }
 
@@ -61,11 +63,18 @@ TEST_F(PerformanceCommand, MarksSpeedsNotReachedAsNullAndDragAsTheLimit) {
 }
 
 TEST_F(PerformanceCommand, TextNamesTheBikeAndUsesTheChosenUnit) {
-    const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque, "--mph"});
+    const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque, "--mph",
+                                 "--launch-limit", "0.5", "--shift-time", "0"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("Six\n")) << run.out;
     EXPECT_NE(run.out.find("175.6 mph"), std::string::npos) << run.out; // 282.6 km/h
-    EXPECT_NE(run.out.find("0–100 km/h: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  0–60 mph: 5.47 s\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("0–100 km/h"), std::string::npos) << run.out;
+
+    const ToolRun metric = RunTool({"--performance", m_bike, "--torque", m_torque, "--launch-limit",
+                                    "0.5", "--shift-time", "0"});
+    EXPECT_NE(metric.out.find("  0–100 km/h: 5.67 s\n"), std::string::npos) << metric.out;
+    EXPECT_EQ(metric.out.find("0–60 mph"), std::string::npos) << metric.out;
 }
 
 TEST_F(PerformanceCommand, TakesTheSidecarsFiguresAndLetsOptionsOverrideThem) {
@@ -80,6 +89,20 @@ TEST_F(PerformanceCommand, TakesTheSidecarsFiguresAndLetsOptionsOverrideThem) {
         {"--performance", m_bike, "--json", "--launch-limit", "0.25", "--torque", m_torque});
     EXPECT_EQ(overridden.status, 0) << overridden.err;
     EXPECT_NE(overridden.out.find("\"t_0_100_s\": 11.33,"), std::string::npos) << overridden.out;
+}
+
+TEST_F(PerformanceCommand, TorqueFileWhoseHeaderNamesKilowattsIsReadAsPower) {
+    // 200 N·m at 1000 and 10000 rpm is 20.944 and 209.44 kW: the same run as the torque file.
+    WriteText(m_torque, "rpm,Power (kW)\n1000,20.943951\n10000,209.43951\n");
+    const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque, "--launch-limit",
+                                 "0.5", "--shift-time", "0", "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"t_0_100_s\": 5.67,"), std::string::npos) << run.out;
+
+    WriteText(m_torque, "rpm,hp\nNm\n1000,200\n10000,200\n");
+    const ToolRun mixed = RunTool({"--performance", m_bike, "--torque", m_torque});
+    EXPECT_EQ(mixed.status, 1);
+    EXPECT_NE(mixed.err.find("2行目"), std::string::npos) << mixed.err;
 }
 
 TEST_F(PerformanceCommand, SidecarWithABadFigureIsAnErrorNamingTheKey) {

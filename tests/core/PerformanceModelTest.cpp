@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -134,6 +135,68 @@ TEST(PerformanceModel, LaunchLimitCapsTheAcceleration) {
     EXPECT_NEAR(*run.v400mKmh, 225.4721, 1e-3);
 }
 
+// A launch held at a_max the whole way reaches speed v after exactly v / (a_max·g).
+struct LaunchCase {
+    const char* what;
+    std::optional<double> AccelerationRun::*time;
+    double speedMs;
+};
+
+class PerformanceLaunchTime : public ::testing::TestWithParam<LaunchCase> {};
+
+TEST_P(PerformanceLaunchTime, IsTheSpeedOverTheLaunchLimit) {
+    PerformanceInputs in;
+    in.launchLimitG = 0.5;
+    in.shiftTimeS = 0.0;
+    const AccelerationRun run = Model(Curve({{1000, 200}, {10000, 200}}), in).Run();
+    const std::optional<double>& time = run.*GetParam().time;
+    ASSERT_TRUE(time);
+    EXPECT_NEAR(*time, GetParam().speedMs / (0.5 * PerformanceModel::kStandardGravity), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, PerformanceLaunchTime,
+    ::testing::Values(LaunchCase{"60 mph", &AccelerationRun::t60mphS, 26.8224},
+                      LaunchCase{"100 kmh", &AccelerationRun::t100S, 100 / 3.6},
+                      LaunchCase{"200 kmh", &AccelerationRun::t200S, 200 / 3.6}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+TEST(PerformanceModel, SixtyMphComesJustBeforeOneHundredKmh) {
+    // 60 mph is 96.56 km/h: on a real launch it is reached a little earlier than 100 km/h.
+    for (const TorqueCurve& curve : {Flat60(), Peaky()}) {
+        const AccelerationRun run = Model(curve).Run();
+        ASSERT_TRUE(run.t60mphS && run.t100S);
+        EXPECT_LT(*run.t60mphS, *run.t100S);
+        EXPECT_GT(*run.t60mphS, 0.8 * *run.t100S);
+    }
+}
+
+// With a flat 60 N·m, the drag area sets the top speed: above 100 km/h, between 60 mph
+// (96.56 km/h) and 100 km/h, or below 60 mph.
+struct TargetCase {
+    const char* what;
+    double cdaM2;
+    bool reaches60Mph;
+    bool reaches100Kmh;
+};
+
+class PerformanceTargets : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(PerformanceTargets, AreReachedOnlyBelowTheTopSpeed) {
+    PerformanceInputs in;
+    in.cdaM2 = GetParam().cdaM2;
+    const AccelerationRun run = Model(Flat60(), in).Run();
+    EXPECT_EQ(run.t60mphS.has_value(), GetParam().reaches60Mph);
+    EXPECT_EQ(run.t100S.has_value(), GetParam().reaches100Kmh);
+    EXPECT_TRUE(run.t400mS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tops, PerformanceTargets,
+                         ::testing::Values(TargetCase{"top 112 kmh", 3.0, true, true},
+                                           TargetCase{"top 98.6 kmh", 3.9, true, false},
+                                           TargetCase{"top 93.9 kmh", 4.3, false, false}),
+                         [](const auto& info) { return CaseName(info.param.what); });
+
 TEST(PerformanceModel, SpeedsBeyondTheTopAreNotReached) {
     PerformanceInputs in;
     in.cdaM2 = 2.0; // top about 118 km/h
@@ -151,6 +214,9 @@ TEST(PerformanceModel, RunTimesConvergeAsTheStepHalves) {
         const AccelerationRun fine = model.Run(PerformanceModel::kDefaultStepS / 2);
         const AccelerationRun reference = model.Run(0.001);
         ASSERT_TRUE(coarse.t100S && coarse.t400mS && fine.t100S && fine.t400mS);
+        ASSERT_TRUE(coarse.t60mphS && fine.t60mphS && reference.t60mphS);
+        EXPECT_LT(std::abs(*coarse.t60mphS / *fine.t60mphS - 1), 0.005);
+        EXPECT_LT(std::abs(*coarse.t60mphS / *reference.t60mphS - 1), 0.01);
         EXPECT_LT(std::abs(*coarse.t100S / *fine.t100S - 1), 0.005);
         EXPECT_LT(std::abs(*coarse.t400mS / *fine.t400mS - 1), 0.005);
         EXPECT_LT(std::abs(*coarse.t100S / *reference.t100S - 1), 0.01);

@@ -60,6 +60,51 @@ TEST(TorqueFile, TurnsPowerIntoTorque) {
     EXPECT_NEAR(CurveOf(hp)->Points()[0].torqueNm, 71.2091, 1e-4);
 }
 
+struct HeaderCase {
+    const char* what;
+    std::string header;
+    double torqueAt10000; // N·m from the value 100 at 10000 rpm
+};
+
+class TorqueFileHeaderUnit : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(TorqueFileHeaderUnit, DecidesWhatTheSecondColumnHolds) {
+    const auto read =
+        ReadTorqueFile(GetParam().header + "\n10000;100\n11000;100\n", TorqueColumn::FromHeader);
+    const TorqueCurve* curve = CurveOf(read);
+    ASSERT_TRUE(curve) << std::get<TorqueFileError>(read).message;
+    EXPECT_NEAR(curve->Points()[0].torqueNm, GetParam().torqueAt10000, 1e-4);
+}
+
+// 100 kW at 10000 rpm is 95.4930 N·m, 100 PS 70.2349, 100 hp 71.2091.
+INSTANTIATE_TEST_SUITE_P(
+    Headers, TorqueFileHeaderUnit,
+    testing::Values(
+        HeaderCase{"no header", "", 100}, HeaderCase{"no unit", "Run 3;Power", 100},
+        HeaderCase{"Nm", "rpm;Nm", 100}, HeaderCase{"N dot m", "U/min;N·m", 100},
+        HeaderCase{"torque word", "RPM;Torque", 100}, HeaderCase{"katakana", "回転数;トルク", 100},
+        HeaderCase{"kW", "rpm;Power (kW)", 95.4930}, HeaderCase{"KW upper case", "RPM;KW", 95.4930},
+        HeaderCase{"PS", "U/min;Leistung [PS]", 70.2349}, HeaderCase{"CV", "tr/min;CV", 70.2349},
+        HeaderCase{"hp", "rpm;hp", 71.2091}, HeaderCase{"whp", "RPM;WHP", 71.2091},
+        HeaderCase{"unit repeated on two lines", "Units: kW\nrpm;kW", 95.4930},
+        HeaderCase{"unit inside a word is no unit", "rpm;chpower;skw", 100}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+TEST(TorqueFile, HeaderNamingTwoUnitsIsRefusedAtTheSecond) {
+    const auto read = ReadTorqueFile("Dyno run\nrpm;hp\nTorque in Nm\n10000;100\n11000;100\n",
+                                     TorqueColumn::FromHeader);
+    const auto* error = std::get_if<TorqueFileError>(&read);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, 3u);
+    EXPECT_NE(error->message.find("3行目"), std::string::npos) << error->message;
+}
+
+TEST(TorqueFile, ChosenUnitOverridesTheHeader) {
+    const auto read = ReadTorqueFile("rpm;hp\n10000;100\n11000;100\n", TorqueColumn::PowerKw);
+    ASSERT_TRUE(CurveOf(read));
+    EXPECT_NEAR(CurveOf(read)->Points()[0].torqueNm, 95.4930, 1e-4);
+}
+
 struct RefusedCase {
     const char* what;
     std::string text;
