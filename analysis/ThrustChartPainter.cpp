@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kSamples = 240;
+constexpr double kThrustHeadroom = 1.08;
 constexpr double kMsPerKmh = 1.0 / 3.6;
 
 // Past the top speed and the last shift, so both show with room around them.
@@ -41,7 +42,9 @@ ThrustChartPainter::ThrustChartPainter(const ThrustSetup& current, const ThrustS
         thrust = std::max(thrust, LargestThrust(*reference));
     }
     m_speed = NiceScale::For(KmhToUnit(endKmh, m_unit));
-    m_thrust = NiceScale::For(Shown(thrust));
+    // Headroom above the largest thrust, so that the name drawn above a peak at the top of the
+    // scale stays inside the chart.
+    m_thrust = NiceScale::For(Shown(thrust) * kThrustHeadroom);
     m_plot = QRectF(64, 16, std::max(10, size.width() - 80), std::max(10, size.height() - 56));
 }
 
