@@ -114,6 +114,15 @@ QWidget* GearAnalysisWindow::CreateToolRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    AddUnitAndCruise(layout);
+    AddComparisonButtons(layout);
+    return row;
+}
+
+// The unit box, the cruising speed's box and the line beside it that says why a speed was
+// refused.
+void GearAnalysisWindow::AddUnitAndCruise(QHBoxLayout* layout) {
+    QWidget* row = layout->parentWidget();
     m_unitBox = new QComboBox(row);
     m_unitBox->addItem(QStringLiteral("km/h"));
     m_unitBox->addItem(QStringLiteral("mph"));
@@ -135,14 +144,6 @@ QWidget* GearAnalysisWindow::CreateToolRow() {
     m_cruiseProblem->setWordWrap(true);
     m_cruiseProblem->hide();
     layout->addWidget(m_cruiseProblem);
-    auto* compareFile = new QPushButton(tr("ファイルと比較(&F)..."), row);
-    auto* compareSaved = new QPushButton(tr("保存版と比較(&D)"), row);
-    m_clearReference = new QPushButton(tr("比較をやめる(&X)"), row);
-    layout->addWidget(compareFile);
-    layout->addWidget(compareSaved);
-    layout->addWidget(m_clearReference);
-    m_referenceLabel = new ElidedLabel(row);
-    layout->addWidget(m_referenceLabel, 1);
 
     connect(m_unitBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetUnit(index == 1 ? SpeedUnit::Mph : SpeedUnit::Kmh); });
@@ -152,6 +153,20 @@ QWidget* GearAnalysisWindow::CreateToolRow() {
         const QSignalBlocker blocker(m_cruiseBox);
         m_cruiseBox->setValue(m_cruise);
     });
+}
+
+// Compare with another file or the saved version, stop comparing, and what is compared.
+void GearAnalysisWindow::AddComparisonButtons(QHBoxLayout* layout) {
+    QWidget* row = layout->parentWidget();
+    auto* compareFile = new QPushButton(tr("ファイルと比較(&F)..."), row);
+    auto* compareSaved = new QPushButton(tr("保存版と比較(&D)"), row);
+    m_clearReference = new QPushButton(tr("比較をやめる(&X)"), row);
+    layout->addWidget(compareFile);
+    layout->addWidget(compareSaved);
+    layout->addWidget(m_clearReference);
+    m_referenceLabel = new ElidedLabel(row);
+    layout->addWidget(m_referenceLabel, 1);
+
     connect(compareFile, &QPushButton::clicked, this, [this] {
         FileDialogRequest request{tr("比較するファイルを開く").toStdString(), DocumentFolder(),
                                   tr("Vexmorファイル (*.vxm)").toStdString(), ".vxm"};
@@ -160,7 +175,6 @@ QWidget* GearAnalysisWindow::CreateToolRow() {
     });
     connect(compareSaved, &QPushButton::clicked, this, [this] { CompareWithSaved(); });
     connect(m_clearReference, &QPushButton::clicked, this, [this] { ClearReference(); });
-    return row;
 }
 
 QWidget* GearAnalysisWindow::CreateExportRow() {

@@ -148,6 +148,8 @@ private:
     VehicleSpec OnRollout(const VehicleSpec& record) const;
     void ConnectAcceleration();
     QWidget* CreateToolRow();
+    void AddUnitAndCruise(QHBoxLayout* layout);
+    void AddComparisonButtons(QHBoxLayout* layout);
     QWidget* CreateExportRow();
     void AddPrintButtons(QHBoxLayout* row);
     void Refresh();
