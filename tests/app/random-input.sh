@@ -226,8 +226,19 @@ for _ in $(seq 20); do
 done
 window=$(main_window)
 [ -n "$window" ] || fail_run "no main window at the end"
-xdotool windowfocus --sync "$window"
-open_menu alt+f || fail_run "the File menu did not open at the end"
+# A menu the last action left open (its item was greyed, such as the recent-file placeholder)
+# takes Alt+F without opening anew: Escape closes it, and the File menu is asked for again.
+file_menu_open=
+for _ in 1 2 3; do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    if open_menu alt+f; then
+        file_menu_open=yes
+        break
+    fi
+    xdotool key Escape Escape || true
+    sleep 0.3
+done
+[ -n "$file_menu_open" ] || fail_run "the File menu did not open at the end"
 xdotool key x
 for _ in $(seq 50); do
     kill -0 "$app_pid" 2>/dev/null || break
