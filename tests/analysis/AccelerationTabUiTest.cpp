@@ -19,26 +19,10 @@
 #include "framework/CProfile.h"
 #include "framework/FileErrorMessages.h"
 #include "support/AnalysisWindowFixture.h"
+#include "support/ExamplePerformance.h"
 #include "support/ExampleVehicles.h"
 
 namespace {
-
-VehicleSpec SixGears(double secondary = 2.5) {
-    VehicleSpec record;
-    SetSixGears(record);
-    record.m_secondaryRatio = secondary;
-    record.m_vehicleName = "SIX";
-    return record;
-}
-
-// A middleweight twin: torque rises to its peak mid-range and falls off towards the limit.
-PerformanceInputs TwinInputs() {
-    PerformanceInputs inputs;
-    inputs.torque =
-        *TorqueCurve::FromPoints({{2000, 40}, {4000, 55}, {6500, 68}, {9000, 58}, {10000, 45}});
-    inputs.massKg = 250;
-    return inputs;
-}
 
 PerformanceResult ModelResult(const VehicleSpec& bike, const PerformanceInputs& inputs) {
     return std::get<PerformanceModel>(PerformanceModel::Build(AnalyseGearing(bike), inputs))
@@ -66,7 +50,7 @@ protected:
     AccelerationTab* Tab() { return m_window.Acceleration(); }
 
     void ShowBike(const PerformanceInputs& inputs, double secondary = 2.5) {
-        m_window.Follow(SixGears(secondary), SixGears(secondary));
+        m_window.Follow(SixGearBike(secondary), SixGearBike(secondary));
         BikeExtras extras;
         extras.performance = inputs;
         m_window.SetExtras(extras);
@@ -82,7 +66,7 @@ protected:
 };
 
 TEST_F(AccelerationTabTest, WithoutATorqueCurveThePageSaysWhatItNeeds) {
-    m_window.Follow(SixGears(), SixGears());
+    m_window.Follow(SixGearBike(), SixGearBike());
     EXPECT_TRUE(Tab()->MessageText().contains(QStringLiteral("トルクカーブ")));
     EXPECT_FALSE(Tab()->Result());
     EXPECT_EQ(Tab()->GearTable()->rowCount(), 0);
@@ -90,7 +74,7 @@ TEST_F(AccelerationTabTest, WithoutATorqueCurveThePageSaysWhatItNeeds) {
 
 TEST_F(AccelerationTabTest, ShowsTheCoreModelsFiguresForTheBike) {
     ShowBike(TwinInputs());
-    const PerformanceResult expected = ModelResult(SixGears(), TwinInputs());
+    const PerformanceResult expected = ModelResult(SixGearBike(), TwinInputs());
     ASSERT_TRUE(Tab()->Result());
     EXPECT_TRUE(Tab()->MessageText().isEmpty());
     QTableWidget* gears = Tab()->GearTable();
@@ -112,7 +96,7 @@ TEST_F(AccelerationTabTest, ShowsTheCoreModelsFiguresForTheBike) {
 TEST_F(AccelerationTabTest, MphShowsSpeedsInMphAndThrustInPoundsForce) {
     ShowBike(TwinInputs());
     m_window.SetUnit(SpeedUnit::Mph);
-    const PerformanceResult expected = ModelResult(SixGears(), TwinInputs());
+    const PerformanceResult expected = ModelResult(SixGearBike(), TwinInputs());
     QTableWidget* gears = Tab()->GearTable();
     EXPECT_TRUE(gears->horizontalHeaderItem(1)->text().contains(QStringLiteral("lbf")));
     EXPECT_EQ(gears->item(0, 1)->text(),
@@ -130,7 +114,7 @@ TEST_F(AccelerationTabTest, MphShowsSpeedsInMphAndThrustInPoundsForce) {
 
 TEST_F(AccelerationTabTest, KilogramForceChoiceReachesTableChartCsvAndSettings) {
     ShowBike(TwinInputs());
-    const PerformanceResult expected = ModelResult(SixGears(), TwinInputs());
+    const PerformanceResult expected = ModelResult(SixGearBike(), TwinInputs());
     EXPECT_FALSE(Tab()->ForceUnitBox()->parentWidget()->isHidden());
     Tab()->ForceUnitBox()->setCurrentIndex(1);
     QTableWidget* gears = Tab()->GearTable();
@@ -165,7 +149,7 @@ TEST_F(AccelerationTabTest, KilogramForceIsKeptInTheSettingsFileForTheNextWindow
     GearAnalysisWindow window{m_ui, Sources(), read};
     AccelerationTab* tab = window.Acceleration();
     EXPECT_EQ(tab->ForceUnitBox()->currentText(), QStringLiteral("kgf"));
-    window.Follow(SixGears(), SixGears());
+    window.Follow(SixGearBike(), SixGearBike());
     BikeExtras extras;
     extras.performance = TwinInputs();
     window.SetExtras(extras);
@@ -190,7 +174,7 @@ TEST_F(AccelerationTabTest, TypedRowsThatAreNoCurveAreNamedAndNotPassedOn) {
 }
 
 TEST_F(AccelerationTabTest, EditsReachTheExtrasSignalButOtherPagesEditsAddNoInputs) {
-    m_window.Follow(SixGears(), SixGears());
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.SetExtras(BikeExtras());
     QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
     Tab()->Inputs()->findChildren<QDoubleSpinBox*>()[1]->setValue(300); // the mass
@@ -258,13 +242,13 @@ TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheDifferences) {
     const std::string shorter = (Path(QStringLiteral("short.vxm"))).toStdString();
     {
         CVexmorDoc doc;
-        doc.SetRecord(SixGears(3.0));
+        doc.SetRecord(SixGearBike(3.0));
         ASSERT_FALSE(doc.OnSaveDocument(shorter).has_value());
     }
     ShowBike(TwinInputs());
     ASSERT_TRUE(m_window.CompareWithFile(shorter));
-    const PerformanceResult now = ModelResult(SixGears(), TwinInputs());
-    const PerformanceResult before = ModelResult(SixGears(3.0), TwinInputs());
+    const PerformanceResult now = ModelResult(SixGearBike(), TwinInputs());
+    const PerformanceResult before = ModelResult(SixGearBike(3.0), TwinInputs());
     ASSERT_TRUE(Tab()->ReferenceResult());
     ASSERT_EQ(Tab()->Figures()->columnCount(), 4);
     const double difference = *now.run.t100S - *before.run.t100S;

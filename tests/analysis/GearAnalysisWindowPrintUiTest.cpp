@@ -17,24 +17,16 @@
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
 #include "support/AnalysisWindowFixture.h"
+#include "support/ExamplePerformance.h"
 #include "support/ExampleVehicles.h"
 #include "support/PdfTools.h"
 
 namespace {
 
-VehicleSpec SixGears(const char* name, double secondary = 2.5) {
-    VehicleSpec record;
-    SetSixGears(record);
-    record.m_secondaryRatio = secondary;
-    record.m_vehicleName = name;
-    return record;
-}
-
 BikeExtras WithTorqueCurve() {
     BikeExtras extras;
     extras.performance.emplace();
-    extras.performance->torque =
-        *TorqueCurve::FromPoints({{2000, 40}, {4000, 55}, {6500, 68}, {9000, 58}, {10000, 45}});
+    extras.performance->torque = TwinTorque();
     return extras;
 }
 
@@ -66,8 +58,8 @@ protected:
 };
 
 TEST_F(GearAnalysisWindowPrintTest, SavesTheSheetAsOnePdfPageThroughTheSaveDialog) {
-    m_savedPath = Save(SixGears("SIX"), QStringLiteral("six.vxm"));
-    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_savedPath = Save(SixGearBike(), QStringLiteral("six.vxm"));
+    m_window.Follow(SixGearBike(), SixGearBike());
     const std::string pdf = Path(QStringLiteral("sheet.pdf")).toStdString();
     m_ui.chosenPaths = {pdf};
     ASSERT_TRUE(m_window.SavePdf());
@@ -85,8 +77,8 @@ TEST_F(GearAnalysisWindowPrintTest, SavesTheSheetAsOnePdfPageThroughTheSaveDialo
 }
 
 TEST_F(GearAnalysisWindowPrintTest, TheSheetShowsTheComparisonAndUnitTheWindowShows) {
-    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
-    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears("OTHER", 3.0), QStringLiteral("o.vxm"))));
+    m_window.Follow(SixGearBike(), SixGearBike());
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGearBike(3.0, "OTHER"), QStringLiteral("o.vxm"))));
     m_window.SetUnit(SpeedUnit::Mph);
     m_window.SetCruise(60);
     const std::string pdf = Path(QStringLiteral("compared.pdf")).toStdString();
@@ -97,7 +89,7 @@ TEST_F(GearAnalysisWindowPrintTest, TheSheetShowsTheComparisonAndUnitTheWindowSh
 }
 
 TEST_F(GearAnalysisWindowPrintTest, AFailedPdfIsReportedAndLeavesTheTargetAsItWas) {
-    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.Follow(SixGearBike(), SixGearBike());
     const std::string folder = Path(QStringLiteral("folder.pdf")).toStdString();
     std::filesystem::create_directory(folder);
     EXPECT_FALSE(m_window.SavePdfTo(folder));
@@ -111,9 +103,9 @@ TEST_F(GearAnalysisWindowPrintTest, AFailedPdfIsReportedAndLeavesTheTargetAsItWa
 // The longer sheet goes through the same export path: the open gearing file and a folder are
 // refused and left as they were.
 TEST_F(GearAnalysisWindowPrintTest, TheTwoPageSheetIsRefusedTheSameBadTargets) {
-    m_savedPath = Save(SixGears("SIX"), QStringLiteral("six.vxm"));
+    m_savedPath = Save(SixGearBike(), QStringLiteral("six.vxm"));
     const std::string before = Contents(m_savedPath);
-    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.SetExtras(WithTorqueCurve());
     const std::string folder = Path(QStringLiteral("folder.pdf")).toStdString();
     std::filesystem::create_directory(folder);
@@ -125,7 +117,7 @@ TEST_F(GearAnalysisWindowPrintTest, TheTwoPageSheetIsRefusedTheSameBadTargets) {
 }
 
 TEST_F(GearAnalysisWindowPrintTest, PrintsTheSameSheetOnThePrinterItIsGiven) {
-    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.Follow(SixGearBike(), SixGearBike());
     const PdfFacts facts = Printed();
     EXPECT_EQ(facts.pages, 1);
     ExpectText(facts, {"SIX", "282.6", "エンジン回転数"});
@@ -134,7 +126,7 @@ TEST_F(GearAnalysisWindowPrintTest, PrintsTheSameSheetOnThePrinterItIsGiven) {
 // The bike's torque curve adds the acceleration page, printed and saved alike, with the
 // figures the window's acceleration page works out.
 TEST_F(GearAnalysisWindowPrintTest, ATorqueCurveAddsTheAccelerationPageToPrintAndPdf) {
-    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.SetExtras(WithTorqueCurve());
     const PerformanceResult expected =
         std::get<PerformanceModel>(
@@ -152,7 +144,7 @@ TEST_F(GearAnalysisWindowPrintTest, ATorqueCurveAddsTheAccelerationPageToPrintAn
 
 // The print dialog's page range picks the pages; either one alone is a whole page.
 TEST_F(GearAnalysisWindowPrintTest, PrintsOnlyThePagesThePrintDialogChose) {
-    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.SetExtras(WithTorqueCurve());
     struct Case {
         int page;
@@ -173,7 +165,7 @@ TEST_F(GearAnalysisWindowPrintTest, PrintsOnlyThePagesThePrintDialogChose) {
 // The sheet prints the curve as last edited whole on the acceleration page; a half-typed row
 // that makes no curve leaves the last whole one.
 TEST_F(GearAnalysisWindowPrintTest, TheSheetFollowsTheCurveAsEditedOnTheAccelerationPage) {
-    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.SetExtras(WithTorqueCurve());
     QTableWidget* torque = m_window.Acceleration()->Inputs()->TorqueTable();
     torque->item(2, 1)->setText(QStringLiteral("80"));
@@ -189,7 +181,7 @@ TEST_F(GearAnalysisWindowPrintTest, TheSheetFollowsTheCurveAsEditedOnTheAccelera
 TEST_F(GearAnalysisWindowPrintTest, CtrlPWithoutAPrinterPointsToThePdfInsteadOfAnEmptyDialog) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has a printer: Ctrl+P would open the real print dialog";
-    m_window.Follow(SixGears("SIX"), SixGears("SIX"));
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.show();
     m_window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));

@@ -28,14 +28,6 @@
 
 namespace {
 
-VehicleSpec SixGears(double secondary = 2.5) {
-    VehicleSpec record;
-    SetSixGears(record);
-    record.m_secondaryRatio = secondary;
-    record.m_vehicleName = "SIX";
-    return record;
-}
-
 class GearAnalysisWindowTest : public AnalysisWindowTest {
 protected:
     GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
@@ -46,7 +38,7 @@ protected:
 };
 
 TEST_F(GearAnalysisWindowTest, ShowsTheTableNotesAndTitleOfTheRecordItFollows) {
-    VehicleSpec typed = SixGears();
+    VehicleSpec typed = SixGearBike();
     typed.m_revLimit = 30000;
     m_window.Follow(typed, typed);
     EXPECT_EQ(m_window.windowTitle(), QStringLiteral("ギア解析 - SIX"));
@@ -67,7 +59,7 @@ TEST_F(GearAnalysisWindowTest, NoListedGearIsOneLineAcrossTheTable) {
 }
 
 TEST_F(GearAnalysisWindowTest, UnitBoxSwitchesSpeedsAndTheCruisingSpeedIsTypedInThatUnit) {
-    m_window.Follow(SixGears(), SixGears());
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.findChild<QComboBox*>()->setCurrentIndex(1);
     m_window.findChild<QDoubleSpinBox*>()->setValue(60);
     EXPECT_EQ(Header(GearTable::SpeedAtLimit), QStringLiteral("レブリミットでの速度\n(mph)"));
@@ -78,16 +70,16 @@ TEST_F(GearAnalysisWindowTest, UnitBoxSwitchesSpeedsAndTheCruisingSpeedIsTypedIn
 }
 
 TEST_F(GearAnalysisWindowTest, ComparesWithAFileInPercentAndStopsComparing) {
-    m_window.Follow(SixGears(2.0), SixGears(2.0));
-    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
+    m_window.Follow(SixGearBike(2.0), SixGearBike(2.0));
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGearBike(), QStringLiteral("stock.vxm"))));
     EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("353.3\n(282.6, +25.0%)"));
     m_window.ClearReference();
     EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("353.3"));
 }
 
 TEST_F(GearAnalysisWindowTest, AFileThatCannotBeReadIsReportedAndKeepsTheReference) {
-    m_window.Follow(SixGears(2.0), SixGears(2.0));
-    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
+    m_window.Follow(SixGearBike(2.0), SixGearBike(2.0));
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGearBike(), QStringLiteral("stock.vxm"))));
     const std::string missing = Path(QStringLiteral("missing.vxm")).toStdString();
     EXPECT_FALSE(m_window.CompareWithFile(missing));
     EXPECT_EQ(m_ui.messages,
@@ -96,22 +88,22 @@ TEST_F(GearAnalysisWindowTest, AFileThatCannotBeReadIsReportedAndKeepsTheReferen
 }
 
 TEST_F(GearAnalysisWindowTest, ComparesWithTheSavedDocumentOnlyOnceThereIsOne) {
-    m_window.Follow(SixGears(2.0), SixGears(2.0));
+    m_window.Follow(SixGearBike(2.0), SixGearBike(2.0));
     EXPECT_FALSE(m_window.CompareWithSaved());
     EXPECT_EQ(m_ui.messages.size(), 1u);
-    m_savedPath = Save(SixGears(), QStringLiteral("bike.vxm"));
+    m_savedPath = Save(SixGearBike(), QStringLiteral("bike.vxm"));
     ASSERT_TRUE(m_window.CompareWithSaved());
     EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
 }
 
 TEST_F(GearAnalysisWindowTest, CopiesTheTableAsTabSeparatedText) {
-    m_window.Follow(SixGears(), SixGears());
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.CopyTable();
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), GearTableTsv(m_window.Table()));
 }
 
 TEST_F(GearAnalysisWindowTest, SavesCsvAndPngThroughTheSaveDialog) {
-    m_window.Follow(SixGears(), SixGears());
+    m_window.Follow(SixGearBike(), SixGearBike());
     const std::string csv = Path(QStringLiteral("six.csv")).toStdString();
     const std::string png = Path(QStringLiteral("six.png")).toStdString();
     m_ui.chosenPaths = {csv, png};
@@ -129,7 +121,7 @@ TEST_F(GearAnalysisWindowTest, SavesCsvAndPngThroughTheSaveDialog) {
 }
 
 TEST_F(GearAnalysisWindowTest, AFailedExportIsReportedAndLeavesTheTargetAsItWas) {
-    m_window.Follow(SixGears(), SixGears());
+    m_window.Follow(SixGearBike(), SixGearBike());
     const std::string inMissingFolder = Path(QStringLiteral("no/such/six.csv")).toStdString();
     EXPECT_FALSE(m_window.SaveCsvTo(inMissingFolder));
     EXPECT_EQ(m_ui.messages,
@@ -145,8 +137,8 @@ TEST_F(GearAnalysisWindowTest, AFailedExportIsReportedAndLeavesTheTargetAsItWas)
 // An export over the open gearing file would turn the bike into a picture while the title still
 // promises an unchanged document: refused under any of the file's names, the file kept.
 TEST_F(GearAnalysisWindowTest, ExportsNeverWriteOverTheOpenGearingFile) {
-    m_window.Follow(SixGears(), SixGears());
-    m_savedPath = Save(SixGears(), QStringLiteral("open.vxm"));
+    m_window.Follow(SixGearBike(), SixGearBike());
+    m_savedPath = Save(SixGearBike(), QStringLiteral("open.vxm"));
     const std::string hardLink = Path(QStringLiteral("hard.png")).toStdString();
     const std::string symLink = Path(QStringLiteral("sym.png")).toStdString();
     std::filesystem::create_hard_link(m_savedPath, hardLink);
@@ -165,7 +157,7 @@ TEST_F(GearAnalysisWindowTest, ExportsNeverWriteOverTheOpenGearingFile) {
 }
 
 TEST_F(GearAnalysisWindowTest, PointerOverTheChartShowsTheSpeedAndEveryGearsRpm) {
-    m_window.Follow(SixGears(), SixGears());
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.show();
     ShiftChartWidget* chart = m_window.Chart();
     const QRect plot =
@@ -209,13 +201,13 @@ TEST_F(GearAnalysisWindowTest, ASavedPlaceIsFittedToTheScreen) {
 
 // A very long name is cut where it shows, whole in the tool tip; the window never grows for it.
 TEST_F(GearAnalysisWindowTest, LongNamesAreElidedAndNeverWidenTheWindow) {
-    VehicleSpec longName = SixGears();
+    VehicleSpec longName = SixGearBike();
     longName.m_vehicleName = std::string(65535, 'W');
     m_window.resize(780, 700);
     m_window.show();
     // A comparison widens the window to fit its table; the long name adds nothing to that.
-    m_window.Follow(SixGears(), SixGears());
-    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("short.vxm"))));
+    m_window.Follow(SixGearBike(), SixGearBike());
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGearBike(), QStringLiteral("short.vxm"))));
     QApplication::processEvents();
     const int widthForTheTable = m_window.width();
     m_window.Follow(longName, longName);
@@ -234,7 +226,7 @@ TEST_F(GearAnalysisWindowTest, LongNamesAreElidedAndNeverWidenTheWindow) {
 TEST_F(GearAnalysisWindowTest, SpeaksEnglishWithTheSameNumbers) {
     EnglishTexts english;
     GearAnalysisWindow window{m_ui, Sources(), GearAnalysisSettings()};
-    VehicleSpec typed = SixGears();
+    VehicleSpec typed = SixGearBike();
     typed.m_revLimit = 30000;
     window.Follow(typed, typed);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Gear Analysis - SIX"));
@@ -265,17 +257,17 @@ TEST_F(GearAnalysisWindowTest, SpeaksEnglishWithTheSameNumbers) {
 
 // The saved version is the document's, whatever the document becomes.
 TEST_F(GearAnalysisWindowTest, TheSavedVersionFollowsTheDocument) {
-    m_window.Follow(SixGears(2.0), SixGears(2.0));
-    m_savedPath = Save(SixGears(), QStringLiteral("ninja.vxm"));
+    m_window.Follow(SixGearBike(2.0), SixGearBike(2.0));
+    m_savedPath = Save(SixGearBike(), QStringLiteral("ninja.vxm"));
     ASSERT_TRUE(m_window.CompareWithSaved());
     EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
 
-    m_savedPath = Save(SixGears(2.0), QStringLiteral("cbr.vxm")); // Save As another file
+    m_savedPath = Save(SixGearBike(2.0), QStringLiteral("cbr.vxm")); // Save As another file
     m_window.DocumentStored();
     EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(10.0000, +0.0%)"));
     EXPECT_TRUE(m_window.ReferenceText().contains(QStringLiteral("cbr.vxm")));
 
-    Save(SixGears(3.0), QStringLiteral("cbr.vxm")); // Save: what was just written
+    Save(SixGearBike(3.0), QStringLiteral("cbr.vxm")); // Save: what was just written
     m_window.DocumentStored();
     EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(15.0000, -33.3%)"));
 
@@ -289,14 +281,14 @@ TEST_F(GearAnalysisWindowTest, TheSavedVersionFollowsTheDocument) {
 }
 
 TEST_F(GearAnalysisWindowTest, AComparisonWithAFileStaysWhenTheDocumentChanges) {
-    m_window.Follow(SixGears(2.0), SixGears(2.0));
-    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
+    m_window.Follow(SixGearBike(2.0), SixGearBike(2.0));
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGearBike(), QStringLiteral("stock.vxm"))));
     m_window.DocumentStored();
     EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
 }
 
 TEST_F(GearAnalysisWindowTest, ACruiseRpmAboveTheRevLimitIsGreyAndANoteNamesAGearThatCanCruise) {
-    m_window.Follow(SixGears(), SixGears()); // 1st turns 11058 rpm at 100 km/h
+    m_window.Follow(SixGearBike(), SixGearBike()); // 1st turns 11058 rpm at 100 km/h
     EXPECT_EQ(Cell(0, GearTable::CruiseRpm), QStringLiteral("11058"));
     const QColor normal = Table()->item(1, GearTable::CruiseRpm)->foreground().color();
     const QColor first = Table()->item(0, GearTable::CruiseRpm)->foreground().color();
@@ -317,7 +309,7 @@ class CruiseSpeedBox : public GearAnalysisWindowTest,
                        public testing::WithParamInterface<RefusedCruise> {};
 
 TEST_P(CruiseSpeedBox, RefusesASpeedThatCannotBeAndKeepsTheLastGoodOne) {
-    m_window.Follow(SixGears(), SixGears());
+    m_window.Follow(SixGearBike(), SixGearBike());
     m_window.show();
     auto* box = m_window.findChild<QDoubleSpinBox*>();
     box->setValue(80);
@@ -342,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCruise{"1200", "巡航速度 1200 km/h は 1000 km/h を超えています"}));
 
 TEST_F(GearAnalysisWindowTest, SwitchingUnitsConvertsTheCruisingSpeedAndSwitchingBackRestoresIt) {
-    m_window.Follow(SixGears(), SixGears());
+    m_window.Follow(SixGearBike(), SixGearBike());
     auto* unit = m_window.findChild<QComboBox*>();
     auto* cruise = m_window.findChild<QDoubleSpinBox*>();
     unit->setCurrentIndex(1);
@@ -363,7 +355,7 @@ TEST_F(GearAnalysisWindowTest, SwitchingUnitsConvertsTheCruisingSpeedAndSwitchin
 
 // Two setups of the same bike are told apart in the chart and in the picture it saves.
 TEST_F(GearAnalysisWindowTest, TheLegendNamesWhatTellsTheSetupsApart) {
-    VehicleSpec current = SixGears();
+    VehicleSpec current = SixGearBike();
     current.m_driveTeeth = 14, current.m_drivenTeeth = 45;
     VehicleSpec other = current;
     other.m_drivenTeeth = 46;
@@ -379,9 +371,9 @@ TEST_F(GearAnalysisWindowTest, TheLegendNamesWhatTellsTheSetupsApart) {
 }
 
 TEST_F(GearAnalysisWindowTest, TheCompareDialogStartsInTheBikeFilesFolder) {
-    m_window.Follow(SixGears(), SixGears());
-    m_savedPath = Save(SixGears(), QStringLiteral("ninja.vxm"));
-    m_ui.chosenPaths = {Save(SixGears(2.0), QStringLiteral("other.vxm"))};
+    m_window.Follow(SixGearBike(), SixGearBike());
+    m_savedPath = Save(SixGearBike(), QStringLiteral("ninja.vxm"));
+    m_ui.chosenPaths = {Save(SixGearBike(2.0), QStringLiteral("other.vxm"))};
     for (QPushButton* button : m_window.findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("ファイルと比較(&F)..."))
             button->click();
@@ -398,10 +390,10 @@ TEST_F(GearAnalysisWindowTest, WidensItselfWhenAComparisonStarts) {
     narrow.hasGeometry = true;
     narrow.left = 0, narrow.top = 0, narrow.width = 420, narrow.height = 700;
     GearAnalysisWindow window(m_ui, Sources(), narrow);
-    window.Follow(SixGears(2.0), SixGears(2.0));
+    window.Follow(SixGearBike(2.0), SixGearBike(2.0));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(window.CompareWithFile(Save(SixGears(), QStringLiteral("stock.vxm"))));
+    ASSERT_TRUE(window.CompareWithFile(Save(SixGearBike(), QStringLiteral("stock.vxm"))));
     QApplication::processEvents();
     auto* table = window.findChild<QTableWidget*>();
     EXPECT_GT(window.width(), 420);

@@ -6,6 +6,7 @@
 #include "analysis/GearingSheet.h"
 #include "core/PerformanceModel.h"
 #include "support/EnglishTexts.h"
+#include "support/ExamplePerformance.h"
 #include "support/ExampleVehicles.h"
 #include "support/PdfTools.h"
 #include "support/UiTestFixture.h"
@@ -22,15 +23,6 @@ GearingSheetContent SixGearSheet() {
     content.file = "/garage/bikes/six.vxm";
     content.date = QDate(2026, 12, 17);
     return content;
-}
-
-// A middleweight twin: torque rises to its peak mid-range and falls off towards the limit.
-PerformanceInputs TwinInputs() {
-    PerformanceInputs inputs;
-    inputs.torque =
-        *TorqueCurve::FromPoints({{2000, 40}, {4000, 55}, {6500, 68}, {9000, 58}, {10000, 45}});
-    inputs.massKg = 250;
-    return inputs;
 }
 
 PerformanceResult ModelResult(const GearAnalysis& gearing, const PerformanceInputs& inputs) {

@@ -33,4 +33,13 @@ inline void SetSixGears(VehicleSpec& s) {
     s.m_revLimit = 10000;
 }
 
+// The six-gear example as a bike a window shows: named, with the secondary ratio given.
+inline VehicleSpec SixGearBike(double secondary = 2.5, const char* name = "SIX") {
+    VehicleSpec record;
+    SetSixGears(record);
+    record.m_secondaryRatio = secondary;
+    record.m_vehicleName = name;
+    return record;
+}
+
 inline constexpr double kSixGearCircumferenceKm = 600 * 3.14e-6;
