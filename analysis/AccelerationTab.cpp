@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "analysis/AccelerationInputs.h"
+#include "analysis/AccelerationTexts.h"
 #include "analysis/ThrustChartWidget.h"
 
 namespace {
@@ -51,16 +52,14 @@ std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
     std::optional<double> top;
     if (result.topSpeed.gear > 0)
         top = KmhToUnit(result.topSpeed.kmh, unit);
-    // A rider who reads mph knows the launch as 0–60 mph.
-    const Figure launch =
-        unit == SpeedUnit::Mph
-            ? Figure{AccelerationTab::tr("0–60 mph"), result.run.t60mphS, 2, seconds}
-            : Figure{AccelerationTab::tr("0–100 km/h"), result.run.t100S, 2, seconds};
-    return {{AccelerationTab::tr("最高速"), top, 1, speed},
-            launch,
-            {AccelerationTab::tr("0–200 km/h"), result.run.t200S, 2, seconds},
-            {AccelerationTab::tr("400 m のタイム"), result.run.t400mS, 2, seconds},
-            {AccelerationTab::tr("400 m の速度"), shown(result.run.v400mKmh), 1, speed}};
+    const std::optional<double> launch =
+        unit == SpeedUnit::Mph ? result.run.t60mphS : result.run.t100S;
+    const QStringList names = AccelerationTexts::FigureNames(unit);
+    return {{names[0], top, 1, speed},
+            {names[1], launch, 2, seconds},
+            {names[2], result.run.t200S, 2, seconds},
+            {names[3], result.run.t400mS, 2, seconds},
+            {names[4], shown(result.run.v400mKmh), 1, speed}};
 }
 
 QString TopSpeedNote(const RealTopSpeed& top) {
@@ -270,13 +269,9 @@ void AccelerationTab::Evaluate() {
 }
 
 void AccelerationTab::FillGears() {
-    const QString speed = QString::fromStdString(SpeedUnitText(m_unit));
     const ForceUnit forceUnit = ShownForceUnit(m_unit, m_metricForce);
-    const QString force = QString::fromStdString(ForceUnitText(forceUnit));
     m_gears->setColumnCount(6);
-    m_gears->setHorizontalHeaderLabels(
-        {tr("ギア"), tr("最大駆動力 (%1)").arg(force), tr("その速度 (%1)").arg(speed),
-         tr("シフト速度 (%1)").arg(speed), tr("シフト回転数 (rpm)"), tr("シフト後の回転数 (rpm)")});
+    m_gears->setHorizontalHeaderLabels(AccelerationTexts::GearTableHeaders(m_unit, forceUnit));
     const std::size_t gears = m_result ? m_result->peaks.size() : 0;
     m_gears->setRowCount(static_cast<int>(gears));
     for (std::size_t i = 0; i < gears; ++i) {

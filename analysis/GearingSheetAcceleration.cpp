@@ -5,6 +5,7 @@
 #include <cmath>
 #include <variant>
 
+#include "analysis/AccelerationTexts.h"
 #include "analysis/GearingSheet.h"
 #include "core/NumberFormat.h"
 
@@ -165,9 +166,7 @@ std::vector<GearingSheet::Input> GearingSheet::ModelInputs() const {
 // The run's figures; beside a reference each takes a whole line with the reference's figure
 // and the change.
 std::vector<GearingSheet::Input> GearingSheet::Figures() const {
-    const QString launch = m_content.unit == SpeedUnit::Mph ? tr("0–60 mph") : tr("0–100 km/h");
-    const QStringList names = {tr("最高速"), launch, tr("0–200 km/h"), tr("400 m のタイム"),
-                               tr("400 m の速度")};
+    const QStringList names = AccelerationTexts::FigureNames(m_content.unit);
     const std::vector<Figure> now = FiguresOf(m_thrust->result, m_content.unit);
     std::vector<Input> figures;
     for (std::size_t i = 0; i < now.size(); ++i) {
@@ -189,13 +188,7 @@ std::vector<GearingSheet::Input> GearingSheet::Figures() const {
 double GearingSheet::PaintThrustTable(QPainter& painter, QRectF area) const {
     const SpeedUnit unit = m_content.unit;
     const ForceUnit force = ShownForceUnit(unit, m_content.metricForce);
-    const QString speed = Utf8(SpeedUnitText(unit));
-    const QStringList headers = {tr("ギア"),
-                                 tr("最大駆動力 (%1)").arg(Utf8(ForceUnitText(force))),
-                                 tr("その速度 (%1)").arg(speed),
-                                 tr("シフト速度 (%1)").arg(speed),
-                                 tr("シフト回転数 (rpm)"),
-                                 tr("シフト後の回転数 (rpm)")};
+    const QStringList headers = AccelerationTexts::GearTableHeaders(unit, force);
     const PerformanceResult& result = m_thrust->result;
     std::vector<QStringList> rows;
     for (std::size_t i = 0; i < result.peaks.size(); ++i) {

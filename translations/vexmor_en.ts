@@ -91,26 +91,6 @@
         <translation>not reached</translation>
     </message>
     <message>
-        <source>最高速</source>
-        <translation>Top speed</translation>
-    </message>
-    <message>
-        <source>0–100 km/h</source>
-        <translation>0–100 km/h</translation>
-    </message>
-    <message>
-        <source>0–200 km/h</source>
-        <translation>0–200 km/h</translation>
-    </message>
-    <message>
-        <source>400 m のタイム</source>
-        <translation>400 m time</translation>
-    </message>
-    <message>
-        <source>400 m の速度</source>
-        <translation>400 m speed</translation>
-    </message>
-    <message>
         <source>どのギアでも走り出せません</source>
         <translation>no gear moves the bike</translation>
     </message>
@@ -135,6 +115,53 @@
         <translation>To work out acceleration, type the engine&apos;s torque curve (at least two pairs of rpm and N·m) into the table, or import it from a file.</translation>
     </message>
     <message>
+        <source>項目</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>この設定</source>
+        <translation>This setup</translation>
+    </message>
+    <message>
+        <source>比較対象</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>駆動力の単位(&amp;F):</source>
+        <translation>&amp;Force unit:</translation>
+    </message>
+</context>
+<context>
+    <name>AccelerationTexts</name>
+    <message>
+        <source>0–60 mph</source>
+        <translation>0–60 mph</translation>
+    </message>
+    <message>
+        <source>0–100 km/h</source>
+        <translation>0–100 km/h</translation>
+    </message>
+    <message>
+        <source>最高速</source>
+        <translation>Top speed</translation>
+    </message>
+    <message>
+        <source>0–200 km/h</source>
+        <translation>0–200 km/h</translation>
+    </message>
+    <message>
+        <source>400 m のタイム</source>
+        <translation>400 m time</translation>
+    </message>
+    <message>
+        <source>400 m の速度</source>
+        <translation>400 m speed</translation>
+    </message>
+    <message>
         <source>ギア</source>
         <translation>Gear</translation>
     </message>
@@ -157,30 +184,6 @@
     <message>
         <source>シフト後の回転数 (rpm)</source>
         <translation>Rpm after shift</translation>
-    </message>
-    <message>
-        <source>項目</source>
-        <translation>Figure</translation>
-    </message>
-    <message>
-        <source>この設定</source>
-        <translation>This setup</translation>
-    </message>
-    <message>
-        <source>比較対象</source>
-        <translation>Reference</translation>
-    </message>
-    <message>
-        <source>差</source>
-        <translation>Difference</translation>
-    </message>
-    <message>
-        <source>0–60 mph</source>
-        <translation>0–60 mph</translation>
-    </message>
-    <message>
-        <source>駆動力の単位(&amp;F):</source>
-        <translation>&amp;Force unit:</translation>
     </message>
 </context>
 <context>
@@ -820,56 +823,8 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>Shift time</translation>
     </message>
     <message>
-        <source>最高速</source>
-        <translation>Top speed</translation>
-    </message>
-    <message>
-        <source>0–100 km/h</source>
-        <translation>0–100 km/h</translation>
-    </message>
-    <message>
-        <source>0–200 km/h</source>
-        <translation>0–200 km/h</translation>
-    </message>
-    <message>
-        <source>400 m のタイム</source>
-        <translation>400 m time</translation>
-    </message>
-    <message>
-        <source>400 m の速度</source>
-        <translation>400 m speed</translation>
-    </message>
-    <message>
         <source>比較対象 %1、差 %2</source>
         <translation>reference %1, change %2</translation>
-    </message>
-    <message>
-        <source>ギア</source>
-        <translation>Gear</translation>
-    </message>
-    <message>
-        <source>最大駆動力 (%1)</source>
-        <translation>Largest thrust (%1)</translation>
-    </message>
-    <message>
-        <source>その速度 (%1)</source>
-        <translation>At speed (%1)</translation>
-    </message>
-    <message>
-        <source>シフト速度 (%1)</source>
-        <translation>Shift speed (%1)</translation>
-    </message>
-    <message>
-        <source>シフト回転数 (rpm)</source>
-        <translation>Shift rpm</translation>
-    </message>
-    <message>
-        <source>シフト後の回転数 (rpm)</source>
-        <translation>Rpm after shift</translation>
-    </message>
-    <message>
-        <source>0–60 mph</source>
-        <translation>0–60 mph</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "core/ForceUnit.h"
+#include "core/SpeedUnit.h"
+
+// The names the acceleration tab and the printed acceleration page both give their figures and
+// their per-gear table's columns, so that the screen and the paper say the same.
+class AccelerationTexts {
+    Q_DECLARE_TR_FUNCTIONS(AccelerationTexts)
+
+public:
+    // Top speed, the launch (0–60 mph for a rider who reads mph, else 0–100 km/h), 0–200 km/h,
+    // the 400 m time and the 400 m speed, in that order.
+    static QStringList FigureNames(SpeedUnit unit);
+    // Gear, largest thrust and its speed, shift speed and rpm, rpm after the shift.
+    static QStringList GearTableHeaders(SpeedUnit unit, ForceUnit force);
+};
