@@ -37,7 +37,14 @@ bool HasValue(const NumericColumn& column, const GearRow* row) {
 
 GearTable::GearTable(const GearAnalysis& current, const GearAnalysis* reference, SpeedUnit unit,
                      double cruiseInUnit)
-    : m_unit(unit), m_hasReference(reference != nullptr) {
+    : GearTable(current,
+                reference != nullptr ? std::vector<const GearAnalysis*>{reference}
+                                     : std::vector<const GearAnalysis*>{},
+                unit, cruiseInUnit) {}
+
+GearTable::GearTable(const GearAnalysis& current, const std::vector<const GearAnalysis*>& others,
+                     SpeedUnit unit, double cruiseInUnit)
+    : m_unit(unit), m_others(others.size()) {
     const std::string speedUnit = SpeedUnitText(unit);
     m_headers = {Translate("GearTable", "ギア"),
                  Translate("GearTable", "総減速比"),
@@ -48,22 +55,28 @@ GearTable::GearTable(const GearAnalysis& current, const GearAnalysis* reference,
                  Translate("GearTable", "シフトアップ後の回転数 (rpm)"),
                  Translate("GearTable", "シフトアップでの回転落差 (rpm)")};
     for (const GearRow& row : current.rows)
-        m_rows.push_back(RowCells(row, reference != nullptr ? reference->Row(row.gear) : nullptr));
+        m_rows.push_back(RowCells(row, others));
 }
 
-std::vector<GearTable::Cell> GearTable::RowCells(const GearRow& row,
-                                                 const GearRow* reference) const {
+std::vector<GearTable::Cell>
+GearTable::RowCells(const GearRow& row, const std::vector<const GearAnalysis*>& others) const {
     std::vector<Cell> cells;
-    cells.push_back({GearName(row.gear), {}, {}});
+    cells.push_back({GearName(row.gear), std::vector<Other>(others.size()), false});
     for (const NumericColumn& column : kNumeric) {
         Cell cell;
         if (HasValue(column, &row))
             cell.value = NumberText(column.value(row, m_unit), column.decimals);
-        if (HasValue(column, &row) && HasValue(column, reference)) {
-            cell.reference = NumberText(column.value(*reference, m_unit), column.decimals);
-            // The change is the same in either unit; it is taken from the km/h figures.
-            cell.change = PercentChangeText(column.value(row, SpeedUnit::Kmh),
-                                            column.value(*reference, SpeedUnit::Kmh));
+        for (const GearAnalysis* other : others) {
+            const GearRow* theirs = other->Row(row.gear);
+            Other figure;
+            if (HasValue(column, &row) && HasValue(column, theirs)) {
+                figure.value = NumberText(column.value(*theirs, m_unit), column.decimals);
+                // The other setup against the current one: what the change would do. The
+                // change is the same in either unit; it is taken from the km/h figures.
+                figure.change = PercentChangeText(column.value(*theirs, SpeedUnit::Kmh),
+                                                  column.value(row, SpeedUnit::Kmh));
+            }
+            cell.others.push_back(figure);
         }
         cells.push_back(cell);
     }
@@ -83,11 +96,29 @@ std::string GearTable::NoGearText() {
     return Translate("GearTable", "変速比が入力されたギアがありません");
 }
 
+namespace {
+
+std::string ChangeText(const std::string& change) {
+    return change + (change == kUnknownSpeedText ? "" : "%");
+}
+
+} // namespace
+
 std::string GearTable::CombinedText(const Cell& cell, const std::string& separator) {
-    if (cell.reference.empty())
-        return cell.value;
-    std::string text = cell.value + separator + "(" + cell.reference;
-    if (!cell.change.empty())
-        text += ", " + cell.change + (cell.change == kUnknownSpeedText ? "" : "%");
-    return text + ")";
+    std::string text = cell.value;
+    for (const Other& other : cell.others) {
+        if (other.value.empty())
+            continue;
+        text += separator + "(" + other.value;
+        if (!other.change.empty())
+            text += ", " + ChangeText(other.change);
+        text += ")";
+    }
+    return text;
+}
+
+std::string GearTable::OtherText(const Other& other) {
+    if (other.value.empty() || other.change.empty())
+        return other.value;
+    return other.value + " (" + ChangeText(other.change) + ")";
 }

@@ -38,20 +38,34 @@ std::string TsvLine(const std::vector<std::string>& fields) {
     return line + "\n";
 }
 
-// The columns of the clipboard and the CSV: with a reference, each number is followed by the
-// reference's value and the change, each in a column of its own so a spreadsheet reads them
-// as numbers; the flag of a cruise rpm above the rev limit comes last, so the columns before
-// it keep their places.
+// The columns of the clipboard and the CSV: with other setups, each number is followed by each
+// other setup's value and its change against the current one, each in a column of its own so
+// a spreadsheet reads them as numbers; the flag of a cruise rpm above the rev limit comes
+// last, so the columns before it keep their places. With the setups' labels, every header
+// names its setup; without them, the other setup is "the reference".
 std::vector<std::string> HeaderFields(const GearTable& table, bool withFileColumn) {
     std::vector<std::string> fields;
     if (withFileColumn)
         fields.push_back(Translate("GearTable", "ファイル"));
+    const std::vector<std::string>& labels = table.Labels();
+    const bool named = labels.size() == table.OtherCount() + 1;
     for (std::size_t i = 0; i < table.Headers().size(); ++i) {
         const std::string& header = table.Headers()[i];
-        fields.push_back(header);
-        if (i != GearTable::Gear && table.HasReference()) {
+        if (i == GearTable::Gear || !table.HasReference()) {
+            fields.push_back(header);
+            continue;
+        }
+        if (!named) {
+            fields.push_back(header);
             fields.push_back(FillArguments(Translate("GearTable", "%1 基準"), {header}));
             fields.push_back(FillArguments(Translate("GearTable", "%1 変化 (%)"), {header}));
+            continue;
+        }
+        fields.push_back(header + " - " + labels[0]);
+        for (std::size_t k = 1; k < labels.size(); ++k) {
+            fields.push_back(header + " - " + labels[k]);
+            fields.push_back(FillArguments(Translate("GearTable", "%1 変化 (%)"), {header}) +
+                             " - " + labels[k]);
         }
     }
     fields.push_back(kOverRevLimitColumn);
@@ -65,9 +79,11 @@ std::vector<std::string> RowFields(const GearTable& table, std::size_t r, const 
         fields.push_back(*file);
     for (std::size_t i = 0; i < row.size(); ++i) {
         fields.push_back(row[i].value);
-        if (i != GearTable::Gear && table.HasReference()) {
-            fields.push_back(row[i].reference);
-            fields.push_back(row[i].change);
+        if (i == GearTable::Gear)
+            continue;
+        for (const GearTable::Other& other : row[i].others) {
+            fields.push_back(other.value);
+            fields.push_back(other.change);
         }
     }
     fields.push_back(table.AboveRevLimit(r) ? "1" : "0");

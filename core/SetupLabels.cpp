@@ -1,5 +1,7 @@
 #include "core/SetupLabels.h"
 
+#include <algorithm>
+
 #include "core/NumberFormat.h"
 #include "core/ZeroTest.h"
 
@@ -20,8 +22,21 @@ std::string Label(const SetupIdentity& setup, bool sameName, bool sameTeeth) {
 
 } // namespace
 
+std::vector<std::string> SetupLabels(const std::vector<SetupIdentity>& setups) {
+    const bool sameTeeth = std::all_of(setups.begin(), setups.end(), [&](const SetupIdentity& s) {
+        return Teeth(s) == Teeth(setups.front());
+    });
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        bool sameName = false;
+        for (std::size_t j = 0; j < setups.size(); ++j)
+            sameName = sameName || (j != i && setups[j].name == setups[i].name);
+        labels.push_back(Label(setups[i], sameName, sameTeeth));
+    }
+    return labels;
+}
+
 SetupLabelPair SetupLabels(const SetupIdentity& current, const SetupIdentity& reference) {
-    const bool sameName = current.name == reference.name;
-    const bool sameTeeth = Teeth(current) == Teeth(reference);
-    return {Label(current, sameName, sameTeeth), Label(reference, sameName, sameTeeth)};
+    const std::vector<std::string> labels = SetupLabels(std::vector{current, reference});
+    return {labels[0], labels[1]};
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// What tells one of two compared gearings from the other: its bike's name, where it comes
-// from (a file's name, "saved version", "current") and its sprockets.
+// What tells compared gearings apart: each one's bike name, where it comes from (a file's
+// name, "saved version", "current") and its sprockets.
 struct SetupIdentity {
     std::string name;
     std::string source;
@@ -16,7 +17,11 @@ struct SetupLabelPair {
     std::string reference;
 };
 
-// The labels a comparison shows for its two gearings, made of what differs between them: the
-// name (the source when there is none); when the names are equal, the source after it in
-// parentheses; and when the sprockets differ, each one's teeth ("14/45") after that.
+// The labels a comparison shows for its gearings, made of what differs between them: the
+// name (the source when there is none); when another gearing has the same name, the source
+// after it in parentheses; and when the sprockets are not the same for all, each one's teeth
+// ("14/45") after that. One label per identity, in their order.
+std::vector<std::string> SetupLabels(const std::vector<SetupIdentity>& setups);
+
+// The same for two gearings.
 SetupLabelPair SetupLabels(const SetupIdentity& current, const SetupIdentity& reference);

@@ -160,28 +160,50 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{-5, -10, "-50.0"}, ChangeCase{5, 0, ""}, ChangeCase{0, 0, ""},
                     ChangeCase{std::numeric_limits<double>::infinity(), 100, "---"}));
 
-TEST(GearTableComparison, EachNumberGainsTheReferenceAndTheChange) {
+TEST(GearTableComparison, EachNumberGainsTheOtherSetupAndItsChangeAgainstTheCurrent) {
     VehicleSpec longer = SixGears();
     longer.m_secondaryRatio = 2.0; // a taller final drive: 25 % faster in every gear
-    const GearAnalysis current = AnalyseGearing(longer);
-    const GearAnalysis reference = AnalyseGearing(SixGears());
-    const GearTable table(current, &reference, SpeedUnit::Kmh, 100);
+    const GearAnalysis current = AnalyseGearing(SixGears());
+    const GearAnalysis other = AnalyseGearing(longer);
+    const GearTable table(current, &other, SpeedUnit::Kmh, 100);
     const auto& sixth = table.Rows().back();
-    EXPECT_EQ(GearTable::CombinedText(sixth[GearTable::SpeedAtLimit]), "353.3 (282.6, +25.0%)");
-    EXPECT_EQ(GearTable::CombinedText(sixth[GearTable::OverallRatio]), "3.2000 (4.0000, -20.0%)");
+    EXPECT_EQ(GearTable::CombinedText(sixth[GearTable::SpeedAtLimit]), "282.6 (353.3, +25.0%)");
+    EXPECT_EQ(GearTable::CombinedText(sixth[GearTable::OverallRatio]), "4.0000 (3.2000, -20.0%)");
     EXPECT_EQ(GearTable::CombinedText(sixth[GearTable::UpshiftRpm]), "");
     EXPECT_EQ(GearTable::CombinedText(table.Rows()[0][GearTable::RpmDrop]), "2000 (2000, +0.0%)");
 }
 
-TEST(GearTableComparison, GearTheReferenceLacksHasNoReferenceAndZeroReferenceNoPercentage) {
-    VehicleSpec reference = SixGears();
-    reference.m_gear6 = 0;
-    reference.m_revLimit = 0;
+TEST(GearTableComparison, GearTheOtherLacksHasNoFigureAndAZeroCurrentNoPercentage) {
+    VehicleSpec fiveGears = SixGears();
+    fiveGears.m_gear6 = 0;
+    const GearAnalysis six = AnalyseGearing(SixGears());
+    const GearAnalysis five = AnalyseGearing(fiveGears);
+    EXPECT_EQ(GearTable::CombinedText(
+                  GearTable(six, &five, SpeedUnit::Kmh, 100).Rows()[5][GearTable::SpeedAtLimit]),
+              "282.6");
+    VehicleSpec noLimit = SixGears();
+    noLimit.m_revLimit = 0;
+    const GearAnalysis zero = AnalyseGearing(noLimit);
+    EXPECT_EQ(GearTable::CombinedText(
+                  GearTable(zero, &six, SpeedUnit::Kmh, 100).Rows()[0][GearTable::SpeedAtLimit]),
+              "0.0 (90.4)");
+}
+
+TEST(GearTableComparison, EveryOtherSetupGetsItsOwnFigureInItsOrder) {
+    VehicleSpec taller = SixGears();
+    taller.m_secondaryRatio = 2.0; // +25 % speed
+    VehicleSpec shorter = SixGears();
+    shorter.m_secondaryRatio = 3.125; // -20 % speed
     const GearAnalysis current = AnalyseGearing(SixGears());
-    const GearAnalysis ref = AnalyseGearing(reference);
-    const GearTable table(current, &ref, SpeedUnit::Kmh, 100);
-    EXPECT_EQ(GearTable::CombinedText(table.Rows()[5][GearTable::SpeedAtLimit]), "282.6");
-    EXPECT_EQ(GearTable::CombinedText(table.Rows()[0][GearTable::SpeedAtLimit]), "90.4 (0.0)");
+    const GearAnalysis a = AnalyseGearing(taller);
+    const GearAnalysis b = AnalyseGearing(shorter);
+    const GearTable table(current, std::vector<const GearAnalysis*>{&a, &b}, SpeedUnit::Kmh, 100);
+    const GearTable::Cell& top = table.Rows().back()[GearTable::SpeedAtLimit];
+    EXPECT_EQ(top.value, "282.6");
+    ASSERT_EQ(top.others.size(), 2u);
+    EXPECT_EQ(GearTable::OtherText(top.others[0]), "353.3 (+25.0%)");
+    EXPECT_EQ(GearTable::OtherText(top.others[1]), "226.1 (-20.0%)");
+    EXPECT_EQ(GearTable::CombinedText(top), "282.6 (353.3, +25.0%) (226.1, -20.0%)");
 }
 
 } // namespace
@@ -202,16 +224,17 @@ VehicleSpec SportsBike(double driveTeeth) {
 }
 
 TEST(GearTableComparison, TheSameChangeReadsTheSameInEveryGear) {
-    const GearAnalysis current = AnalyseGearing(SportsBike(15));
-    const GearAnalysis reference = AnalyseGearing(SportsBike(16));
-    const GearTable table(current, &reference, SpeedUnit::Kmh, 100);
+    // One tooth less at the front, compared with the bike as it is.
+    const GearAnalysis current = AnalyseGearing(SportsBike(16));
+    const GearAnalysis other = AnalyseGearing(SportsBike(15));
+    const GearTable table(current, &other, SpeedUnit::Kmh, 100);
     ASSERT_EQ(table.Rows().size(), 6u);
     for (const auto& row : table.Rows()) {
         // Exactly -6.25 % and +6.666… %: the tie goes away from zero in every gear.
-        EXPECT_EQ(row[GearTable::SpeedPer1000Rpm].change, "-6.3") << row[0].value;
-        EXPECT_EQ(row[GearTable::SpeedAtLimit].change, "-6.3") << row[0].value;
-        EXPECT_EQ(row[GearTable::CruiseRpm].change, "+6.7") << row[0].value;
-        EXPECT_EQ(row[GearTable::OverallRatio].change, "+6.7") << row[0].value;
+        EXPECT_EQ(row[GearTable::SpeedPer1000Rpm].others[0].change, "-6.3") << row[0].value;
+        EXPECT_EQ(row[GearTable::SpeedAtLimit].others[0].change, "-6.3") << row[0].value;
+        EXPECT_EQ(row[GearTable::CruiseRpm].others[0].change, "+6.7") << row[0].value;
+        EXPECT_EQ(row[GearTable::OverallRatio].others[0].change, "+6.7") << row[0].value;
     }
 }
 

@@ -38,7 +38,29 @@ TEST(GearTableCsv, ReferenceAddsValueAndChangeColumns) {
     EXPECT_NE(csv.find(",レブリミットでの速度 (km/h),レブリミットでの速度 (km/h) 基準,"
                        "レブリミットでの速度 (km/h) 変化 (%),"),
               std::string::npos);
-    EXPECT_NE(csv.find(",197.8,158.2,+25.0,"), std::string::npos) << csv;
+    // 8000 rpm against 10000: the other setup is 20 % slower than the current one.
+    EXPECT_NE(csv.find(",197.8,158.2,-20.0,"), std::string::npos) << csv;
+}
+
+TEST(GearTableCsv, WithLabelsEveryHeaderNamesItsSetupAndEachOtherHasValueAndChange) {
+    VehicleSpec slower = ExampleBike();
+    slower.m_revLimit = 8000;
+    VehicleSpec faster = ExampleBike();
+    faster.m_revLimit = 12000;
+    static const GearAnalysis current = AnalyseGearing(ExampleBike());
+    const GearAnalysis a = AnalyseGearing(slower);
+    const GearAnalysis b = AnalyseGearing(faster);
+    GearTable table(current, std::vector<const GearAnalysis*>{&a, &b}, SpeedUnit::Kmh, 100);
+    table.SetLabels({"X (now)", "X (8000)", "X (12000)"});
+    const std::string csv = GearTableCsv(table);
+    EXPECT_NE(csv.find(",レブリミットでの速度 (km/h) - X (now),"
+                       "レブリミットでの速度 (km/h) - X (8000),"
+                       "レブリミットでの速度 (km/h) 変化 (%) - X (8000),"
+                       "レブリミットでの速度 (km/h) - X (12000),"
+                       "レブリミットでの速度 (km/h) 変化 (%) - X (12000),"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find(",197.8,158.2,-20.0,237.3,+20.0,"), std::string::npos) << csv;
 }
 
 TEST(GearTableTsv, TabsBetweenCellsAndOneLineWithoutGears) {
@@ -58,7 +80,7 @@ TEST(GearTableTsv, ComparisonPutsValueReferenceAndChangeInColumnsOfTheirOwn) {
     std::string csv = GearTableCsv(table);
     std::replace(csv.begin(), csv.end(), ',', '\t');
     EXPECT_EQ(tsv, csv);
-    EXPECT_NE(tsv.find("\t197.8\t158.2\t+25.0\t"), std::string::npos) << tsv;
+    EXPECT_NE(tsv.find("\t197.8\t158.2\t-20.0\t"), std::string::npos) << tsv;
     EXPECT_EQ(tsv.find("(158.2"), std::string::npos) << "no combined cell: " << tsv;
 }
 
