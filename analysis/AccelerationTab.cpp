@@ -201,10 +201,10 @@ BikeExtras AccelerationTab::Apply(BikeExtras extras) const {
     return extras;
 }
 
-void AccelerationTab::Follow(const GearAnalysis& current,
-                             const std::optional<GearAnalysis>& reference, SpeedUnit unit) {
+void AccelerationTab::Follow(const GearAnalysis& current, std::vector<Other> others,
+                             SpeedUnit unit) {
     m_current = current;
-    m_reference = reference;
+    m_others = std::move(others);
     m_unit = unit;
     m_forceSwitch->setHidden(unit == SpeedUnit::Mph);
     Evaluate();
@@ -235,9 +235,17 @@ void AccelerationTab::ShowMessage(const QString& text) {
     m_message->setHidden(text.isEmpty());
 }
 
+std::optional<PerformanceResult> AccelerationTab::ReferenceResult() const {
+    if (m_otherResults.empty())
+        return std::nullopt;
+    if (const auto* result = std::get_if<PerformanceResult>(&m_otherResults.front()))
+        return *result;
+    return std::nullopt;
+}
+
 void AccelerationTab::Evaluate() {
     m_result.reset();
-    m_referenceResult.reset();
+    m_otherResults.clear();
     const auto inputs = m_inputs->Inputs();
     std::variant<ThrustSetup, std::string> current = std::string();
     if (const auto* problem = std::get_if<std::string>(&inputs))
@@ -248,11 +256,23 @@ void AccelerationTab::Evaluate() {
                       .toStdString();
     else
         current = SetupFor(m_current, std::get<PerformanceInputs>(inputs));
+    // Each other setup runs on its own engine; the chart draws the first that has one.
     std::optional<ThrustSetup> reference;
-    if (const auto* setup = std::get_if<ThrustSetup>(&current); setup && m_reference) {
-        auto other = SetupFor(*m_reference, std::get<PerformanceInputs>(inputs));
-        if (auto* made = std::get_if<ThrustSetup>(&other))
-            reference = std::move(*made);
+    for (const Other& other : m_others) {
+        if (!other.inputs || other.inputs->torque.Empty()) {
+            m_otherResults.emplace_back(
+                tr("トルクカーブがありません。加速を比較するには、その車両に追加してください。")
+                    .toStdString());
+            continue;
+        }
+        auto made = SetupFor(other.gearing, *other.inputs);
+        if (auto* problem = std::get_if<std::string>(&made)) {
+            m_otherResults.emplace_back(*problem);
+            continue;
+        }
+        m_otherResults.emplace_back(std::get<ThrustSetup>(made).result);
+        if (!reference)
+            reference = std::move(std::get<ThrustSetup>(made));
     }
     if (const auto* problem = std::get_if<std::string>(&current)) {
         ShowMessage(QString::fromStdString(*problem));
@@ -260,8 +280,6 @@ void AccelerationTab::Evaluate() {
     } else {
         ShowMessage(QString());
         m_result = std::get<ThrustSetup>(current).result;
-        if (reference)
-            m_referenceResult = reference->result;
         m_chart->Show(std::get<ThrustSetup>(current), reference, m_unit, m_metricForce);
     }
     FillGears();
@@ -291,10 +309,12 @@ void AccelerationTab::FillGears() {
     }
 }
 
+// A column for this bike, then for each other setup its figure and the difference against
+// this bike (what the change would do); a setup without a result says why in every row.
 void AccelerationTab::FillFigures() {
     QStringList headers{tr("項目"), tr("この設定")};
-    if (m_referenceResult)
-        headers << tr("比較対象") << tr("差");
+    for (const Other& other : m_others)
+        headers << QString::fromStdString(other.label) << tr("差");
     m_figures->setColumnCount(static_cast<int>(headers.size()));
     m_figures->setHorizontalHeaderLabels(headers);
     if (!m_result) {
@@ -307,12 +327,18 @@ void AccelerationTab::FillFigures() {
         QStringList cells{now[row].name, FigureText(now[row])};
         if (row == 0)
             cells[1] += QStringLiteral(" (%1)").arg(TopSpeedNote(m_result->topSpeed));
-        if (m_referenceResult) {
-            const Figure before = FiguresOf(*m_referenceResult, m_unit)[row];
-            cells << FigureText(before) << DifferenceText(now[row], before);
+        for (const auto& other : m_otherResults) {
+            if (const auto* result = std::get_if<PerformanceResult>(&other)) {
+                const Figure theirs = FiguresOf(*result, m_unit)[row];
+                cells << FigureText(theirs) << DifferenceText(theirs, now[row]);
+            } else {
+                cells << QString::fromStdString(std::get<std::string>(other))
+                      << QStringLiteral("—");
+            }
         }
         SetRow(m_figures, static_cast<int>(row), cells);
     }
+    m_figures->resizeColumnsToContents();
 }
 
 std::string AccelerationTab::Csv() const {

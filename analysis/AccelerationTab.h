@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "core/BikeExtras.h"
 #include "core/ForceUnit.h"
@@ -20,8 +22,10 @@ class ThrustChartWidget;
 
 // The analysis window's "Acceleration" page: the torque curve and the rider's figures, the
 // wheel thrust in every gear against road speed, each gear's best shift, the real top speed
-// and the run from standstill; beside them the reference setup's with the differences when
-// the Gears page compares. Without a torque curve it says what it needs.
+// and the run from standstill; beside them every other compared setup's, each run on its own
+// engine and rider figures, with the differences against this bike. A compared setup without a
+// torque curve says so; it never borrows this bike's. Without a torque curve of its own the
+// page says what it needs.
 class AccelerationTab : public QWidget {
     Q_OBJECT
 
@@ -32,8 +36,14 @@ public:
     // `extras` with the acceleration inputs as this page last held them whole; a sidecar
     // without them stays without until the rider edits them here.
     BikeExtras Apply(BikeExtras extras) const;
-    void Follow(const GearAnalysis& current, const std::optional<GearAnalysis>& reference,
-                SpeedUnit unit);
+    // Another compared setup: its gearing, its own acceleration inputs (none: no torque curve)
+    // and its label.
+    struct Other {
+        GearAnalysis gearing;
+        std::optional<PerformanceInputs> inputs;
+        std::string label;
+    };
+    void Follow(const GearAnalysis& current, std::vector<Other> others, SpeedUnit unit);
     // The rider's choice for thrust with km/h (N or kgf); with mph it is lbf whatever it is.
     void SetMetricForce(ForceUnit metric);
     ForceUnit MetricForce() const { return m_metricForce; }
@@ -42,7 +52,12 @@ public:
     std::optional<std::string> ImportTorque(std::string_view bytes);
 
     const std::optional<PerformanceResult>& Result() const { return m_result; }
-    const std::optional<PerformanceResult>& ReferenceResult() const { return m_referenceResult; }
+    // The first other setup's result, when it has one.
+    std::optional<PerformanceResult> ReferenceResult() const;
+    // Each other setup's result, or why it has none, in their order.
+    const std::vector<std::variant<PerformanceResult, std::string>>& OtherResults() const {
+        return m_otherResults;
+    }
     // What the page needs or what is wrong; empty when it shows results.
     QString MessageText() const;
     AccelerationInputs* Inputs() const { return m_inputs; }
@@ -78,9 +93,9 @@ private:
 
     std::optional<PerformanceInputs> m_held;
     GearAnalysis m_current;
-    std::optional<GearAnalysis> m_reference;
+    std::vector<Other> m_others;
     SpeedUnit m_unit = SpeedUnit::Kmh;
     ForceUnit m_metricForce = ForceUnit::Newton;
     std::optional<PerformanceResult> m_result;
-    std::optional<PerformanceResult> m_referenceResult;
+    std::vector<std::variant<PerformanceResult, std::string>> m_otherResults;
 };

@@ -12,6 +12,9 @@ GearAnalysisSources DocumentSources(std::function<std::string()> savedDocumentPa
             result.error = *error;
         else
             result.record = file.Record();
+        // The file's own extras: a compared bike runs on its own engine.
+        result.extras = file.Extras();
+        result.extrasProblem = file.TakeSidecarMessage();
         return result;
     };
     sources.savedDocumentPath = std::move(savedDocumentPath);

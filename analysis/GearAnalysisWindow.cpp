@@ -1,5 +1,6 @@
 #include "analysis/GearAnalysisWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
@@ -37,16 +38,15 @@ QString ElidedName(const QFontMetrics& metrics, const std::string& name) {
                               Qt::ElideRight, kTitleNameWidth);
 }
 
-// The chart gives each name at most half its width (ShiftChartPainter); the names it cuts
-// are offered whole as its tool tip.
-QString NamesCutInTheChart(const QFontMetrics& metrics, int chartWidth, const std::string& name,
-                           const std::string* reference) {
+// The chart gives each name at most its share of the width (ShiftChartPainter); the names it
+// cuts are offered whole as its tool tip.
+QString NamesCutInTheChart(const QFontMetrics& metrics, int chartWidth,
+                           const std::vector<std::string>& labels) {
+    const int share = chartWidth / int(labels.size() > 2 ? labels.size() : 2);
     QStringList cut;
-    for (const std::string* text : {&name, reference}) {
-        if (text == nullptr)
-            continue;
-        const QString whole = QString::fromUtf8(text->data(), qsizetype(text->size()));
-        if (metrics.horizontalAdvance(whole) > chartWidth / 2)
+    for (const std::string& text : labels) {
+        const QString whole = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        if (metrics.horizontalAdvance(whole) > share)
             cut << whole;
     }
     return cut.join(u'\n');
@@ -198,10 +198,7 @@ QWidget* GearAnalysisWindow::CreateExportRow() {
 void GearAnalysisWindow::Follow(const VehicleSpec& typed, const VehicleSpec& calculated) {
     m_typed = typed;
     m_calculated = calculated;
-    if (m_referenceKind == ReferenceKind::Pair)
-        CompareWithPair(m_referencePair);
-    else
-        Refresh();
+    Refresh();
 }
 
 double GearAnalysisWindow::CruiseKmh() const {
@@ -246,7 +243,12 @@ QString GearAnalysisWindow::CruiseProblemText() const {
 }
 
 GearTable GearAnalysisWindow::Table() const {
-    return GearTable(m_current, m_reference ? &*m_reference : nullptr, m_unit, m_cruise);
+    std::vector<const GearAnalysis*> others;
+    for (std::size_t k = 1; k < m_analyses.size(); ++k)
+        others.push_back(&m_analyses[k]);
+    GearTable table(m_current, others, m_unit, m_cruise);
+    table.SetLabels(m_labels);
+    return table;
 }
 
 std::vector<std::string> GearAnalysisWindow::Notes() const {
@@ -259,28 +261,36 @@ std::vector<std::string> GearAnalysisWindow::Notes() const {
     return notes;
 }
 
-// The cruising speed may have changed since the records were analysed, so both are analysed
-// again here; that is cheap next to the drawing.
+// Every shown setup is analysed afresh from its record: the cruising speed, the roll-out
+// switch or the open bike (which pairs and the saved version follow) may have changed; that is
+// cheap next to the drawing.
+void GearAnalysisWindow::AnalyseSetups() {
+    m_setups.FollowCurrent(m_calculated, m_extras, SavedPath());
+    const bool rollout = m_useRollout != nullptr && m_useRollout->isChecked();
+    const std::vector<std::size_t> shown = m_setups.ShownIndexes();
+    m_analyses.clear();
+    for (std::size_t index : shown)
+        m_analyses.push_back(AnalyseGearing(m_setups.RecordToAnalyse(index, rollout), CruiseKmh()));
+    m_labels = m_setups.Labels(shown);
+    m_current = m_analyses.front();
+}
+
 void GearAnalysisWindow::Refresh() {
-    m_current = AnalyseGearing(OnRollout(m_calculated), CruiseKmh());
-    if (m_reference)
-        m_reference = AnalyseGearing(m_reference->calculated, CruiseKmh());
+    AnalyseSetups();
     const std::string& name = m_current.calculated.m_vehicleName;
     setWindowTitle(
         tr("ギア解析") +
         (name.empty() ? QString() : QStringLiteral(" - ") + ElidedName(fontMetrics(), name)));
-    m_chart->setToolTip(
-        NamesCutInTheChart(m_chart->fontMetrics(), m_chart->width(), name,
-                           m_reference ? &m_reference->calculated.m_vehicleName : nullptr));
+    m_chart->setToolTip(NamesCutInTheChart(m_chart->fontMetrics(), m_chart->width(), m_labels));
     FillTable(Table());
     QStringList lines;
     for (const std::string& note : Notes())
         lines << QStringLiteral("・") + Utf8(note);
     m_notes->setText(lines.isEmpty() ? tr("気になる点はありません。") : lines.join(u'\n'));
     m_referenceLabel->SetFullText(ReferenceText());
-    m_clearReference->setEnabled(m_reference.has_value());
-    m_chart->SetAnalyses(m_current, m_reference, m_unit);
-    ShowLabels();
+    m_clearReference->setEnabled(m_setups.Count() > 1);
+    m_chart->SetSetups(m_analyses, m_labels, m_unit);
+    ShowSetupList();
     FollowTabs();
     emit Refreshed();
 }
@@ -288,6 +298,10 @@ void GearAnalysisWindow::Refresh() {
 void GearAnalysisWindow::FillTable(const GearTable& table) {
     m_table->clear();
     m_table->clearSpans();
+    if (table.HasReference() && !table.Rows().empty()) {
+        FillComparedTable(table);
+        return;
+    }
     // Titles break before their unit and cells before the reference, so the table stays narrow.
     QStringList headers;
     for (const std::string& header : table.Headers())
@@ -319,6 +333,50 @@ void GearAnalysisWindow::FillTable(const GearTable& table) {
     FitTableHeight();
 }
 
+// With other setups each gear is a group of rows, one per setup, the open bike's first; the
+// others' figures carry their change against it. The table keeps its width however many
+// setups are compared.
+void GearAnalysisWindow::FillComparedTable(const GearTable& table) {
+    QStringList headers;
+    for (const std::string& header : table.Headers())
+        headers << Utf8(header).replace(QStringLiteral(" ("), QStringLiteral("\n("));
+    headers.insert(1, tr("設定"));
+    m_table->setColumnCount(int(headers.size()));
+    m_table->setHorizontalHeaderLabels(headers);
+    const int group = int(table.OtherCount()) + 1;
+    m_table->setRowCount(int(table.Rows().size()) * group);
+    const QColor muted = palette().color(QPalette::Disabled, QPalette::Text);
+    for (int r = 0; r < int(table.Rows().size()); ++r) {
+        const auto& cells = table.Rows()[r];
+        const int top = r * group;
+        auto* gear = new QTableWidgetItem(Utf8(cells[GearTable::Gear].value));
+        gear->setTextAlignment(Qt::AlignCenter);
+        m_table->setItem(top, 0, gear);
+        m_table->setSpan(top, 0, group, 1);
+        for (int k = 0; k < group; ++k) {
+            const std::string label = k < int(m_labels.size()) ? m_labels[std::size_t(k)] : "";
+            auto* name = new QTableWidgetItem(Utf8(label));
+            name->setToolTip(Utf8(label));
+            m_table->setItem(top + k, 1, name);
+            for (int c = 1; c < int(cells.size()); ++c) {
+                const GearTable::Cell& cell = cells[c];
+                const QString text =
+                    k == 0 ? Utf8(cell.value)
+                           : Utf8(GearTable::OtherText(cell.others[std::size_t(k - 1)]));
+                auto* item = new QTableWidgetItem(text);
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (k == 0 && cell.aboveRevLimit) {
+                    item->setForeground(muted);
+                    item->setToolTip(tr("この速度ではレブリミットを超えます"));
+                }
+                m_table->setItem(top + k, c + 1, item);
+            }
+        }
+    }
+    m_table->resizeRowsToContents();
+    FitTableHeight();
+}
+
 // Tall enough for every row, so the gears never scroll out of sight.
 void GearAnalysisWindow::FitTableHeight() {
     int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
@@ -326,6 +384,12 @@ void GearAnalysisWindow::FitTableHeight() {
         height += m_table->rowHeight(r);
     if (m_table->horizontalScrollBar()->isVisible())
         height += m_table->horizontalScrollBar()->sizeHint().height();
+    // Six setups of six gears would push the chart off the window: past two dozen rows the
+    // table scrolls.
+    constexpr int kMostRowsInSight = 24;
+    if (m_table->rowCount() > kMostRowsInSight)
+        height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth() +
+                 kMostRowsInSight * m_table->rowHeight(0);
     m_table->setMinimumHeight(height);
 }
 

@@ -11,6 +11,7 @@
 #include "core/BikeExtras.h"
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
+#include "core/SetupList.h"
 #include "core/SprocketPair.h"
 
 class AccelerationTab;
@@ -20,6 +21,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QHBoxLayout;
 class QLabel;
+class QListWidget;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
@@ -36,7 +38,9 @@ struct GearingSheetContent;
 struct GearAnalysisSources {
     struct ReadResult {
         std::optional<VehicleSpec> record;
-        std::string error; // the message to show when there is no record
+        std::string error;         // the message to show when there is no record
+        BikeExtras extras;         // the file's own, from its sidecar
+        std::string extrasProblem; // why its sidecar could not be read; empty when it could
     };
     std::function<ReadResult(const std::string& path)> readGearingFile;
     std::function<std::string()> savedDocumentPath; // empty: never saved
@@ -51,9 +55,10 @@ struct GearAnalysisSources {
 
 // The analysis window: beside the main window, never modal. Its Gears page shows the gear table,
 // the plausibility notes and the shift chart of the record it was last given (Follow), in
-// km/h or mph at a cruising speed the rider types, compared with a reference gearing when
-// one is chosen; it copies the table, and saves it as CSV and the chart as PNG. Its other pages
-// plan sprockets and chain and work out the speedometer's error, from the bike's extras.
+// km/h or mph at a cruising speed the rider types, compared with up to five other setups (a
+// SetupList: other files, the saved version, sprocket pairs); it copies the table, and saves
+// it as CSV and the chart as PNG. Its other pages plan sprockets and chain, work out the
+// speedometer's error and the acceleration, from the bike's extras.
 class GearAnalysisWindow : public QWidget {
     Q_OBJECT
 
@@ -64,16 +69,29 @@ public:
     // Shows `record`: `typed` as the form held it, `calculated` after the calculation.
     void Follow(const VehicleSpec& typed, const VehicleSpec& calculated);
 
-    // Compares with the gearing file at `path`; false (the rider has been told) when it
-    // cannot be read.
+    // Adds the gearing file at `path`, with its own sidecar, to the compared setups; false
+    // (the rider has been told) when it cannot be read or six setups are compared already.
     bool CompareWithFile(const std::string& path);
-    // Compares with the document as last saved; false when it never was or cannot be read.
-    // The comparison then follows the document (DocumentStored).
+    // Adds the document as last saved; false when it never was or cannot be read. It then
+    // follows the document (DocumentStored).
     bool CompareWithSaved();
+    // Stops comparing: the open bike alone.
     void ClearReference();
-    // The document was replaced (New, Open) or saved: a comparison with its saved version
-    // takes the file's contents now, or stops with a note when the document has no file.
+    // The document was saved, or replaced (New, Open): the saved version takes the file's
+    // contents now, or leaves with a note when the document has no file.
     void DocumentStored();
+    // The document was replaced (New, Open): the setups compared with the bike that was open
+    // leave with it (the saved version follows the document), and `extras` are shown.
+    void DocumentReplaced(const BikeExtras& extras);
+    // The compared setups, the open bike first.
+    const SetupList& Setups() const { return m_setups; }
+    void RemoveSetup(std::size_t index);
+    void MoveSetup(std::size_t index, int step);
+    void ShowSetup(std::size_t index, bool shown);
+    // The shown setups' analyses and labels, the open bike's first.
+    const std::vector<GearAnalysis>& Analyses() const { return m_analyses; }
+    const std::vector<std::string>& Labels() const { return m_labels; }
+    QListWidget* SetupListWidget() const { return m_setupList; }
 
     // Switching the unit converts the cruising speed to a whole number of the new unit;
     // switching back before it is changed restores the speed as it was.
@@ -110,8 +128,8 @@ public:
     // The acceleration page's table as CSV and its chart as PNG, through the one export path.
     bool SaveAccelerationCsvTo(const std::string& path);
     bool SaveAccelerationPngTo(const std::string& path);
-    // Compares with the record as calculated with `pair`'s teeth (a pair chosen on the
-    // Sprockets page); the comparison follows the record.
+    // Adds the open bike on `pair`'s teeth (a pair chosen on the Sprockets page) to the
+    // compared setups, or takes it out when it is there; it follows the record.
     void CompareWithPair(const SprocketPair& pair);
     // Whether the Gears page rolls on the measured roll-out of the extras (when there is one)
     // rather than on the tyre size; off, its figures are the main window's.
@@ -122,7 +140,8 @@ public:
     GearAnalysisSettings Settings(bool open) const;
 
     const GearAnalysis& Current() const { return m_current; }
-    const std::optional<GearAnalysis>& Reference() const { return m_reference; }
+    // The first shown other setup, or nothing.
+    std::optional<GearAnalysis> Reference() const;
     GearTable Table() const;
     std::vector<std::string> Notes() const;
     ShiftChartWidget* Chart() const { return m_chart; }
@@ -145,19 +164,22 @@ private:
     void CreatePlannerPages();
     void OnExtrasEdited();
     void FollowTabs();
-    VehicleSpec OnRollout(const VehicleSpec& record) const;
     void ConnectAcceleration();
+    void FollowAcceleration();
     QWidget* CreateToolRow();
     void AddUnitAndCruise(QHBoxLayout* layout);
     void AddComparisonButtons(QHBoxLayout* layout);
     QWidget* CreateExportRow();
     void AddPrintButtons(QHBoxLayout* row);
     void Refresh();
+    void AnalyseSetups();
+    QWidget* CreateSetupRow();
+    void ShowSetupList();
+    bool Added(bool added);
     void FillTable(const GearTable& table);
+    void FillComparedTable(const GearTable& table);
     void FitTableHeight();
-    enum class ReferenceKind { None, File, Saved, Pair };
-    bool TakeReference(const std::string& path, ReferenceKind kind);
-    void ShowLabels();
+    std::string SavedPath() const;
     // The folder of the document's file, with a final '/', where the compare dialog starts.
     std::string DocumentFolder() const;
     void WidenForTable();
@@ -170,12 +192,10 @@ private:
     GearAnalysisSources m_sources;
     VehicleSpec m_typed;
     VehicleSpec m_calculated; // as the form calculated it
-    SprocketPair m_referencePair;
+    SetupList m_setups;
+    std::vector<GearAnalysis> m_analyses; // the shown setups', the open bike's first
+    std::vector<std::string> m_labels;
     GearAnalysis m_current;
-    std::optional<GearAnalysis> m_reference;
-    std::string m_referenceName;
-    std::string m_referencePath;
-    ReferenceKind m_referenceKind = ReferenceKind::None;
     QString m_referenceNote; // why a comparison stopped by itself
     SpeedUnit m_unit = SpeedUnit::Kmh;
     double m_cruise = kDefaultCruiseKmh;
@@ -195,6 +215,8 @@ private:
     QLabel* m_cruiseProblem = nullptr;
     QPushButton* m_clearReference = nullptr;
     QTableWidget* m_table = nullptr;
+    QListWidget* m_setupList = nullptr;
+    QWidget* m_setupRow = nullptr;
     QLabel* m_notes = nullptr;
     ShiftChartWidget* m_chart = nullptr;
 

@@ -10,28 +10,27 @@
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/ShiftChartWidget.h"
 #include "core/GearTableFormats.h"
-#include "core/SetupLabels.h"
 #include "framework/FilePath.h"
 #include "framework/UserInterface.h"
 #include "widgets/ElidedLabel.h"
 
 // The window's comparisons and exports: everything it reads or writes besides the settings.
 
-bool GearAnalysisWindow::TakeReference(const std::string& path, ReferenceKind kind) {
-    const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
-    if (!read.record) {
-        m_ui.ShowMessage(read.error);
+std::string GearAnalysisWindow::SavedPath() const {
+    return m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
+}
+
+// Six setups at most: the rider is told instead of a setup silently left out.
+bool GearAnalysisWindow::Added(bool added) {
+    if (!added) {
+        m_ui.ShowMessage(tr("比較できる設定は現在の車両を含めて%1つまでです。いずれかを外してから"
+                            "追加してください。")
+                             .arg(SetupList::kMostSetups)
+                             .toStdString());
         return false;
     }
-    const bool started = !m_reference.has_value();
-    m_reference = AnalyseGearing(*read.record, UnitToKmh(m_cruise, m_unit));
-    m_referenceKind = kind;
-    m_referencePath = path;
+    const bool started = m_analyses.size() < 2;
     m_referenceNote.clear();
-    const std::string label = kind == ReferenceKind::Saved ? tr("保存版").toStdString() : "";
-    const std::string& name = read.record->m_vehicleName;
-    m_referenceName = (label.empty() ? name : label) + (name.empty() && label.empty() ? "" : " ") +
-                      "(" + FileNameOf(path) + ")";
     Refresh();
     if (started)
         WidenForTable();
@@ -39,72 +38,107 @@ bool GearAnalysisWindow::TakeReference(const std::string& path, ReferenceKind ki
 }
 
 bool GearAnalysisWindow::CompareWithFile(const std::string& path) {
-    return TakeReference(path, ReferenceKind::File);
+    if (m_setups.Full())
+        return Added(false);
+    const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
+    if (!read.record) {
+        m_ui.ShowMessage(read.error);
+        return false;
+    }
+    return Added(m_setups.AddFile(path, *read.record, read.extras, read.extrasProblem));
 }
 
 bool GearAnalysisWindow::CompareWithSaved() {
-    const std::string path =
-        m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
+    const std::string path = SavedPath();
     if (path.empty()) {
         m_ui.ShowMessage(
             tr("このﾄﾞｷｭﾒﾝﾄはまだ保存されていないので、保存版と比較できません。").toStdString());
         return false;
     }
-    return TakeReference(path, ReferenceKind::Saved);
+    if (!m_setups.Find(SetupSource::Saved) && m_setups.Full())
+        return Added(false);
+    const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
+    if (!read.record) {
+        m_ui.ShowMessage(read.error);
+        return false;
+    }
+    return Added(m_setups.SetSaved(path, *read.record));
 }
 
 void GearAnalysisWindow::ClearReference() {
-    m_reference.reset();
-    m_referenceKind = ReferenceKind::None;
-    m_referencePath.clear();
-    m_referenceName.clear();
+    m_setups.ClearOthers();
     m_referenceNote.clear();
+    Refresh();
+}
+
+void GearAnalysisWindow::RemoveSetup(std::size_t index) {
+    m_setups.Remove(index);
+    Refresh();
+}
+
+void GearAnalysisWindow::MoveSetup(std::size_t index, int step) {
+    m_setups.Move(index, step);
+    Refresh();
+}
+
+void GearAnalysisWindow::ShowSetup(std::size_t index, bool shown) {
+    m_setups.SetShown(index, shown);
     Refresh();
 }
 
 // The saved version is always the document's: a file the document no longer is, or contents
 // it no longer has, would be compared under its name.
 void GearAnalysisWindow::DocumentStored() {
-    if (m_referenceKind != ReferenceKind::Saved)
+    const auto saved = m_setups.Find(SetupSource::Saved);
+    if (!saved)
         return;
-    const std::string path =
-        m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
-    if (!path.empty() && TakeReference(path, ReferenceKind::Saved))
-        return;
-    ClearReference();
+    const std::string path = SavedPath();
+    if (!path.empty()) {
+        const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
+        if (read.record && m_setups.SetSaved(path, *read.record)) {
+            Refresh();
+            return;
+        }
+        if (!read.record)
+            m_ui.ShowMessage(read.error);
+    }
+    m_setups.Remove(*saved);
     if (path.empty())
         m_referenceNote = tr("無題の車両には保存版がないので、保存版との比較をやめました。");
-    m_referenceLabel->SetFullText(ReferenceText());
+    Refresh();
+}
+
+// Files and pairs were chosen for the bike that was open; they never follow the rider to the
+// next one.
+void GearAnalysisWindow::DocumentReplaced(const BikeExtras& extras) {
+    for (std::size_t i = m_setups.Count(); i > 1; --i) {
+        if (m_setups.At(i - 1).source != SetupSource::Saved)
+            m_setups.Remove(i - 1);
+    }
+    SetExtras(extras);
+    Refresh();
+}
+
+std::optional<GearAnalysis> GearAnalysisWindow::Reference() const {
+    if (m_analyses.size() < 2)
+        return std::nullopt;
+    return m_analyses[1];
 }
 
 QString GearAnalysisWindow::ReferenceText() const {
-    if (!m_reference)
+    if (m_analyses.size() < 2)
         return m_referenceNote;
-    return tr("比較対象: ") + QString::fromStdString(m_referenceName);
-}
-
-// The chart names each gearing by what tells it from the other (SetupLabels).
-void GearAnalysisWindow::ShowLabels() {
-    const VehicleSpec& current = m_current.calculated;
-    if (!m_reference) {
-        m_chart->SetLabels(current.m_vehicleName, {});
-        return;
+    // Each with its file, which the label leaves out when the names already differ.
+    const std::vector<std::size_t> shown = m_setups.ShownIndexes();
+    QStringList labels;
+    for (std::size_t k = 1; k < m_labels.size() && k < shown.size(); ++k) {
+        QString label = QString::fromStdString(m_labels[k]);
+        const QString file = QString::fromStdString(FileNameOf(m_setups.At(shown[k]).path));
+        if (!file.isEmpty() && !label.contains(file))
+            label += QStringLiteral(" [%1]").arg(file);
+        labels << label;
     }
-    const VehicleSpec& reference = m_reference->calculated;
-    const std::string documentFile =
-        FileNameOf(m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string());
-    const std::string referenceSource =
-        m_referenceKind == ReferenceKind::Saved  ? tr("保存版").toStdString()
-        : m_referenceKind == ReferenceKind::Pair ? tr("選んだ組み合わせ").toStdString()
-                                                 : FileNameOf(m_referencePath);
-    const bool ownFile = m_referenceKind == ReferenceKind::File && !documentFile.empty() &&
-                         documentFile != referenceSource;
-    const SetupLabelPair labels =
-        SetupLabels({current.m_vehicleName, ownFile ? documentFile : tr("現在").toStdString(),
-                     current.m_driveTeeth, current.m_drivenTeeth},
-                    {reference.m_vehicleName, referenceSource, reference.m_driveTeeth,
-                     reference.m_drivenTeeth});
-    m_chart->SetLabels(labels.current, labels.reference);
+    return tr("比較対象: ") + labels.join(QStringLiteral(" / "));
 }
 
 // A comparison makes every cell longer: the window grows, as far as the screen allows, until
@@ -126,8 +160,7 @@ void GearAnalysisWindow::WidenForTable() {
 }
 
 std::string GearAnalysisWindow::DocumentFolder() const {
-    const std::string path =
-        m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
+    const std::string path = SavedPath();
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
@@ -171,7 +204,5 @@ bool GearAnalysisWindow::SavePngTo(const std::string& path) {
 }
 
 bool GearAnalysisWindow::Export(const std::string& path, const QByteArray& bytes) {
-    const std::string document =
-        m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
-    return Report(WriteExportFile(path, bytes, m_sources.saveErrorText, document));
+    return Report(WriteExportFile(path, bytes, m_sources.saveErrorText, SavedPath()));
 }

@@ -30,14 +30,18 @@ void GearAnalysisWindow::AddPrintButtons(QHBoxLayout* row) {
 GearingSheetContent GearAnalysisWindow::SheetContent() const {
     GearingSheetContent content;
     content.current = m_current;
-    content.reference = m_reference;
-    content.referenceName = m_referenceName;
+    content.reference = Reference();
+    if (m_analyses.size() > 1)
+        content.referenceName = m_labels[1];
+    content.labels = m_labels;
+    if (m_analyses.size() > 1)
+        content.referencePerformance = m_setups.At(m_setups.ShownIndexes()[1]).extras.performance;
     content.unit = m_unit;
     content.cruise = m_cruise;
     content.notes = Notes();
     content.performance = m_extras.performance;
     content.metricForce = m_metricForce;
-    content.file = m_sources.savedDocumentPath ? m_sources.savedDocumentPath() : std::string();
+    content.file = SavedPath();
     content.date = QDate::currentDate();
     return content;
 }

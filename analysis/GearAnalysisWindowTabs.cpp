@@ -1,4 +1,9 @@
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -7,6 +12,7 @@
 
 #include "analysis/AccelerationTab.h"
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/ShiftChartPainter.h"
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
 #include "analysis/ThrustChartWidget.h"
@@ -18,6 +24,19 @@
 // it, and every edit goes back there (ExtrasEdited).
 
 namespace {
+
+// A small sample of how the chart draws the setup at `shownIndex` of `shownCount`.
+QIcon SetupSwatch(std::size_t shownIndex, std::size_t shownCount) {
+    QPixmap pixmap(24, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QColor color = shownIndex == 0   ? ShiftChartPainter::GearColor(1)
+                         : shownCount == 2 ? QColor(Qt::black)
+                                           : ShiftChartPainter::SetupColor(shownIndex);
+    painter.setPen(QPen(color, 3, shownIndex == 0 ? Qt::SolidLine : Qt::DashLine));
+    painter.drawLine(2, 6, 22, 6);
+    return QIcon(pixmap);
+}
 
 // The planner's pages scroll when the window is smaller than they are.
 QScrollArea* Scrolled(QWidget* page) {
@@ -38,6 +57,7 @@ void GearAnalysisWindow::CreateTabs(QWidget* gears) {
     m_tabs->addTab(new QWidget, tr("スピードメーター(&3)"));
     m_tabs->addTab(new QWidget, tr("加速(&4)"));
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateSetupRow());
     layout->addWidget(m_tabs);
     m_useRollout = new QCheckBox(tr("実測のロールアウトを使う(&M)"), gears);
     m_useRollout->setObjectName(QStringLiteral("UseRollout"));
@@ -49,6 +69,81 @@ void GearAnalysisWindow::CreateTabs(QWidget* gears) {
         if (index > 0)
             CreatePlannerPages();
     });
+}
+
+// The compared setups, shared by every page: each shown or hidden by its check box, taken out
+// or moved in the order. Only there while something is compared.
+QWidget* GearAnalysisWindow::CreateSetupRow() {
+    m_setupRow = new QWidget(this);
+    auto* layout = new QHBoxLayout(m_setupRow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_setupList = new QListWidget(m_setupRow);
+    m_setupList->setObjectName(QStringLiteral("SetupList"));
+    m_setupList->setFlow(QListView::LeftToRight);
+    m_setupList->setWrapping(true);
+    m_setupList->setMaximumHeight(fontMetrics().height() * 3 + 8);
+    m_setupList->setAccessibleName(tr("比較する設定"));
+    auto* remove = new QPushButton(tr("外す(&E)"), m_setupRow);
+    auto* earlier = new QPushButton(tr("前へ"), m_setupRow);
+    auto* later = new QPushButton(tr("後へ"), m_setupRow);
+    layout->addWidget(new QLabel(tr("比較する設定:"), m_setupRow));
+    layout->addWidget(m_setupList, 1);
+    layout->addWidget(remove);
+    layout->addWidget(earlier);
+    layout->addWidget(later);
+    const auto selected = [this]() -> std::size_t {
+        const int row = m_setupList->currentRow();
+        return row < 0 ? 0 : std::size_t(row);
+    };
+    connect(remove, &QPushButton::clicked, this, [this, selected] { RemoveSetup(selected()); });
+    connect(earlier, &QPushButton::clicked, this, [this, selected] {
+        const std::size_t index = selected();
+        MoveSetup(index, -1);
+        m_setupList->setCurrentRow(int(index > 1 ? index - 1 : index));
+    });
+    connect(later, &QPushButton::clicked, this, [this, selected] {
+        const std::size_t index = selected();
+        MoveSetup(index, +1);
+        m_setupList->setCurrentRow(int(index + 1 < m_setups.Count() ? index + 1 : index));
+    });
+    connect(m_setupList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const int row = m_setupList->row(item);
+        if (row > 0)
+            ShowSetup(std::size_t(row), item->checkState() == Qt::Checked);
+    });
+    m_setupRow->hide();
+    return m_setupRow;
+}
+
+// Every listed setup with its label as the chart names it (hidden ones named among all).
+void GearAnalysisWindow::ShowSetupList() {
+    if (m_setupList == nullptr)
+        return;
+    const QSignalBlocker blocker(m_setupList);
+    const int selected = m_setupList->currentRow();
+    m_setupList->clear();
+    std::vector<std::size_t> all;
+    for (std::size_t i = 0; i < m_setups.Count(); ++i)
+        all.push_back(i);
+    const std::vector<std::string> labels = m_setups.Labels(all);
+    std::size_t shownSoFar = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(labels[i]), m_setupList);
+        item->setToolTip(item->text());
+        const bool shown = i == 0 || m_setups.At(i).shown;
+        if (i > 0) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+            if (!m_setups.At(i).extrasProblem.empty())
+                item->setToolTip(QString::fromStdString(m_setups.At(i).extrasProblem));
+        }
+        if (shown) {
+            item->setIcon(SetupSwatch(shownSoFar, m_analyses.size()));
+            ++shownSoFar;
+        }
+    }
+    m_setupList->setCurrentRow(std::min(selected, m_setupList->count() - 1));
+    m_setupRow->setVisible(m_setups.Count() > 1);
 }
 
 // The planner's pages are made when one is first shown, so a window that only shows gears
@@ -82,11 +177,10 @@ void GearAnalysisWindow::CreatePlannerPages() {
 void GearAnalysisWindow::ConnectAcceleration() {
     m_acceleration->ShowExtras(m_extras);
     m_acceleration->SetMetricForce(m_metricForce);
-    m_acceleration->Follow(m_current, m_reference, m_unit);
+    FollowAcceleration();
     connect(m_acceleration, &AccelerationTab::MetricForceChosen, this,
             [this](ForceUnit metric) { m_metricForce = metric; });
-    connect(this, &GearAnalysisWindow::Refreshed, m_acceleration,
-            [this] { m_acceleration->Follow(m_current, m_reference, m_unit); });
+    connect(this, &GearAnalysisWindow::Refreshed, m_acceleration, [this] { FollowAcceleration(); });
     connect(m_acceleration, &AccelerationTab::Edited, this, [this] { OnExtrasEdited(); });
     connect(m_acceleration, &AccelerationTab::ImportRequested, this, [this] {
         FileDialogRequest request{tr("トルクカーブを読み込む").toStdString(), DocumentFolder(),
@@ -113,6 +207,17 @@ void GearAnalysisWindow::ConnectAcceleration() {
         if (const auto path = m_ui.ChooseFileToSave(request))
             SaveAccelerationPngTo(*path);
     });
+}
+
+// Every shown setup runs on its own engine: a file on its sidecar's, the saved version and the
+// pairs on this bike's.
+void GearAnalysisWindow::FollowAcceleration() {
+    const std::vector<std::size_t> shown = m_setups.ShownIndexes();
+    std::vector<AccelerationTab::Other> others;
+    for (std::size_t k = 1; k < shown.size() && k < m_analyses.size(); ++k) {
+        others.push_back({m_analyses[k], m_setups.At(shown[k]).extras.performance, m_labels[k]});
+    }
+    m_acceleration->Follow(m_current, std::move(others), m_unit);
 }
 
 AccelerationTab* GearAnalysisWindow::Acceleration() {
@@ -145,7 +250,7 @@ SpeedometerTab* GearAnalysisWindow::Speedometer() {
 
 void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
     m_extras = extras;
-    if (m_useRollout->isChecked())
+    if (m_useRollout->isChecked() || m_setups.Count() > 1)
         Refresh();
     if (!m_sprockets)
         return;
@@ -154,9 +259,10 @@ void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
     m_acceleration->ShowExtras(extras);
 }
 
+// The saved version and the pairs carry this bike's extras, so they follow an edit too.
 void GearAnalysisWindow::OnExtrasEdited() {
     m_extras = m_acceleration->Apply(m_speedometer->Apply(m_sprockets->Apply(m_extras)));
-    if (UsesRollout())
+    if (UsesRollout() || m_setups.Count() > 1)
         Refresh();
     emit ExtrasEdited(m_extras);
 }
@@ -169,16 +275,12 @@ void GearAnalysisWindow::FollowTabs() {
 }
 
 void GearAnalysisWindow::CompareWithPair(const SprocketPair& pair) {
-    VehicleSpec record = m_calculated;
-    record.m_driveTeeth = pair.front;
-    record.m_drivenTeeth = pair.rear;
-    m_reference = AnalyseGearing(OnRollout(record), CruiseKmh());
-    m_referenceKind = ReferenceKind::Pair;
-    m_referencePair = pair;
-    m_referencePath.clear();
-    m_referenceNote.clear();
-    m_referenceName = tr("スプロケット %1/%2").arg(pair.front).arg(pair.rear).toStdString();
-    Refresh();
+    if (m_setups.FindPair(pair)) {
+        m_setups.TogglePair(pair);
+        Refresh();
+        return;
+    }
+    Added(m_setups.TogglePair(pair));
 }
 
 void GearAnalysisWindow::SetUseRollout(bool use) {
@@ -187,19 +289,4 @@ void GearAnalysisWindow::SetUseRollout(bool use) {
 
 bool GearAnalysisWindow::UsesRollout() const {
     return m_useRollout->isChecked() && m_extras.tyreRolloutMm.has_value();
-}
-
-// The record with an outer diameter that makes the main window's relation roll exactly the
-// measured roll-out per wheel turn; the tyre size is dropped so that it does not override it.
-VehicleSpec GearAnalysisWindow::OnRollout(const VehicleSpec& record) const {
-    if (m_useRollout == nullptr || !UsesRollout())
-        return record;
-    VehicleSpec unit = record;
-    unit.m_tireWidth = 0;
-    unit.m_outerDiameter = 1;
-    const double kmPerMmOfDiameter = CalculateTopSpeed(unit).circumferenceKm;
-    VehicleSpec measured = record;
-    measured.m_tireWidth = 0;
-    measured.m_outerDiameter = *m_extras.tyreRolloutMm / 1e6 / kmPerMmOfDiameter;
-    return measured;
 }

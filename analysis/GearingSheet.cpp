@@ -257,9 +257,10 @@ void GearingSheet::PaintChart(QPainter& painter, QRectF area) const {
     if (area.height() < 1)
         return;
     const QSize size(int(area.width()), int(area.height()));
-    const ShiftChartPainter chart(m_content.current,
-                                  m_content.reference ? &*m_content.reference : nullptr,
-                                  m_content.unit, size, Font(kChartFontPixels));
+    ShiftChartPainter chart(m_content.current,
+                            m_content.reference ? &*m_content.reference : nullptr, m_content.unit,
+                            size, Font(kChartFontPixels));
+    chart.SetLabels(m_content.labels);
     painter.save();
     painter.translate(area.topLeft());
     chart.Paint(painter);

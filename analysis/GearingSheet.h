@@ -29,6 +29,11 @@ struct GearingSheetContent {
     GearAnalysis current;
     std::optional<GearAnalysis> reference;
     std::string referenceName; // how the reference is named beside the table
+    // The reference's own acceleration inputs: a gearing never runs on another bike's engine.
+    std::optional<PerformanceInputs> referencePerformance;
+    // The chart's names for the setups, the current one's first (SetupLabels); empty: the
+    // bikes' names.
+    std::vector<std::string> labels;
     SpeedUnit unit = SpeedUnit::Kmh;
     double cruise = kDefaultCruiseKmh; // in `unit`, as the rider typed it
     std::vector<std::string> notes;

@@ -104,9 +104,11 @@ void GearingSheet::BuildAcceleration() {
         return;
     }
     m_thrust = std::get<ThrustSetup>(std::move(current));
-    if (!m_content.reference)
+    // The reference runs on its own engine, never on this bike's.
+    if (!m_content.reference || !m_content.referencePerformance ||
+        m_content.referencePerformance->torque.Empty())
         return;
-    auto reference = SetupFor(*m_content.reference, *m_content.performance);
+    auto reference = SetupFor(*m_content.reference, *m_content.referencePerformance);
     if (auto* made = std::get_if<ThrustSetup>(&reference))
         m_referenceThrust = std::move(*made);
 }
@@ -174,10 +176,12 @@ std::vector<GearingSheet::Input> GearingSheet::Figures() const {
         if (i == 0)
             value += QStringLiteral(" (%1)").arg(TopSpeedNote(m_thrust->result.topSpeed));
         if (m_referenceThrust) {
-            const Figure before = FiguresOf(m_referenceThrust->result, m_content.unit)[i];
+            const Figure theirs = FiguresOf(m_referenceThrust->result, m_content.unit)[i];
             value +=
                 QStringLiteral("   ") +
-                tr("比較対象 %1、差 %2").arg(FigureText(before), DifferenceText(now[i], before));
+                tr("比較対象 %1、差 %2").arg(FigureText(theirs), DifferenceText(theirs, now[i]));
+        } else if (m_content.reference && i == 0) {
+            value += QStringLiteral("   ") + tr("比較対象にはトルクカーブがありません");
         }
         figures.push_back({names[qsizetype(i)], value, i == 0 || m_referenceThrust});
     }

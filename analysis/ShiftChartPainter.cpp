@@ -34,15 +34,24 @@ QString RpmText(double rpm) {
 
 ShiftChartPainter::ShiftChartPainter(const GearAnalysis& current, const GearAnalysis* reference,
                                      SpeedUnit unit, QSize size, const QFont& font)
-    : m_current(current), m_reference(reference), m_unit(unit), m_size(size), m_font(font),
-      m_lines(ShiftChartLines(current)), m_currentLabel(current.calculated.m_vehicleName),
-      m_referenceLabel(reference != nullptr ? reference->calculated.m_vehicleName : std::string()) {
+    : ShiftChartPainter(current,
+                        reference != nullptr ? std::vector<const GearAnalysis*>{reference}
+                                             : std::vector<const GearAnalysis*>{},
+                        unit, size, font) {}
+
+ShiftChartPainter::ShiftChartPainter(const GearAnalysis& current,
+                                     const std::vector<const GearAnalysis*>& others, SpeedUnit unit,
+                                     QSize size, const QFont& font)
+    : m_current(current), m_others(others), m_unit(unit), m_size(size), m_font(font),
+      m_lines(ShiftChartLines(current)) {
     ShiftChartExtent extent = ExtentOf(m_lines);
-    if (reference != nullptr) {
-        m_referenceLines = ShiftChartLines(*reference);
-        const ShiftChartExtent other = ExtentOf(m_referenceLines);
-        extent.kmh = std::max(extent.kmh, other.kmh);
-        extent.rpm = std::max(extent.rpm, other.rpm);
+    m_labels.push_back(current.calculated.m_vehicleName);
+    for (const GearAnalysis* other : others) {
+        m_otherLines.push_back(ShiftChartLines(*other));
+        const ShiftChartExtent theirs = ExtentOf(m_otherLines.back());
+        extent.kmh = std::max(extent.kmh, theirs.kmh);
+        extent.rpm = std::max(extent.rpm, theirs.rpm);
+        m_labels.push_back(other->calculated.m_vehicleName);
     }
     m_speedScale = NiceScale::For(KmhToUnit(extent.kmh, unit), kTargetTicks);
     m_rpmScale = NiceScale::For(extent.rpm * kRpmHeadroom, kTargetTicks);
@@ -60,6 +69,28 @@ QColor ShiftChartPainter::GearColor(int gear) {
                                      QColor(0x2c, 0xa0, 0x2c), QColor(0xd6, 0x27, 0x28),
                                      QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
     return kColors[std::clamp(gear, 1, 6) - 1];
+}
+
+QColor ShiftChartPainter::SetupColor(std::size_t index) {
+    // Okabe and Ito's palette without its yellow, which is lost on white paper.
+    static const QColor kColors[] = {QColor(0xe6, 0x9f, 0x00), QColor(0x56, 0xb4, 0xe9),
+                                     QColor(0x00, 0x9e, 0x73), QColor(0x00, 0x72, 0xb2),
+                                     QColor(0xd5, 0x5e, 0x00), QColor(0xcc, 0x79, 0xa7)};
+    return kColors[(std::max<std::size_t>(index, 1) - 1) % std::size(kColors)];
+}
+
+// One other gearing keeps the gears' colours; several are told apart by their own colour and
+// a dash pattern of their own, so they stay apart in a grey print too.
+QPen ShiftChartPainter::OtherPen(std::size_t setup, int gear) const {
+    if (m_others.size() == 1) {
+        QColor color = GearColor(gear);
+        color.setAlpha(170);
+        return QPen(color, 1.5, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin);
+    }
+    static const Qt::PenStyle kStyles[] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                           Qt::DashDotDotLine, Qt::DashLine};
+    return QPen(SetupColor(setup), 2.0, kStyles[(setup - 1) % std::size(kStyles)], Qt::RoundCap,
+                Qt::RoundJoin);
 }
 
 QPointF ShiftChartPainter::PointOf(double kmh, double rpm) const {
@@ -93,8 +124,9 @@ void ShiftChartPainter::Paint(QPainter& painter) const {
     PaintAxisTitles(painter);
     painter.save();
     painter.setClipRect(m_plot.adjusted(-2, -2, 2, 2));
-    PaintLines(painter, m_referenceLines, true);
-    PaintLines(painter, m_lines, false);
+    for (std::size_t k = m_otherLines.size(); k > 0; --k)
+        PaintLines(painter, m_otherLines[k - 1], k);
+    PaintLines(painter, m_lines, 0);
     painter.restore();
     PaintLabels(painter);
     if (m_lines.empty()) {
@@ -151,33 +183,58 @@ void ShiftChartPainter::PaintAxisTitles(QPainter& painter) const {
                      Qt::AlignHCenter | Qt::AlignTop,
                      Utf8(Translate("ShiftChartPainter", "エンジン回転数 (rpm)")));
     painter.restore();
-    // Each name gets at most half the plot's width, so a long one cannot run over the other
-    // or off the picture; the window offers the whole names as the chart's tool tip.
-    const int nameWidth = m_plot.width() / 2;
-    painter.drawText(QPoint(m_plot.left(), metrics.height()),
-                     metrics.elidedText(Utf8(m_currentLabel), Qt::ElideRight, nameWidth));
-    if (m_reference != nullptr) {
-        painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
-        const int y = metrics.height();
+    PaintLegend(painter);
+}
+
+// The current gearing's name at the left above the plot; with one other, its name with a
+// dashed sample at the right, each in at most half the width (the window offers the whole
+// names as the chart's tool tip). Several others stand in a row each with its own sample,
+// sharing the width.
+void ShiftChartPainter::PaintLegend(QPainter& painter) const {
+    const QFontMetrics metrics(m_font);
+    const int y = metrics.height();
+    const int nameWidth = m_plot.width() / int(m_others.size() > 1 ? m_others.size() + 1 : 2);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(m_plot.left(), y),
+                     metrics.elidedText(Utf8(m_labels[0]), Qt::ElideRight, nameWidth - 8));
+    if (m_others.size() == 1) {
         const int right = m_plot.right();
         const QString legend = metrics.elidedText(
-            Utf8(Translate("ShiftChartPainter", "比較対象: ")) + Utf8(m_referenceLabel),
-            Qt::ElideRight, nameWidth - 48);
+            Utf8(Translate("ShiftChartPainter", "比較対象: ")) + Utf8(m_labels[1]), Qt::ElideRight,
+            nameWidth - 48);
         const int textWidth = metrics.horizontalAdvance(legend);
+        painter.setPen(QPen(Qt::black, 1.5, Qt::DashLine));
         painter.drawLine(QPointF(right - textWidth - 40, y - 4),
                          QPointF(right - textWidth - 8, y - 4));
         painter.setPen(Qt::black);
         painter.drawText(QPoint(right - textWidth, y), legend);
+        return;
+    }
+    for (std::size_t k = 1; k < m_labels.size(); ++k) {
+        const int left = m_plot.left() + int(k) * nameWidth;
+        QPen pen = OtherPen(k, 1);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(left, y - 4), QPointF(left + 24, y - 4));
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(left + 28, y),
+                         metrics.elidedText(Utf8(m_labels[k]), Qt::ElideRight, nameWidth - 36));
     }
 }
 
+void ShiftChartPainter::SetLabels(std::vector<std::string> labels) {
+    if (labels.size() == m_labels.size())
+        m_labels = std::move(labels);
+}
+
 void ShiftChartPainter::SetLabels(std::string current, std::string reference) {
-    m_currentLabel = std::move(current);
-    m_referenceLabel = std::move(reference);
+    if (m_others.empty())
+        SetLabels(std::vector{std::move(current)});
+    else
+        SetLabels(std::vector{std::move(current), std::move(reference)});
 }
 
 void ShiftChartPainter::PaintLines(QPainter& painter, const std::vector<ShiftChartLine>& lines,
-                                   bool dashed) const {
+                                   std::size_t setup) const {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const ShiftChartLine& line = lines[i];
         QPainterPath path;
@@ -189,11 +246,9 @@ void ShiftChartPainter::PaintLines(QPainter& painter, const std::vector<ShiftCha
             path.lineTo(PointOf(line.fromKmh, line.fromRpm));
         }
         path.lineTo(PointOf(line.toKmh, line.toRpm));
-        QColor color = GearColor(line.gear);
-        if (dashed)
-            color.setAlpha(170);
-        painter.setPen(QPen(color, dashed ? 1.5 : 2.5, dashed ? Qt::DashLine : Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            setup == 0 ? QPen(GearColor(line.gear), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                       : OtherPen(setup, line.gear));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }

@@ -20,15 +20,20 @@ class QPainter;
 
 // The shift chart of a gearing: road speed across (in the rider's unit), engine speed up.
 // Each listed gear runs from the speed where it is entered to the rev limit, with the drop at
-// each shift, in its own colour and labelled at its end; a reference gearing is drawn dashed
-// in the same colours. The axes start at zero and end on a round value above the largest
-// speed and rpm of both gearings. Everything is antialiased, on white.
+// each shift, in its own colour and labelled at its end. One other gearing is drawn dashed in
+// the gears' colours; with more, each is dashed in a colour of its own (SetupColor), so that
+// the setups, not the gears, are told apart. The axes start at zero and end on a round value
+// above the largest speed and rpm of all gearings. Everything is antialiased, on white.
 class ShiftChartPainter {
 public:
+    ShiftChartPainter(const GearAnalysis& current, const std::vector<const GearAnalysis*>& others,
+                      SpeedUnit unit, QSize size, const QFont& font);
     ShiftChartPainter(const GearAnalysis& current, const GearAnalysis* reference, SpeedUnit unit,
                       QSize size, const QFont& font);
 
-    // The texts that name the two gearings above the plot; without them, the bikes' names.
+    // The texts that name the gearings above the plot, the current one's first; without them,
+    // the bikes' names.
+    void SetLabels(std::vector<std::string> labels);
     void SetLabels(std::string current, std::string reference);
 
     void Paint(QPainter& painter) const;
@@ -50,6 +55,9 @@ public:
 
     // One colour per gear, 1 to 6, far enough apart to tell on white and in print.
     static QColor GearColor(int gear);
+    // The colour of the compared setup at `index` (1 to 5) when several are drawn: a palette
+    // that readers with colour-blindness tell apart (Okabe and Ito).
+    static QColor SetupColor(std::size_t index);
 
     // The whole chart as an image of `size`.
     QImage Render() const;
@@ -58,19 +66,21 @@ private:
     QPointF PointOf(double kmh, double rpm) const;
     void PaintGrid(QPainter& painter) const;
     void PaintAxisTitles(QPainter& painter) const;
-    void PaintLines(QPainter& painter, const std::vector<ShiftChartLine>& lines, bool dashed) const;
+    void PaintLines(QPainter& painter, const std::vector<ShiftChartLine>& lines,
+                    std::size_t setup) const;
     void PaintLabels(QPainter& painter) const;
+    void PaintLegend(QPainter& painter) const;
+    QPen OtherPen(std::size_t setup, int gear) const;
 
     const GearAnalysis& m_current;
-    const GearAnalysis* m_reference;
+    std::vector<const GearAnalysis*> m_others;
     SpeedUnit m_unit;
     QSize m_size;
     QFont m_font;
     std::vector<ShiftChartLine> m_lines;
-    std::vector<ShiftChartLine> m_referenceLines;
+    std::vector<std::vector<ShiftChartLine>> m_otherLines;
     NiceScale m_speedScale;
     NiceScale m_rpmScale;
     QRect m_plot;
-    std::string m_currentLabel;
-    std::string m_referenceLabel;
+    std::vector<std::string> m_labels; // the current one's first
 };

@@ -9,26 +9,22 @@ ShiftChartWidget::ShiftChartWidget(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("シフトチャート"));
 }
 
-void ShiftChartWidget::SetAnalyses(const GearAnalysis& current,
-                                   const std::optional<GearAnalysis>& reference, SpeedUnit unit) {
-    m_current = current;
-    m_reference = reference;
+void ShiftChartWidget::SetSetups(std::vector<GearAnalysis> analyses,
+                                 std::vector<std::string> labels, SpeedUnit unit) {
+    m_analyses = std::move(analyses);
+    if (m_analyses.empty())
+        m_analyses.emplace_back();
+    m_labels = std::move(labels);
     m_unit = unit;
     update();
 }
 
-void ShiftChartWidget::SetLabels(const std::string& current, const std::string& reference) {
-    m_hasLabels = true;
-    m_currentLabel = current;
-    m_referenceLabel = reference;
-    update();
-}
-
 ShiftChartPainter ShiftChartWidget::PainterFor(QSize size) const {
-    ShiftChartPainter painter(m_current, m_reference ? &*m_reference : nullptr, m_unit, size,
-                              font());
-    if (m_hasLabels)
-        painter.SetLabels(m_currentLabel, m_referenceLabel);
+    std::vector<const GearAnalysis*> others;
+    for (std::size_t k = 1; k < m_analyses.size(); ++k)
+        others.push_back(&m_analyses[k]);
+    ShiftChartPainter painter(m_analyses.front(), others, m_unit, size, font());
+    painter.SetLabels(m_labels);
     return painter;
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/ShiftChartPainter.h"
 
@@ -15,14 +16,14 @@ class ShiftChartWidget : public QWidget {
 public:
     explicit ShiftChartWidget(QWidget* parent = nullptr);
 
-    // The gearings to draw; `reference` may be empty.
-    void SetAnalyses(const GearAnalysis& current, const std::optional<GearAnalysis>& reference,
-                     SpeedUnit unit);
+    // The gearings to draw, the current one first, and the texts that name them (SetupLabels).
+    void SetSetups(std::vector<GearAnalysis> analyses, std::vector<std::string> labels,
+                   SpeedUnit unit);
 
-    // The texts that name the gearings (SetupLabels); until set, the bikes' names.
-    void SetLabels(const std::string& current, const std::string& reference);
-    const std::string& CurrentLabel() const { return m_currentLabel; }
-    const std::string& ReferenceLabel() const { return m_referenceLabel; }
+    const std::vector<std::string>& Labels() const { return m_labels; }
+    std::string CurrentLabel() const { return m_labels.empty() ? std::string() : m_labels[0]; }
+    // The first other setup's label; empty when there is none.
+    std::string ReferenceLabel() const { return m_labels.size() < 2 ? std::string() : m_labels[1]; }
 
     // The chart at `size`, without the pointer, as the PNG export writes it.
     QImage Render(QSize size) const;
@@ -41,11 +42,8 @@ protected:
 private:
     ShiftChartPainter PainterFor(QSize size) const;
 
-    GearAnalysis m_current;
-    std::optional<GearAnalysis> m_reference;
+    std::vector<GearAnalysis> m_analyses{GearAnalysis()};
+    std::vector<std::string> m_labels;
     SpeedUnit m_unit = SpeedUnit::Kmh;
     std::optional<QPoint> m_pointer;
-    bool m_hasLabels = false;
-    std::string m_currentLabel;
-    std::string m_referenceLabel;
 };

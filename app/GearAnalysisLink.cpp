@@ -84,14 +84,17 @@ void GearAnalysisLink::Create() {
 }
 
 // Each box's change recalculates and marks the document, as typing does.
+// The first change of a sprocket box in a run does not mark the document, so the title is
+// marked here: the form now holds teeth the file does not.
 void GearAnalysisLink::ApplyPair(const SprocketPair& pair) {
     m_view.GetEdit(IDC_DRIVE_TEETH)->setText(QString::number(pair.front));
     m_view.GetEdit(IDC_DRIVEN_TEETH)->setText(QString::number(pair.rear));
+    m_view.MarkModified();
 }
 
 void GearAnalysisLink::ExtrasReplaced() {
     if (m_window)
-        m_window->SetExtras(m_doc.Extras());
+        m_window->DocumentReplaced(m_doc.Extras());
 }
 
 void GearAnalysisLink::OnExtrasEdited(const BikeExtras& extras) {
@@ -106,6 +109,8 @@ void GearAnalysisLink::OnExtrasEdited(const BikeExtras& extras) {
             return;
         }
     }
+    // Marked before the document takes them, so the title gains its " *" as for a typed box.
+    m_view.MarkModified();
     m_doc.SetExtras(extras);
 }
 

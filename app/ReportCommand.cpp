@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "analysis/ExportFile.h"
@@ -11,6 +12,7 @@
 #include "app/HeadlessGuiApplication.h"
 #include "app/TableCommand.h"
 #include "core/PlausibilityNotes.h"
+#include "core/SetupLabels.h"
 #include "core/TextTranslation.h"
 #include "core/VisibleText.h"
 #include "document/BikeSidecar.h"
@@ -127,6 +129,20 @@ std::optional<GearingSheetContent> SheetContent(const ReportRequest& request, st
         content.referenceName = name + (name.empty() ? "" : " ") + "(" +
                                 std::filesystem::path(request.compareFile).filename().string() +
                                 ")";
+        // The compared bike runs on its own engine; its sidecar's problems are not this
+        // sheet's, so they are not reported.
+        std::ostringstream ignored;
+        content.referencePerformance = SidecarPerformance(request.compareFile, ignored);
+        const auto fileName = [](const std::string& path) {
+            return std::filesystem::path(path).filename().string();
+        };
+        const SetupLabelPair labels = SetupLabels(
+            {record->m_vehicleName, fileName(request.gearingFile),
+             content.current.calculated.m_driveTeeth, content.current.calculated.m_drivenTeeth},
+            {name, fileName(request.compareFile), content.reference->calculated.m_driveTeeth,
+             content.reference->calculated.m_drivenTeeth});
+        content.labels = {labels.current, labels.reference};
+        content.referenceName = labels.reference;
     }
     return content;
 }

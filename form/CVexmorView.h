@@ -32,6 +32,9 @@ class CVexmorView : public CFormView {
     friend struct ViewCommands;
 
 public:
+    // Sets the document's modified flag and appends " *" to the window title, once: for a
+    // typed box, and for edits made beside the form (the analysis window's extras).
+    void MarkModified();
     // Reads the chart colours from `profile` and writes them back when the view ends; without
     // a profile the colours start at their defaults and are not stored.
     explicit CVexmorView(UserInterface& ui, CProfile* profile = nullptr, QWidget* parent = nullptr);
@@ -108,8 +111,6 @@ private:
     void OnMenuOpen();
     void OnMenuSave();
     void OnMenuSaveAs();
-    // Sets the document's modified flag and appends " *" to the window title, once.
-    void MarkModified();
     // Stores the three chart colours in the settings file.
     void OnDestroy();
 

@@ -238,32 +238,71 @@ TEST_F(AccelerationTabTest, ImportReadsPowerFilesAsTorque) {
     EXPECT_NE(m_ui.messages[0].find("3行目"), std::string::npos) << m_ui.messages[0];
 }
 
-TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheDifferences) {
-    const std::string shorter = (Path(QStringLiteral("short.vxm"))).toStdString();
-    {
-        CVexmorDoc doc;
-        doc.SetRecord(SixGearBike(3.0));
-        ASSERT_FALSE(doc.OnSaveDocument(shorter).has_value());
+// A compared file is saved with its own sidecar: `inputs` (none: no torque curve).
+std::string SaveBike(const QString& path, const VehicleSpec& record,
+                     const std::optional<PerformanceInputs>& inputs) {
+    CVexmorDoc doc;
+    doc.SetRecord(record);
+    if (inputs) {
+        BikeExtras extras;
+        extras.performance = inputs;
+        doc.SetExtras(extras);
     }
+    EXPECT_FALSE(doc.OnSaveDocument(path.toStdString()).has_value());
+    return path.toStdString();
+}
+
+TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheOthersDifferenceAgainstThisBike) {
+    const std::string shorter =
+        SaveBike(Path(QStringLiteral("short.vxm")), SixGearBike(3.0), TwinInputs());
     ShowBike(TwinInputs());
     ASSERT_TRUE(m_window.CompareWithFile(shorter));
     const PerformanceResult now = ModelResult(SixGearBike(), TwinInputs());
-    const PerformanceResult before = ModelResult(SixGearBike(3.0), TwinInputs());
+    const PerformanceResult other = ModelResult(SixGearBike(3.0), TwinInputs());
     ASSERT_TRUE(Tab()->ReferenceResult());
     ASSERT_EQ(Tab()->Figures()->columnCount(), 4);
-    const double difference = *now.run.t100S - *before.run.t100S;
-    EXPECT_EQ(Figure(1, 2), QStringLiteral("%1 s").arg(*before.run.t100S, 0, 'f', 2));
+    const double difference = *other.run.t100S - *now.run.t100S;
+    EXPECT_EQ(Figure(1, 2), QStringLiteral("%1 s").arg(*other.run.t100S, 0, 'f', 2));
     EXPECT_EQ(Figure(1, 3), QStringLiteral("%1%2 s")
                                 .arg(difference < 0 ? QStringLiteral("−") : QStringLiteral("+"))
                                 .arg(std::abs(difference), 0, 'f', 2));
     m_window.SetUnit(SpeedUnit::Mph);
-    const double mphDifference = *now.run.t60mphS - *before.run.t60mphS;
+    const double mphDifference = *other.run.t60mphS - *now.run.t60mphS;
     EXPECT_EQ(Figure(1, 0), QStringLiteral("0–60 mph"));
     EXPECT_EQ(Figure(1, 3), QStringLiteral("%1%2 s")
                                 .arg(mphDifference < 0 ? QStringLiteral("−") : QStringLiteral("+"))
                                 .arg(std::abs(mphDifference), 0, 'f', 2));
     m_window.ClearReference();
     EXPECT_EQ(Tab()->Figures()->columnCount(), 2);
+}
+
+// Another bike runs on its own engine and rider: a file with twice the torque and another
+// mass gets its own figures, and a file without a curve says it has none instead of running
+// on this bike's.
+TEST_F(AccelerationTabTest, EachComparedFileRunsOnItsOwnTorqueCurve) {
+    PerformanceInputs stronger = TwinInputs();
+    std::vector<TorquePoint> doubled = stronger.torque.Points();
+    for (TorquePoint& point : doubled)
+        point.torqueNm *= 2;
+    stronger.torque = *TorqueCurve::FromPoints(doubled);
+    stronger.massKg = 200;
+    const std::string strong =
+        SaveBike(Path(QStringLiteral("strong.vxm")), SixGearBike(2.5, "STRONG"), stronger);
+    const std::string bare =
+        SaveBike(Path(QStringLiteral("bare.vxm")), SixGearBike(2.5, "BARE"), std::nullopt);
+    ShowBike(TwinInputs());
+    ASSERT_TRUE(m_window.CompareWithFile(strong));
+    ASSERT_TRUE(m_window.CompareWithFile(bare));
+    const PerformanceResult own = ModelResult(SixGearBike(2.5, "STRONG"), stronger);
+    ASSERT_EQ(Tab()->OtherResults().size(), 2u);
+    ASSERT_TRUE(std::holds_alternative<PerformanceResult>(Tab()->OtherResults()[0]));
+    EXPECT_EQ(*std::get<PerformanceResult>(Tab()->OtherResults()[0]).run.t100S, *own.run.t100S);
+    EXPECT_NE(*own.run.t100S, *ModelResult(SixGearBike(), TwinInputs()).run.t100S);
+    EXPECT_TRUE(std::holds_alternative<std::string>(Tab()->OtherResults()[1]));
+    ASSERT_EQ(Tab()->Figures()->columnCount(), 6);
+    EXPECT_EQ(Figure(1, 2), QStringLiteral("%1 s").arg(*own.run.t100S, 0, 'f', 2));
+    EXPECT_TRUE(Figure(1, 4).contains(QStringLiteral("トルクカーブがありません")))
+        << Figure(1, 4).toStdString();
 }
 
 TEST_F(AccelerationTabTest, ExportsGoThroughTheWindowsOneExportPath) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/GearingSheet.h"
 #include "analysis/ShiftChartWidget.h"
 #include "core/GearTableFormats.h"
 #include "document/CVexmorDoc.h"
@@ -35,6 +36,12 @@ protected:
     QTableWidget* Table() const { return m_window.findChild<QTableWidget*>(); }
     QString Cell(int row, int column) const { return Table()->item(row, column)->text(); }
     QString Header(int column) const { return Table()->horizontalHeaderItem(column)->text(); }
+    // With other setups each gear is a group of rows, one per setup (the open bike's first),
+    // after a column that names the setup.
+    QString Compared(int gearRow, int column, int setup = 0) const {
+        const int group = int(m_window.Analyses().size());
+        return Cell(gearRow * group + setup, column == GearTable::Gear ? 0 : column + 1);
+    }
 };
 
 TEST_F(GearAnalysisWindowTest, ShowsTheTableNotesAndTitleOfTheRecordItFollows) {
@@ -72,7 +79,9 @@ TEST_F(GearAnalysisWindowTest, UnitBoxSwitchesSpeedsAndTheCruisingSpeedIsTypedIn
 TEST_F(GearAnalysisWindowTest, ComparesWithAFileInPercentAndStopsComparing) {
     m_window.Follow(SixGearBike(2.0), SixGearBike(2.0));
     ASSERT_TRUE(m_window.CompareWithFile(Save(SixGearBike(), QStringLiteral("stock.vxm"))));
-    EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("353.3\n(282.6, +25.0%)"));
+    EXPECT_EQ(Compared(5, GearTable::SpeedAtLimit), QStringLiteral("353.3"));
+    // The stock file against this bike: 20 % slower.
+    EXPECT_EQ(Compared(5, GearTable::SpeedAtLimit, 1), QStringLiteral("282.6 (-20.0%)"));
     m_window.ClearReference();
     EXPECT_EQ(Cell(5, GearTable::SpeedAtLimit), QStringLiteral("353.3"));
 }
@@ -93,7 +102,7 @@ TEST_F(GearAnalysisWindowTest, ComparesWithTheSavedDocumentOnlyOnceThereIsOne) {
     EXPECT_EQ(m_ui.messages.size(), 1u);
     m_savedPath = Save(SixGearBike(), QStringLiteral("bike.vxm"));
     ASSERT_TRUE(m_window.CompareWithSaved());
-    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
+    EXPECT_EQ(Compared(0, GearTable::OverallRatio, 1), QStringLiteral("12.5000 (+25.0%)"));
 }
 
 TEST_F(GearAnalysisWindowTest, CopiesTheTableAsTabSeparatedText) {
@@ -260,16 +269,16 @@ TEST_F(GearAnalysisWindowTest, TheSavedVersionFollowsTheDocument) {
     m_window.Follow(SixGearBike(2.0), SixGearBike(2.0));
     m_savedPath = Save(SixGearBike(), QStringLiteral("ninja.vxm"));
     ASSERT_TRUE(m_window.CompareWithSaved());
-    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
+    EXPECT_EQ(Compared(0, GearTable::OverallRatio, 1), QStringLiteral("12.5000 (+25.0%)"));
 
     m_savedPath = Save(SixGearBike(2.0), QStringLiteral("cbr.vxm")); // Save As another file
     m_window.DocumentStored();
-    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(10.0000, +0.0%)"));
+    EXPECT_EQ(Compared(0, GearTable::OverallRatio, 1), QStringLiteral("10.0000 (+0.0%)"));
     EXPECT_TRUE(m_window.ReferenceText().contains(QStringLiteral("cbr.vxm")));
 
     Save(SixGearBike(3.0), QStringLiteral("cbr.vxm")); // Save: what was just written
     m_window.DocumentStored();
-    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(15.0000, -33.3%)"));
+    EXPECT_EQ(Compared(0, GearTable::OverallRatio, 1), QStringLiteral("15.0000 (+50.0%)"));
 
     m_savedPath.clear(); // New: an untitled bike has no saved version
     m_window.DocumentStored();
@@ -284,7 +293,7 @@ TEST_F(GearAnalysisWindowTest, AComparisonWithAFileStaysWhenTheDocumentChanges) 
     m_window.Follow(SixGearBike(2.0), SixGearBike(2.0));
     ASSERT_TRUE(m_window.CompareWithFile(Save(SixGearBike(), QStringLiteral("stock.vxm"))));
     m_window.DocumentStored();
-    EXPECT_EQ(Cell(0, GearTable::OverallRatio), QStringLiteral("10.0000\n(12.5000, -20.0%)"));
+    EXPECT_EQ(Compared(0, GearTable::OverallRatio, 1), QStringLiteral("12.5000 (+25.0%)"));
 }
 
 TEST_F(GearAnalysisWindowTest, ACruiseRpmAboveTheRevLimitIsGreyAndANoteNamesAGearThatCanCruise) {
@@ -366,8 +375,55 @@ TEST_F(GearAnalysisWindowTest, TheLegendNamesWhatTellsTheSetupsApart) {
     EXPECT_EQ(m_window.Chart()->CurrentLabel(), "SIX (ninja.vxm) 14/45");
     EXPECT_EQ(m_window.Chart()->ReferenceLabel(), "SIX (ninja-46.vxm) 14/46");
     ASSERT_TRUE(m_window.CompareWithSaved());
+    EXPECT_EQ(m_window.Chart()->Labels(),
+              (std::vector<std::string>{"SIX (現在) 14/45", "SIX (ninja-46.vxm) 14/46",
+                                        "SIX (保存版) 14/45"}));
+    // The printed sheet names them the same way, sprockets included.
+    EXPECT_EQ(m_window.SheetContent().labels, m_window.Chart()->Labels());
+    m_window.RemoveSetup(1);
     EXPECT_EQ(m_window.Chart()->CurrentLabel(), "SIX (現在)");
     EXPECT_EQ(m_window.Chart()->ReferenceLabel(), "SIX (保存版)");
+}
+
+// The list: up to five others in the rider's order, each shown or hidden, one row per shown
+// setup in every gear of the table; a pair chosen twice leaves; New or Open takes files and
+// pairs away (they were chosen for the bike that was open) while the saved version stays.
+TEST_F(GearAnalysisWindowTest, ComparesUpToSixSetupsAndTheyLeaveWithTheBike) {
+    m_savedPath = Save(SixGearBike(), QStringLiteral("six.vxm"));
+    m_window.Follow(SixGearBike(), SixGearBike());
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGearBike(2.0, "TALL"), QStringLiteral("t.vxm"))));
+    ASSERT_TRUE(m_window.CompareWithSaved());
+    m_window.CompareWithPair({15, 45});
+    m_window.CompareWithPair({15, 46});
+    ASSERT_TRUE(m_window.CompareWithFile(Save(SixGearBike(3.0, "LOW"), QStringLiteral("l.vxm"))));
+    EXPECT_EQ(m_window.Setups().Count(), 6u);
+    EXPECT_FALSE(m_window.CompareWithFile(Save(SixGearBike(), QStringLiteral("x.vxm"))));
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_EQ(Table()->rowCount(), 6 * 6);
+    EXPECT_EQ(Compared(5, GearTable::SpeedAtLimit, 5), QStringLiteral("235.5 (-16.7%)"));
+    m_window.ShowSetup(2, false);
+    EXPECT_EQ(Table()->rowCount(), 6 * 5);
+    EXPECT_EQ(m_window.Chart()->Labels().size(), 5u);
+    m_window.CompareWithPair({15, 45});
+    EXPECT_FALSE(m_window.Setups().FindPair({15, 45}));
+    m_window.DocumentReplaced(BikeExtras());
+    ASSERT_EQ(m_window.Setups().Count(), 2u);
+    EXPECT_EQ(m_window.Setups().At(1).source, SetupSource::Saved);
+}
+
+// A 2000 mm roll-out: 10000 / 2 / 2.5 / 0.8 * 0.002 km * 60 = 300.0 km/h in 6th on the bike's
+// own gearing, and on 15/45 (3.0) 10000 / 2 / 3 / 0.8 * 0.002 * 60 = 250.0 km/h: -16.7 %,
+// the same change as on the tyre's nominal size.
+TEST_F(GearAnalysisWindowTest, APairRollsOnTheMeasuredRolloutToo) {
+    m_window.Follow(SixGearBike(), SixGearBike());
+    BikeExtras extras;
+    extras.tyreRolloutMm = 2000;
+    m_window.SetExtras(extras);
+    m_window.SetUseRollout(true);
+    m_window.CompareWithPair({15, 45});
+    EXPECT_NEAR(m_window.Current().rows.back().speedAtLimitKmh, 300.0, 1e-9);
+    EXPECT_NEAR(m_window.Reference()->rows.back().speedAtLimitKmh, 250.0, 1e-9);
+    EXPECT_EQ(Compared(5, GearTable::SpeedAtLimit, 1), QStringLiteral("250.0 (-16.7%)"));
 }
 
 TEST_F(GearAnalysisWindowTest, TheCompareDialogStartsInTheBikeFilesFolder) {

@@ -191,24 +191,51 @@ TEST_F(GearingSheetTest, WithKilogramForceChosenTheThrustTableIsInKgf) {
                                   QStringLiteral("(kgf)"), QStringLiteral("0–100 km/h")});
 }
 
-TEST_F(GearingSheetTest, WithAComparisonEachFigureHasTheReferencesAndTheChange) {
+// The reference runs on its own engine and rider (here 40 kg lighter), and its change is
+// against this bike.
+TEST_F(GearingSheetTest, WithAComparisonEachFigureHasTheReferencesOwnAndTheChange) {
     GearingSheetContent content = SixGearSheet();
     content.performance = TwinInputs();
     VehicleSpec shorter = content.current.calculated;
     shorter.m_secondaryRatio = 3.0;
     content.reference = AnalyseGearing(shorter);
     content.referenceName = "SHORT (short.vxm)";
+    PerformanceInputs lighter = TwinInputs();
+    lighter.massKg -= 40;
+    content.referencePerformance = lighter;
     const PerformanceResult now = ModelResult(content.current, TwinInputs());
-    const PerformanceResult before = ModelResult(*content.reference, TwinInputs());
+    const PerformanceResult other = ModelResult(*content.reference, lighter);
     const GearingSheet sheet(content);
     ASSERT_TRUE(sheet.Acceleration());
-    const double change = std::round(*now.run.t100S * 100) - std::round(*before.run.t100S * 100);
-    ASSERT_NE(change, 0) << "the two gearings must differ in 0-100 km/h";
+    const double change = std::round(*other.run.t100S * 100) - std::round(*now.run.t100S * 100);
+    ASSERT_NE(change, 0) << "the two setups must differ in 0-100 km/h";
     const QString sign = change < 0 ? QStringLiteral("−") : QStringLiteral("+");
     ExpectText(Written(content),
-               {QStringLiteral("比較対象 %1 s").arg(Fixed(*before.run.t100S, 2)),
+               {QStringLiteral("比較対象 %1 s").arg(Fixed(*other.run.t100S, 2)),
                 QStringLiteral("差 %1%2 s").arg(sign, Fixed(std::abs(change) / 100, 2)),
                 Fixed(*now.run.t100S, 2) + QStringLiteral(" s")});
+}
+
+// Without a curve of its own the reference gets no figures, and the page says why.
+TEST_F(GearingSheetTest, AReferenceWithoutATorqueCurveIsNeverRunOnThisBikes) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    VehicleSpec shorter = content.current.calculated;
+    shorter.m_secondaryRatio = 3.0;
+    content.reference = AnalyseGearing(shorter);
+    const PdfFacts pdf = Written(content);
+    EXPECT_TRUE(pdf.text.contains(QStringLiteral("比較対象にはトルクカーブがありません")));
+    EXPECT_FALSE(pdf.text.contains(QStringLiteral("比較対象 ")));
+}
+
+// The chart's legend names the setups as the window does, sprockets included.
+TEST_F(GearingSheetTest, TheLegendCarriesEachSetupsSprockets) {
+    GearingSheetContent content = SixGearSheet();
+    VehicleSpec other = content.current.calculated;
+    other.m_secondaryRatio = 43.0 / 16;
+    content.reference = AnalyseGearing(other);
+    content.labels = {"CBR600RR 16/42", "CBR600RR 16/43"};
+    ExpectText(Written(content), {QStringLiteral("CBR600RR 16/42"), QStringLiteral("16/43")});
 }
 
 // A curve the model cannot run the bike with still gets its page, which says why.

@@ -291,3 +291,44 @@ TEST_F(GearAnalysisExtrasTest, BadSidecarIsReportedAndReplacedOnlyWhenTheRiderAg
 }
 
 } // namespace
+
+namespace {
+
+// An edit in the analysis window is an edit of the bike: the title says so, as for a box.
+TEST_F(GearAnalysisLinkTest, EditsBesideTheFormMarkTheTitle) {
+    Start();
+    m_app->GetGearAnalysis().Open();
+    ASSERT_FALSE(Frame().windowTitle().endsWith(QStringLiteral(" *")));
+    BikeExtras extras;
+    extras.tyreRolloutMm = 1950;
+    emit Window()->ExtrasEdited(extras);
+    EXPECT_TRUE(Frame().windowTitle().endsWith(QStringLiteral("six.vxm *")))
+        << Frame().windowTitle().toStdString();
+
+    Frame().Commands().Execute(ID_FILE_SAVE);
+    ASSERT_FALSE(Frame().windowTitle().endsWith(QStringLiteral(" *")));
+    emit Window()->ApplyPairRequested({15, 45});
+    EXPECT_TRUE(Frame().windowTitle().endsWith(QStringLiteral(" *")));
+}
+
+// A pair or file chosen for one bike is not compared with the next one opened.
+TEST_F(GearAnalysisLinkTest, OpeningAnotherBikeTakesAwayWhatWasComparedWithThisOne) {
+    VehicleSpec other;
+    SetSixGears(other);
+    other.m_vehicleName = "NINJA";
+    CVexmorDoc doc;
+    doc.SetRecord(other);
+    const std::string ninja = Path(QStringLiteral("ninja.vxm")).toStdString();
+    ASSERT_FALSE(doc.OnSaveDocument(ninja).has_value());
+    Start();
+    m_app->GetGearAnalysis().Open();
+    Window()->CompareWithPair({15, 43});
+    ASSERT_TRUE(Window()->Reference().has_value());
+    m_ui.chosenPaths = {ninja};
+    Frame().Commands().Execute(ID_FILE_OPEN);
+    EXPECT_EQ(Window()->Current().calculated.m_vehicleName, "NINJA");
+    EXPECT_FALSE(Window()->Reference().has_value());
+    EXPECT_EQ(Window()->Setups().Count(), 1u);
+}
+
+} // namespace
