@@ -256,8 +256,8 @@ void AccelerationTab::Evaluate() {
                       .toStdString();
     else
         current = SetupFor(m_current, std::get<PerformanceInputs>(inputs));
-    // Each other setup runs on its own engine; the chart draws the first that has one.
-    std::optional<ThrustSetup> reference;
+    // Each other setup runs on its own engine; the chart draws every one that has one.
+    std::vector<ThrustSetup> others;
     for (const Other& other : m_others) {
         if (!other.inputs || other.inputs->torque.Empty()) {
             m_otherResults.emplace_back(
@@ -271,8 +271,7 @@ void AccelerationTab::Evaluate() {
             continue;
         }
         m_otherResults.emplace_back(std::get<ThrustSetup>(made).result);
-        if (!reference)
-            reference = std::move(std::get<ThrustSetup>(made));
+        others.push_back(std::move(std::get<ThrustSetup>(made)));
     }
     if (const auto* problem = std::get_if<std::string>(&current)) {
         ShowMessage(QString::fromStdString(*problem));
@@ -280,7 +279,7 @@ void AccelerationTab::Evaluate() {
     } else {
         ShowMessage(QString());
         m_result = std::get<ThrustSetup>(current).result;
-        m_chart->Show(std::get<ThrustSetup>(current), reference, m_unit, m_metricForce);
+        m_chart->Show(std::get<ThrustSetup>(current), std::move(others), m_unit, m_metricForce);
     }
     FillGears();
     FillFigures();

@@ -384,9 +384,9 @@ void GearAnalysisWindow::FitTableHeight() {
         height += m_table->rowHeight(r);
     if (m_table->horizontalScrollBar()->isVisible())
         height += m_table->horizontalScrollBar()->sizeHint().height();
-    // Six setups of six gears would push the chart off the window: past two dozen rows the
+    // Six setups of six gears would push the chart off the window: past a dozen rows the
     // table scrolls.
-    constexpr int kMostRowsInSight = 24;
+    constexpr int kMostRowsInSight = 12;
     if (m_table->rowCount() > kMostRowsInSight)
         height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth() +
                  kMostRowsInSight * m_table->rowHeight(0);

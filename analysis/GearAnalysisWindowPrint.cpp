@@ -34,8 +34,11 @@ GearingSheetContent GearAnalysisWindow::SheetContent() const {
     if (m_analyses.size() > 1)
         content.referenceName = m_labels[1];
     content.labels = m_labels;
-    if (m_analyses.size() > 1)
-        content.referencePerformance = m_setups.At(m_setups.ShownIndexes()[1]).extras.performance;
+    const std::vector<std::size_t> shown = m_setups.ShownIndexes();
+    for (std::size_t k = 1; k < m_analyses.size() && k < shown.size(); ++k) {
+        content.others.push_back(m_analyses[k]);
+        content.otherPerformance.push_back(m_setups.At(shown[k]).extras.performance);
+    }
     content.unit = m_unit;
     content.cruise = m_cruise;
     content.notes = Notes();

@@ -31,8 +31,12 @@ struct GearingSheetContent {
     std::string referenceName; // how the reference is named beside the table
     // The reference's own acceleration inputs: a gearing never runs on another bike's engine.
     std::optional<PerformanceInputs> referencePerformance;
-    // The chart's names for the setups, the current one's first (SetupLabels); empty: the
-    // bikes' names.
+    // Every compared setup, in the window's order, with its own acceleration inputs; a sheet
+    // given only `reference` compares with that one.
+    std::vector<GearAnalysis> others;
+    std::vector<std::optional<PerformanceInputs>> otherPerformance;
+    // The names for the setups, the current one's first (SetupLabels); empty: the bikes'
+    // names.
     std::vector<std::string> labels;
     SpeedUnit unit = SpeedUnit::Kmh;
     double cruise = kDefaultCruiseKmh; // in `unit`, as the rider typed it

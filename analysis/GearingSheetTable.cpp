@@ -74,9 +74,10 @@ double GearingSheet::PaintTable(QPainter& painter, QRectF area) const {
     for (const std::string& header : m_table.Headers())
         headers << Utf8(header);
     const double headerHeight = PaintTableHeader(painter, area, columns, headers);
+    // A line for the value and one for each compared setup's figure.
     const double rowHeight =
         QFontMetricsF(Font(kValuePixels)).height() +
-        (m_table.HasReference() ? QFontMetricsF(Font(kReferencePixels)).height() : 0) + 2 * kPad;
+        double(m_table.OtherCount()) * QFontMetricsF(Font(kReferencePixels)).height() + 2 * kPad;
     const int rows = std::max<int>(1, int(m_table.Rows().size()));
     const QRectF body(area.left(), area.top() + headerHeight, area.width(), rows * rowHeight);
     PaintTableRows(painter, body, columns, rowHeight);
@@ -176,16 +177,23 @@ void GearingSheet::PaintTableRows(QPainter& painter, QRectF body,
             const QRectF cell(columns[c].left() + kPad, y + kPad, columns[c].width() - 2 * kPad,
                               rowHeight - 2 * kPad);
             const Qt::Alignment align = c == GearTable::Gear ? Qt::AlignHCenter : Qt::AlignRight;
-            // The window's text of the cell, its reference part on the second line.
-            const QString text = Utf8(GearTable::CombinedText(cells[c], "\n"));
-            const qsizetype br = text.indexOf(u'\n');
+            // The cell's value, then each compared setup's figure on a line of its own, in
+            // the setups' order.
             painter.setFont(valueFont);
             painter.setPen(Qt::black);
-            painter.drawText(cell, align | Qt::AlignTop, text.left(br));
-            if (br >= 0) {
-                painter.setFont(referenceFont);
-                painter.setPen(kMuted);
-                painter.drawText(cell, align | Qt::AlignBottom, text.mid(br + 1));
+            painter.drawText(cell, align | Qt::AlignTop, Utf8(cells[c].value));
+            painter.setFont(referenceFont);
+            painter.setPen(kMuted);
+            const double valueHeight = QFontMetricsF(valueFont).height();
+            const double line = QFontMetricsF(referenceFont).height();
+            for (std::size_t k = 0; k < cells[c].others.size(); ++k) {
+                const GearTable::Other& other = cells[c].others[k];
+                if (other.value.empty())
+                    continue;
+                const QString text = Utf8(GearTable::CombinedText({{}, {other}, false}, ""));
+                painter.drawText(QRectF(cell.left(), cell.top() + valueHeight + double(k) * line,
+                                        cell.width(), line),
+                                 align | Qt::AlignVCenter, text);
             }
         }
     }

@@ -34,12 +34,20 @@ double LargestThrust(const ThrustSetup& setup) {
 
 ThrustChartPainter::ThrustChartPainter(const ThrustSetup& current, const ThrustSetup* reference,
                                        SpeedUnit unit, ForceUnit force, QSize size)
-    : m_current(current), m_reference(reference), m_unit(unit), m_force(force) {
+    : ThrustChartPainter(current,
+                         reference != nullptr ? std::vector<const ThrustSetup*>{reference}
+                                              : std::vector<const ThrustSetup*>{},
+                         unit, force, size) {}
+
+ThrustChartPainter::ThrustChartPainter(const ThrustSetup& current,
+                                       std::vector<const ThrustSetup*> others, SpeedUnit unit,
+                                       ForceUnit force, QSize size)
+    : m_current(current), m_others(std::move(others)), m_unit(unit), m_force(force) {
     double endKmh = EndKmh(current);
     double thrust = LargestThrust(current);
-    if (reference) {
-        endKmh = std::max(endKmh, EndKmh(*reference));
-        thrust = std::max(thrust, LargestThrust(*reference));
+    for (const ThrustSetup* other : m_others) {
+        endKmh = std::max(endKmh, EndKmh(*other));
+        thrust = std::max(thrust, LargestThrust(*other));
     }
     m_speed = NiceScale::For(KmhToUnit(endKmh, m_unit));
     // Headroom above the largest thrust, so that the name drawn above a peak at the top of the
@@ -87,9 +95,9 @@ void ThrustChartPainter::Paint(QPainter& painter) const {
     PaintAxes(painter);
     painter.save();
     painter.setClipRect(m_plot.adjusted(-4, -4, 4, 4));
-    if (m_reference)
-        PaintSetup(painter, *m_reference, true);
-    PaintSetup(painter, m_current, false);
+    for (std::size_t k = m_others.size(); k > 0; --k)
+        PaintSetup(painter, *m_others[k - 1], k);
+    PaintSetup(painter, m_current, 0);
     PaintMarks(painter, m_current);
     painter.restore();
 }
@@ -114,9 +122,13 @@ void ThrustChartPainter::PaintAxes(QPainter& painter) const {
                          .arg(QString::fromStdString(SpeedUnitText(m_unit)), ForceText()));
 }
 
+// The current setup solid, one other dashed in the same colours, several others each in its
+// own colour, as the shift chart draws them.
 void ThrustChartPainter::PaintSetup(QPainter& painter, const ThrustSetup& setup,
-                                    bool dashed) const {
+                                    std::size_t index) const {
+    const bool dashed = index > 0;
     const Qt::PenStyle style = dashed ? Qt::DashLine : Qt::SolidLine;
+    const bool ownColour = m_others.size() > 1 && dashed;
     const double endKmh = UnitToKmh(m_speed.top, m_unit);
     auto curve = [&](auto force) {
         QPainterPath path;
@@ -135,10 +147,13 @@ void ThrustChartPainter::PaintSetup(QPainter& painter, const ThrustSetup& setup,
         painter.drawPath(path);
     };
     for (std::size_t i = 0; i < setup.model.GearCount(); ++i) {
-        painter.setPen(QPen(ShiftChartPainter::GearColor(setup.model.GearNumber(i)), 2, style));
+        painter.setPen(QPen(ownColour ? ShiftChartPainter::SetupColor(index)
+                                      : ShiftChartPainter::GearColor(setup.model.GearNumber(i)),
+                            2, style));
         curve([&](double ms) { return setup.model.ThrustN(i, ms); });
     }
-    painter.setPen(QPen(Qt::darkGray, 2, style));
+    painter.setPen(QPen(ownColour ? ShiftChartPainter::SetupColor(index) : QColor(Qt::darkGray),
+                        dashed ? 1 : 2, style));
     curve([&](double ms) { return setup.model.ResistanceN(ms); });
     if (!dashed)
         PaintGearLabels(painter, setup);

@@ -32,6 +32,10 @@ class ThrustChartPainter {
 public:
     ThrustChartPainter(const ThrustSetup& current, const ThrustSetup* reference, SpeedUnit unit,
                        ForceUnit force, QSize size);
+    // Several compared setups: one is dashed in the gears' colours, several each in a colour
+    // of their own (ShiftChartPainter::SetupColor).
+    ThrustChartPainter(const ThrustSetup& current, std::vector<const ThrustSetup*> others,
+                       SpeedUnit unit, ForceUnit force, QSize size);
 
     void Paint(QPainter& painter) const;
     // A line at road speed `kmh` with every gear's thrust there in a box beside it.
@@ -48,12 +52,12 @@ private:
     double Shown(double newtons) const;
     QString ForceText() const;
     void PaintAxes(QPainter& painter) const;
-    void PaintSetup(QPainter& painter, const ThrustSetup& setup, bool dashed) const;
+    void PaintSetup(QPainter& painter, const ThrustSetup& setup, std::size_t index) const;
     void PaintGearLabels(QPainter& painter, const ThrustSetup& setup) const;
     void PaintMarks(QPainter& painter, const ThrustSetup& setup) const;
 
     const ThrustSetup& m_current;
-    const ThrustSetup* m_reference;
+    std::vector<const ThrustSetup*> m_others;
     SpeedUnit m_unit;
     ForceUnit m_force;
     QRectF m_plot;

@@ -14,8 +14,16 @@ ThrustChartWidget::ThrustChartWidget(QWidget* parent) : QWidget(parent) {
 void ThrustChartWidget::Show(std::optional<ThrustSetup> current,
                              std::optional<ThrustSetup> reference, SpeedUnit unit,
                              ForceUnit metricForce) {
+    std::vector<ThrustSetup> others;
+    if (reference)
+        others.push_back(std::move(*reference));
+    Show(std::move(current), std::move(others), unit, metricForce);
+}
+
+void ThrustChartWidget::Show(std::optional<ThrustSetup> current, std::vector<ThrustSetup> others,
+                             SpeedUnit unit, ForceUnit metricForce) {
     m_current = std::move(current);
-    m_reference = std::move(reference);
+    m_others = std::move(others);
     m_unit = unit;
     m_force = ShownForceUnit(unit, metricForce);
     update();
@@ -24,8 +32,10 @@ void ThrustChartWidget::Show(std::optional<ThrustSetup> current,
 std::optional<ThrustChartPainter> ThrustChartWidget::PainterFor(QSize size) const {
     if (!m_current)
         return std::nullopt;
-    return ThrustChartPainter(*m_current, m_reference ? &*m_reference : nullptr, m_unit, m_force,
-                              size);
+    std::vector<const ThrustSetup*> others;
+    for (const ThrustSetup& other : m_others)
+        others.push_back(&other);
+    return ThrustChartPainter(*m_current, std::move(others), m_unit, m_force, size);
 }
 
 std::vector<QString> ThrustChartWidget::PointerTexts(double kmh) const {

@@ -23,6 +23,9 @@ public:
 
     void Show(std::optional<ThrustSetup> current, std::optional<ThrustSetup> reference,
               SpeedUnit unit, ForceUnit metricForce = ForceUnit::Newton);
+    // Every compared setup that has a result, in their order.
+    void Show(std::optional<ThrustSetup> current, std::vector<ThrustSetup> others, SpeedUnit unit,
+              ForceUnit metricForce = ForceUnit::Newton);
     // The unit thrust is shown in now.
     ForceUnit ThrustUnit() const { return m_force; }
     // The pointer's texts at road speed `kmh`: one line per gear of the current setup.
@@ -39,7 +42,7 @@ private:
     std::optional<ThrustChartPainter> PainterFor(QSize size) const;
 
     std::optional<ThrustSetup> m_current;
-    std::optional<ThrustSetup> m_reference;
+    std::vector<ThrustSetup> m_others;
     SpeedUnit m_unit = SpeedUnit::Kmh;
     ForceUnit m_force = ForceUnit::Newton;
     std::optional<double> m_pointerKmh;

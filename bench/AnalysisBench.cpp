@@ -1,6 +1,7 @@
 // One refresh of the gear-analysis window after a calculation — the table filled and an
 // 800 × 500 shift chart drawn — against one mouse move over the main window's chart, both
-// timed in the same run and printed as a ratio, with the refresh's share of a 60 Hz frame.
+// timed in the same run and printed as a ratio, with the refresh's share of a 60 Hz frame;
+// and the same refresh with six setups compared (the bike and five sprocket pairs).
 // Runs on the offscreen platform, so it needs no display.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@ const QSize kChartSize(800, 500);
 
 CVexmorView* g_view = nullptr;
 GearAnalysisWindow* g_window = nullptr;
+GearAnalysisWindow* g_sixWindow = nullptr;
 VehicleSpec g_record;
 
 // The six-gear example typed into the form and calculated, as a rider would.
@@ -52,6 +54,12 @@ void Refresh() {
     benchmark::DoNotOptimize(chart.constBits());
 }
 
+void RefreshSix() {
+    g_sixWindow->Follow(g_record, g_record);
+    const QImage chart = g_sixWindow->Chart()->Render(kChartSize);
+    benchmark::DoNotOptimize(chart.constBits());
+}
+
 void MouseMove(int i) {
     g_view->OnMouseMove({400 + i % 400, 200});
 }
@@ -61,6 +69,12 @@ void BM_AnalysisRefresh(benchmark::State& state) {
         Refresh();
 }
 BENCHMARK(BM_AnalysisRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_AnalysisRefreshSixSetups(benchmark::State& state) {
+    for (auto _ : state)
+        RefreshSix();
+}
+BENCHMARK(BM_AnalysisRefreshSixSetups)->Unit(benchmark::kMicrosecond);
 
 void BM_MainChartMouseMove(benchmark::State& state) {
     int i = 0;
@@ -75,6 +89,11 @@ void PrintRatio() {
     std::printf("analysis refresh (table + 800x500 shift chart): %.1f us, main chart mouse move: "
                 "%.1f us, ratio %.2f; the refresh is %.1f %% of a 60 Hz frame\n",
                 refresh, t.baseline / 1000, t.subject / t.baseline, 100 * refresh / kFrameMicros);
+    const TimesPerCall six = TimeByTurns([](int) { RefreshSix(); }, MouseMove, 50);
+    const double sixRefresh = six.subject / 1000;
+    std::printf("analysis refresh with six setups: %.1f us, ratio %.2f to the mouse move; "
+                "%.1f %% of a 60 Hz frame\n",
+                sixRefresh, six.subject / six.baseline, 100 * sixRefresh / kFrameMicros);
 }
 
 } // namespace
@@ -89,6 +108,12 @@ int main(int argc, char** argv) {
     GearAnalysisWindow window(ui, GearAnalysisSources(), GearAnalysisSettings());
     window.show();
     g_window = &window;
+    GearAnalysisWindow six(ui, GearAnalysisSources(), GearAnalysisSettings());
+    six.show();
+    six.Follow(g_record, g_record);
+    for (int rear : {40, 42, 44, 46, 48})
+        six.CompareWithPair({15, rear});
+    g_sixWindow = &six;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
