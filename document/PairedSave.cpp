@@ -101,14 +101,19 @@ std::optional<std::string> PairedSave::Write(const std::string& gearingPath,
 
 std::string PairedSave::FinishCutSave(const std::string& gearingPath) {
     const std::string sidecarPath = BikeSidecar::PathFor(gearingPath);
-    auto found = PreparedFile::TemporariesOf(sidecarPath, PreparedFile::Links::ownFile);
-    std::erase_if(found, [](const PreparedFile::Temporary& t) { return t.tag.empty(); });
-    if (found.empty())
+    const auto tagged = [&sidecarPath] {
+        auto found = PreparedFile::TemporariesOf(sidecarPath, PreparedFile::Links::ownFile);
+        std::erase_if(found, [](const PreparedFile::Temporary& t) { return t.tag.empty(); });
+        return found;
+    };
+    if (tagged().empty())
         return {};
     CDiskFile file; // its shared lock keeps every save of the pair out until we are done
     const auto bytes = ReadLocked(file, gearingPath);
     if (!bytes)
         return {};
+    // Listed again under the lock: a save that was under way a moment ago has finished.
+    auto found = tagged();
     const std::string tag = TagFor(*bytes);
     // The newest sidecar written with these very bytes is the one whose save was cut.
     std::sort(found.begin(), found.end(),

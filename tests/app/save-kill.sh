@@ -12,6 +12,9 @@ set -euo pipefail
 exe=${1:?usage: save-kill.sh path/to/vexmor path/to/vexmor_save_driver path/to/test/data}
 driver=${2:?usage: save-kill.sh path/to/vexmor path/to/vexmor_save_driver path/to/test/data}
 data=${3:?usage: save-kill.sh path/to/vexmor path/to/vexmor_save_driver path/to/test/data}
+exe=$(realpath "$exe")
+driver=$(realpath "$driver")
+data=$(realpath "$data")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -46,7 +49,7 @@ cp "$data/six-gears.vxm" self.vxm
 ln -s self.vxm self.vxm.json
 "$driver" self.vxm save || fail "saving extras beside a sidecar linked to its gearing file"
 expect_status 0 "$exe" --info self.vxm
-grep -q '"name":"gen1"' out.txt || fail "the gearing file after the save: $(cat out.txt)"
+grep -q '"name": "gen1"' out.txt || fail "the gearing file after the save: $(cat out.txt)"
 [[ -f self.vxm.json && ! -L self.vxm.json ]] || fail "the sidecar is still a link"
 [[ $("$driver" self.vxm show) == "gen1 1" ]] || fail "extras: $("$driver" self.vxm show)"
 
