@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "document/BikeSidecar.h"
 #include "framework/FileErrorMessages.h"
 #include "framework/FilePath.h"
 #include "framework/SafeFileWriter.h"
@@ -13,6 +14,8 @@ std::optional<std::string> WriteExportFile(const std::string& path, const QByteA
                                            const std::string& documentPath) {
     if (!documentPath.empty() && NamesTheSameFile(documentPath, path))
         return GearingFileItselfMessage(path);
+    if (!documentPath.empty() && BikeSidecar::IsSidecarOf(documentPath, path))
+        return SidecarItselfMessage(path);
     try {
         SafeFileWriter::Replace(path, BytesOf(bytes));
     } catch (const CFileException& e) {

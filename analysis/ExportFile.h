@@ -17,7 +17,8 @@ using SaveErrorText = std::function<std::string(CFileException::Cause, const std
 // Writes an export through the program's one safe writer: the target is replaced only once
 // the whole file is written. `documentPath` is the open document's file (empty when it has
 // none): an export that names it, under any name, is refused, as the command line refuses its
-// input, since the title would still promise an unchanged document. Nothing on success, else
+// input, since the title would still promise an unchanged document; so is one that names its
+// sidecar, which holds the bike's extras. Nothing on success, else
 // the message to show.
 std::optional<std::string> WriteExportFile(const std::string& path, const QByteArray& bytes,
                                            const SaveErrorText& errorText,

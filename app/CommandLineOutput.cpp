@@ -5,6 +5,7 @@
 
 #include "core/TextTranslation.h"
 #include "core/VisibleText.h"
+#include "document/BikeSidecar.h"
 #include "framework/CFileException.h"
 #include "framework/FileErrorMessages.h"
 #include "framework/FilePath.h"
@@ -34,8 +35,11 @@ std::string CommandLineOutputError(const std::string& path, CFileException::Caus
 }
 
 bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err) {
-    if (!NamesTheSameFile(in, out))
+    if (NamesTheSameFile(in, out))
+        err << "vexmor: " << VisibleText(GearingFileItselfMessage(out)) << '\n';
+    else if (BikeSidecar::IsSidecarOf(in, out))
+        err << "vexmor: " << VisibleText(SidecarItselfMessage(out)) << '\n';
+    else
         return false;
-    err << "vexmor: " << VisibleText(GearingFileItselfMessage(out)) << '\n';
     return true;
 }

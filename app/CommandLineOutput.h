@@ -20,5 +20,5 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
 std::string CommandLineOutputError(const std::string& path, CFileException::Cause cause);
 
 // True, with the reason on `err`, when the output `out` (a PNG or a PDF) would be written over
-// the gearing file `in` it is drawn from.
+// the gearing file `in` it is drawn from or over that file's sidecar.
 bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err);

@@ -176,8 +176,15 @@ std::optional<int> RunCommandLineTool(const std::vector<std::string>& args, std:
     if (args.empty() || !args.front().starts_with("-") || args.front() == "-")
         return std::nullopt; // the window, new or with the named file
     for (const CommandLineSwitch& s : g_switches) {
-        if (args.front() == s.name)
-            return s.run(Arguments(args).subspan(1), out, err);
+        if (args.front() != s.name)
+            continue;
+        // No window shows the message that a file's extras are older than it: a line says so.
+        CVexmorDoc::SetCutSaveReporter([&err](const std::string& message) {
+            err << "vexmor: " << VisibleText(message) << '\n';
+        });
+        const int status = s.run(Arguments(args).subspan(1), out, err);
+        CVexmorDoc::SetCutSaveReporter({});
+        return status;
     }
     err << "vexmor: unknown switch " << VisibleText(args.front()) << "; see vexmor --help\n";
     return kUsageError;

@@ -12,7 +12,8 @@
 #include "framework/CDiskFile.h"
 #include "framework/CFileException.h"
 #include "framework/FileErrorMessages.h"
-#include "framework/SafeFileWriter.h"
+#include "framework/FilePath.h"
+#include "framework/PreparedFile.h"
 
 using nlohmann::json;
 
@@ -109,6 +110,17 @@ std::string BikeSidecar::PathFor(const std::string& gearingPath) {
     return gearingPath + ".json";
 }
 
+bool BikeSidecar::IsSidecarOf(const std::string& gearingPath, const std::string& out) {
+    // The command line names the sidecar after the gearing file's name as typed, the window
+    // after its full path; either may be the one on disk.
+    const std::string working = WorkingFolder();
+    const std::string asTyped = PathFor(gearingPath);
+    const std::string full = PathFor(FullPath(gearingPath, working));
+    const std::string outFull = FullPath(out, working);
+    return outFull == FullPath(asTyped, working) || outFull == FullPath(full, working) ||
+           NamesTheSameFile(asTyped, out) || NamesTheSameFile(full, out);
+}
+
 std::variant<BikeSidecar, std::string> BikeSidecar::Parse(std::string_view text,
                                                           const std::string& path) {
     auto root = ParseRoot(text, path);
@@ -167,8 +179,10 @@ std::string BikeSidecar::Text() const {
 
 void BikeSidecar::Write(const std::string& path) const {
     const std::string text = Text();
-    SafeFileWriter::Replace(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    PreparedFile::Prepare(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+        PreparedFile::Links::ownFile)
+        .Commit();
 }
 
 void BikeSidecar::SetExtras(const BikeExtras& extras) {

@@ -22,6 +22,9 @@ public:
 
     // The sidecar's path for a gearing file's path.
     static std::string PathFor(const std::string& gearingPath);
+    // True when `out` names the sidecar of `gearingPath`: by its name (links resolved), or as
+    // the same file under another name. An output written there would destroy the extras.
+    static bool IsSidecarOf(const std::string& gearingPath, const std::string& out);
 
     // The sidecar that `text` holds, or the message that says why it holds none; `path`
     // names the file in the message.
@@ -34,7 +37,8 @@ public:
 
     // The file's text: the kept object with the extras merged in, ending in a line break.
     std::string Text() const;
-    // Replaces the file at `path` with Text() through the safe writer; throws CFileException.
+    // Replaces the file at `path` with Text() as a file of its own (a link there is replaced,
+    // never written through); throws CFileException.
     void Write(const std::string& path) const;
 
     const BikeExtras& Extras() const { return m_extras; }

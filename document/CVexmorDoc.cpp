@@ -1,13 +1,24 @@
 #include "document/CVexmorDoc.h"
 
-#include <cstdint>
-#include <span>
+#include <ctime>
 #include <utility>
 
 #include "document/GearingFile.h"
-#include "framework/CFileException.h"
-#include "framework/FileErrorMessages.h"
-#include "framework/SafeFileWriter.h"
+#include "document/PairedSave.h"
+#include "framework/DocumentFile.h"
+
+namespace {
+
+std::function<void(const std::string&)>& CutSaveReporter() {
+    static std::function<void(const std::string&)> reporter;
+    return reporter;
+}
+
+} // namespace
+
+void CVexmorDoc::SetCutSaveReporter(std::function<void(const std::string&)> reporter) {
+    CutSaveReporter() = std::move(reporter);
+}
 
 bool CVexmorDoc::OnNewDocument() {
     m_spec = VehicleSpec{};
@@ -24,9 +35,13 @@ std::optional<std::string> CVexmorDoc::OnOpenDocument(const std::string& path,
     if (auto message = CDocument::OnOpenDocument(path, failure))
         return message;
     ClearSidecar();
+    m_message = PairedSave::FinishCutSave(path);
+    if (!m_message.empty() && CutSaveReporter())
+        CutSaveReporter()(m_message);
     BikeSidecar::ReadResult read = BikeSidecar::Read(BikeSidecar::PathFor(path));
     m_state = read.state;
-    m_message = std::move(read.message);
+    if (!read.message.empty())
+        m_message += (m_message.empty() ? "" : "\n\n") + read.message;
     if (m_state == BikeSidecar::ReadState::loaded) {
         m_readText = read.sidecar.Text();
         m_sidecar = std::move(read.sidecar);
@@ -35,23 +50,21 @@ std::optional<std::string> CVexmorDoc::OnOpenDocument(const std::string& path,
 }
 
 std::optional<std::string> CVexmorDoc::OnSaveDocument(const std::string& path) {
-    const std::string oldPath = GetPathName();
-    if (auto message = CDocument::OnSaveDocument(path))
-        return message;
-    if (m_extrasEdited || (m_state == BikeSidecar::ReadState::loaded && path != oldPath))
-        return WriteSidecar(path);
-    return std::nullopt;
+    const bool withSidecar =
+        m_extrasEdited || (m_state == BikeSidecar::ReadState::loaded && path != GetPathName());
+    auto message = withSidecar ? SaveWithSidecar(path) : CDocument::OnSaveDocument(path);
+    if (!message)
+        PairedSave::RemoveStaleTemporaries(path, std::time(nullptr));
+    return message;
 }
 
-std::optional<std::string> CVexmorDoc::WriteSidecar(const std::string& gearingPath) {
-    const std::string target = BikeSidecar::PathFor(gearingPath);
+std::optional<std::string> CVexmorDoc::SaveWithSidecar(const std::string& gearingPath) {
+    auto bytes = DocumentBytes(*this);
+    if (auto* message = std::get_if<std::string>(&bytes))
+        return *message;
     const std::string text = m_extrasEdited ? m_sidecar.Text() : m_readText;
-    try {
-        SafeFileWriter::Replace(
-            target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    } catch (const CFileException& e) {
-        return FileErrorMessage(e.GetCause(), target);
-    }
+    if (auto message = PairedSave::Write(gearingPath, std::get<0>(bytes), text))
+        return message;
     m_state = BikeSidecar::ReadState::loaded;
     m_readText = text;
     m_extrasEdited = false;

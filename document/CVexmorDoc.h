@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,9 +15,10 @@
 //
 // Beside the record it holds the bike's extras from the sidecar file (BikeSidecar), loaded
 // with a successful open and cleared by New. The sidecar is written only once the extras were
-// edited, after the gearing file; an unedited one that was read is copied along when the
-// document is saved under another name. A sidecar that could not be read leaves the extras
-// empty and is never written unless extras are edited, which replaces it.
+// edited, together with the gearing file as one save (PairedSave); an unedited one that was
+// read is copied along when the document is saved under another name. A sidecar that could
+// not be read leaves the extras empty and is never written unless extras are edited, which
+// replaces it. Every open first finishes a save of the pair that was cut between its renames.
 class CVexmorDoc : public CDocument {
 public:
     // A new document is the default record: all numbers +0.0 and an empty name; no extras.
@@ -32,8 +34,13 @@ public:
     void SetExtras(const BikeExtras& extras);
     // Whether the sidecar beside the open file could not be read (and extras are not edited).
     bool SidecarRefused() const { return m_state == BikeSidecar::ReadState::refused; }
-    // Why the sidecar of the file just opened could not be read; empty otherwise. Given once.
+    // Why the sidecar of the file just opened could not be read, or is older than the gearing
+    // file; empty otherwise. Given once.
     std::string TakeSidecarMessage();
+    // Where the message goes that an open found the extras older than the gearing file (a
+    // save of the two was cut and could not be finished), besides TakeSidecarMessage: the
+    // command line, which shows no window, sets it for the time a switch runs.
+    static void SetCutSaveReporter(std::function<void(const std::string&)> reporter);
 
     // The saved copy of the record; the view hands its working copy over on a save.
     const VehicleSpec& Record() const { return m_spec; }
@@ -41,7 +48,7 @@ public:
 
 private:
     void ClearSidecar();
-    std::optional<std::string> WriteSidecar(const std::string& gearingPath);
+    std::optional<std::string> SaveWithSidecar(const std::string& gearingPath);
 
     VehicleSpec m_spec;
     BikeSidecar m_sidecar;

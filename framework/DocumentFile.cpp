@@ -48,13 +48,25 @@ std::optional<std::string> ReadDocumentFile(const std::string& path, CDocument& 
     }
 }
 
-std::optional<std::string> WriteDocumentFile(const std::string& path, CDocument& doc) {
+std::variant<std::vector<std::uint8_t>, std::string> DocumentBytes(CDocument& doc) {
     try {
-        // The whole file is built in memory first, so a failing Serialize touches no file.
         CMemFile contents;
         CArchive ar(contents, CArchive::store);
         doc.Serialize(ar);
-        SafeFileWriter::Replace(path, contents.Bytes());
+        const auto bytes = contents.Bytes();
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    } catch (...) {
+        return SaveFailedMessage();
+    }
+}
+
+std::optional<std::string> WriteDocumentFile(const std::string& path, CDocument& doc) {
+    // The whole file is built in memory first, so a failing Serialize touches no file.
+    auto bytes = DocumentBytes(doc);
+    if (auto* message = std::get_if<std::string>(&bytes))
+        return *message;
+    try {
+        SafeFileWriter::Replace(path, std::get<0>(bytes));
         return std::nullopt;
     } catch (const CFileException& e) {
         return FileErrorMessage(e.GetCause(), AbsolutePath(path));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 class CDocument;
 
@@ -17,3 +20,7 @@ enum class ReadFailure { CouldNotOpen, FailedWhileReading };
 std::optional<std::string> ReadDocumentFile(const std::string& path, CDocument& doc,
                                             ReadFailure* failure = nullptr);
 std::optional<std::string> WriteDocumentFile(const std::string& path, CDocument& doc);
+
+// The document's file as bytes, built in memory through Serialize, or the message to show
+// when Serialize fails.
+std::variant<std::vector<std::uint8_t>, std::string> DocumentBytes(CDocument& doc);

@@ -48,6 +48,12 @@ std::string GearingFileItselfMessage(const std::string& name) {
         name);
 }
 
+std::string SidecarItselfMessage(const std::string& name) {
+    return WithArgument(Translate("FileErrorMessages",
+                                  "%1 はｷﾞｱ比ﾌｧｲﾙの追加ﾃﾞｰﾀのﾌｧｲﾙです。別の名前を付けてください。"),
+                        name);
+}
+
 std::string FileErrorMessage(CFileException::Cause cause, const std::string& fullPath) {
     const auto index = static_cast<std::size_t>(cause);
     return WithArgument(

@@ -18,3 +18,6 @@ std::string FileErrorMessage(CFileException::Cause cause, const std::string& ful
 
 // An export or picture that would be written over the gearing file `name` it comes from.
 std::string GearingFileItselfMessage(const std::string& name);
+// An export or picture that would be written over the sidecar `name` of the gearing file it
+// comes from, which holds the bike's extras.
+std::string SidecarItselfMessage(const std::string& name);

@@ -17,6 +17,9 @@
 // A target that exists and is no regular file or folder (a FIFO, a device, a terminal, a
 // descriptor reached through /proc such as /dev/stdout) is written into as it is, never
 // replaced: whole-or-nothing means nothing there.
+//
+// Replace prepares and commits at once; a caller that replaces two files together prepares
+// both first through PreparedFile.
 class SafeFileWriter {
 public:
     static void Replace(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -432,6 +432,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>%1 はｷﾞｱ比ﾌｧｲﾙそのものです。別の名前を付けてください。</source>
         <translation>%1 is the gearing file itself; give it another name.</translation>
     </message>
+    <message>
+        <source>%1 はｷﾞｱ比ﾌｧｲﾙの追加ﾃﾞｰﾀのﾌｧｲﾙです。別の名前を付けてください。</source>
+        <translation>%1 is the gearing file&apos;s extras file; give it another name.</translation>
+    </message>
 </context>
 <context>
     <name>FrameworkStrings</name>
@@ -990,6 +994,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>ギア解析(&amp;G)...	Ctrl+G</source>
         <translation>&amp;Gear Analysis...	Ctrl+G</translation>
+    </message>
+</context>
+<context>
+    <name>PairedSave</name>
+    <message>
+        <source>追加データのファイル %1 はギア比ファイルより古いままです。前回の保存が途中で止まり、そのとき保存した追加データを置けませんでした。</source>
+        <translation>The extras file %1 is older than the gearing file: the last save stopped half-way, and the extras saved with it could not be put in place.</translation>
     </message>
 </context>
 <context>

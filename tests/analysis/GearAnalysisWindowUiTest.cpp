@@ -15,6 +15,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/GearingSheet.h"
@@ -163,6 +165,28 @@ TEST_F(GearAnalysisWindowTest, ExportsNeverWriteOverTheOpenGearingFile) {
     CVexmorDoc doc;
     EXPECT_FALSE(doc.OnOpenDocument(m_savedPath).has_value());
     EXPECT_EQ(std::filesystem::file_size(m_savedPath), before);
+}
+
+// The open file's sidecar holds its extras; an export there would lose them, so every export
+// refuses it under any of its names, as it refuses the gearing file.
+TEST_F(GearAnalysisWindowTest, ExportsNeverWriteOverTheOpenFilesSidecar) {
+    m_window.Follow(SixGearBike(), SixGearBike());
+    m_savedPath = Save(SixGearBike(), QStringLiteral("open.vxm"));
+    const std::string sidecar = m_savedPath + ".json";
+    const std::string extras = R"({"chain": {"links": 112}})";
+    std::ofstream(sidecar) << extras;
+    const std::string symLink = Path(QStringLiteral("sym.png")).toStdString();
+    std::filesystem::create_symlink(sidecar, symLink);
+    for (const std::string& target : {sidecar, symLink}) {
+        for (auto save : {&GearAnalysisWindow::SavePngTo, &GearAnalysisWindow::SaveCsvTo,
+                          &GearAnalysisWindow::SavePdfTo}) {
+            m_ui.messages.clear();
+            EXPECT_FALSE((m_window.*save)(target)) << target;
+            EXPECT_EQ(m_ui.messages, std::vector<std::string>{SidecarItselfMessage(target)});
+        }
+    }
+    std::ifstream in(sidecar);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), extras);
 }
 
 TEST_F(GearAnalysisWindowTest, PointerOverTheChartShowsTheSpeedAndEveryGearsRpm) {

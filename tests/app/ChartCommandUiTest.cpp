@@ -2,12 +2,16 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "app/ChartCommand.h"
+#include "app/ReportCommand.h"
+#include "app/ShiftChartCommand.h"
 #include "chart/ChartPainter.h"
 #include "core/TopSpeedCalculator.h"
 #include "document/CVexmorDoc.h"
@@ -112,6 +116,72 @@ INSTANTIATE_TEST_SUITE_P(ChartCommand, ChartOverItsInput,
                                                       std::filesystem::create_hard_link(f, o);
                                                   }}),
                          [](const auto& info) { return CaseName(info.param.what); });
+
+// The sidecar beside the gearing file holds the bike's extras: a picture or a sheet written
+// there would lose them. Every output switch refuses it as it refuses the gearing file, under
+// any of its names and also before it exists (the picture would then pass for the extras).
+struct SidecarOutputCase {
+    const char* what;
+    int (*write)(const std::string& file, const std::string& out, std::ostream& err);
+};
+
+struct SidecarName {
+    const char* what;
+    bool exists;
+    bool throughLink;
+};
+
+class OutputOverTheSidecar
+    : public ChartCommand,
+      public testing::WithParamInterface<std::tuple<SidecarOutputCase, SidecarName>> {};
+
+TEST_P(OutputOverTheSidecar, IsRefusedWithStatusOneAndTheExtrasKept) {
+    const auto& [output, name] = GetParam();
+    const std::string file = SaveSixGearFile();
+    const std::string sidecar = file + ".json";
+    const std::string extras = R"({"chain": {"links": 112}})";
+    if (name.exists)
+        std::ofstream(sidecar) << extras;
+    std::string out = sidecar;
+    if (name.throughLink) {
+        out = FilePath("other.png");
+        std::filesystem::create_symlink(sidecar, out);
+    }
+    std::ostringstream err;
+    EXPECT_EQ(output.write(file, out, err), 1);
+    EXPECT_EQ(err.str(), "vexmor: " + SidecarItselfMessage(out) + "\n");
+    if (name.exists) {
+        const auto bytes = ReadBytes(sidecar);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), extras);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(sidecar));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChartCommand, OutputOverTheSidecar,
+    testing::Combine(
+        testing::Values(
+            SidecarOutputCase{"chart", [](const std::string& f, const std::string& o,
+                                          std::ostream& e) { return WriteChartPng(f, o, {}, e); }},
+            SidecarOutputCase{"shift chart",
+                              [](const std::string& f, const std::string& o, std::ostream& e) {
+                                  return WriteShiftChartPng(f, o, SpeedUnit::Kmh, 800, 500, e);
+                              }},
+            SidecarOutputCase{"report",
+                              [](const std::string& f, const std::string& o, std::ostream& e) {
+                                  ReportRequest request;
+                                  request.gearingFile = f;
+                                  request.pdfFile = o;
+                                  return WriteReportPdf(request, e);
+                              }}),
+        testing::Values(SidecarName{"its name", true, false},
+                        SidecarName{"a link to it", true, true},
+                        SidecarName{"its name before it exists", false, false})),
+    [](const auto& info) {
+        return CaseName(std::string(std::get<0>(info.param).what) + " over " +
+                        std::get<1>(info.param).what);
+    });
 
 TEST_F(ChartCommand, FifoIsWrittenIntoAndStaysAFifo) {
     const std::string file = SaveSixGearFile();

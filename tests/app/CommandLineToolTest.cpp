@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "app/CommandLineTool.h"
 #include "document/GearingFile.h"
+#include "document/PairedSave.h"
 #include "support/CommandLineRun.h"
 #include "support/ExampleVehicles.h"
 #include "support/TempFolder.h"
@@ -97,6 +100,24 @@ TEST_F(CommandLineInfoFiles, ReportsEachFileInOrderAndFailsWhenAnyFailed) {
 
 // A few kilobytes on disk can claim a name of megabytes; such a file is of another format,
 // decided before anything is allocated, and the next file still prints.
+// A save of the bike and its extras that was cut between its two renames and cannot be
+// finished (its temporary sidecar is no longer whole): no window shows it, so a line on
+// standard error says that the extras are older, and the file still reads.
+TEST_F(CommandLineInfoFiles, ExtrasOlderThanTheGearingFileAreToldOnStandardError) {
+    const std::string file = Write("bike.vxm", ExampleBike());
+    std::ofstream(file + ".json") << R"({"chain": {"links": 112}})";
+    const std::string temporary =
+        m_dir / (".bike.vxm.json.0123456789ab." + PairedSave::TagFor(ReadBytes(file)) + ".tmp");
+    std::ofstream(temporary) << R"({"chain": {"links": 1)";
+    const ToolRun run = RunTool({"--info", file});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(
+        run.err.rfind("vexmor: 追加データのファイル " + file + ".json はギア比ファイルより古い", 0),
+        0u)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
 TEST_F(CommandLineInfoFiles, FileClaimingAHugeNameIsAnUnexpectedFormat) {
     const std::string sparse = m_dir / "sparse.vxm";
     constexpr std::uint32_t kNameBytes = 16 * 1024 * 1024;
