@@ -33,9 +33,13 @@ std::string CommandLineOutputError(const std::string& path, CFileException::Caus
     return FileErrorMessage(cause, error ? path : absolute.lexically_normal().string());
 }
 
+void PrintErrorLine(std::ostream& err, const std::string& text) {
+    err << "vexmor: " << VisibleText(text) << '\n';
+}
+
 bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err) {
     if (!NamesTheSameFile(in, out))
         return false;
-    err << "vexmor: " << VisibleText(GearingFileItselfMessage(out)) << '\n';
+    PrintErrorLine(err, GearingFileItselfMessage(out));
     return true;
 }

@@ -111,6 +111,20 @@ TEST_F(SprocketsTabTest, WithoutTheFormsTeethThePageSaysItNeedsThem) {
     EXPECT_TRUE(Grid()->isHidden() || !Grid()->isVisibleTo(Tab()));
 }
 
+TEST_F(SprocketsTabTest, ChainNoBikeHasIsNamedAndLeftOutOfTheGrid) {
+    BikeExtras extras = Extras();
+    extras.chain = ChainExtras{std::nullopt, 1.0, 112, 5.0, 5.0}; // a 1 mm pitch
+    m_window.SetExtras(extras);
+    EXPECT_TRUE(Tab()->StatusText().contains(QStringLiteral("5〜40 mm")))
+        << Tab()->StatusText().toStdString();
+    ASSERT_FALSE(Tab()->Pairs().empty());
+    for (const PairFigures& f : Tab()->Pairs())
+        EXPECT_FALSE(f.chain.has_value());
+    m_window.SetExtras(Extras());
+    EXPECT_TRUE(Tab()->Pairs().front().chain.has_value());
+    EXPECT_FALSE(Tab()->StatusText().contains(QStringLiteral("5〜40 mm")));
+}
+
 TEST_F(SprocketsTabTest, SearchListsTheFittingPairsFirstThenTheClosest) {
     Tab()->Search()->SetTarget(SprocketTarget::Kind::RatioChangePercent, 7, 1);
     std::vector<SprocketPair> found;
