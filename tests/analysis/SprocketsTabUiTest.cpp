@@ -185,4 +185,20 @@ TEST_F(SprocketsTabTest, MeasuredRolloutIsUsedOnlyWhenTheRiderSwitchesItOn) {
     EXPECT_DOUBLE_EQ(m_window.Current().circumferenceKm, mainWindow);
 }
 
+// A calibration reading or a roll-out no speedometer or tyre has would give an error and a
+// circumference that mean nothing: the page names the figure, and the Gears page keeps the
+// main window's circumference even with the roll-out switched on.
+TEST_F(SprocketsTabTest, CalibrationAndRolloutNoBikeHasAreNamedAndNotUsed) {
+    BikeExtras extras = Extras();
+    extras.speedometer->calibration = {{100, 95}, {1e-300, 1e-300}};
+    extras.tyreRolloutMm = 20; // the roll-out typed in cm
+    m_window.SetExtras(extras);
+    m_window.SetUseRollout(true);
+    const QString text = m_window.Speedometer()->CalibrationText();
+    EXPECT_TRUE(text.contains(QStringLiteral("1〜1000"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("+5.3 %"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("20 mm は 500〜4000 mm"))) << text.toStdString();
+    EXPECT_DOUBLE_EQ(m_window.Current().circumferenceKm, AnalyseGearing(Bike()).circumferenceKm);
+}
+
 } // namespace
