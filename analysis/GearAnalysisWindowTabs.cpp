@@ -16,6 +16,7 @@
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
 #include "analysis/ThrustChartWidget.h"
+#include "core/InputRanges.h"
 #include "core/TopSpeedCalculator.h"
 #include "framework/UserInterface.h"
 
@@ -288,5 +289,7 @@ void GearAnalysisWindow::SetUseRollout(bool use) {
 }
 
 bool GearAnalysisWindow::UsesRollout() const {
-    return m_useRollout->isChecked() && m_extras.tyreRolloutMm.has_value();
+    // A roll-out no tyre has would give speeds that mean nothing; the Speedometer tab says so.
+    return m_useRollout->isChecked() && m_extras.tyreRolloutMm.has_value() &&
+           InputRanges::kRolloutMm.Holds(*m_extras.tyreRolloutMm);
 }

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "analysis/SpeedometerInputs.h"
+#include "core/InputRanges.h"
 #include "core/SpeedoCalibration.h"
 #include "core/SprocketGrid.h"
 #include "core/TyreSize.h"
@@ -151,7 +152,9 @@ QString SpeedometerTab::CalibrationText() const {
         for (const CalibrationPoint& p : extras.speedometer->calibration)
             points.push_back({p.dash, p.gps});
     }
-    if (const auto fit = SpeedoCalibration::Fit(points)) {
+    if (const auto problem = SpeedoCalibration::Check(points)) {
+        lines << QString::fromStdString(*problem);
+    } else if (const auto fit = SpeedoCalibration::Fit(points)) {
         lines << tr("メーターの実際の誤差: %1 %").arg(Signed(fit->ErrorPercent(), 1));
         if (const auto circumference = RecordCircumferenceMm())
             lines << tr("校正から分かる外周: %1 mm (計算上 %2 mm)")
@@ -160,9 +163,15 @@ QString SpeedometerTab::CalibrationText() const {
     } else {
         lines << tr("メーター表示と GPS 速度の組を入れると、メーターの実際の誤差を出します。");
     }
-    lines << (extras.tyreRolloutMm
-                  ? tr("実測のロールアウト: %1 mm").arg(Number(*extras.tyreRolloutMm, 0))
-                  : tr("実測のロールアウトはまだありません。"));
+    if (extras.tyreRolloutMm && !InputRanges::kRolloutMm.Holds(*extras.tyreRolloutMm))
+        // The Gears tab does not roll on it either (GearAnalysisWindow::UsesRollout).
+        lines << QString::fromStdString(OutOfRangeText(tr("実測のロールアウト").toStdString(),
+                                                       *extras.tyreRolloutMm,
+                                                       InputRanges::kRolloutMm, "mm"));
+    else
+        lines << (extras.tyreRolloutMm
+                      ? tr("実測のロールアウト: %1 mm").arg(Number(*extras.tyreRolloutMm, 0))
+                      : tr("実測のロールアウトはまだありません。"));
     return lines.join(u'\n');
 }
 

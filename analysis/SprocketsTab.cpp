@@ -205,9 +205,16 @@ void SprocketsTab::Rebuild() {
     inputs.rears = {std::min(m_rearFrom->value(), m_rearTo->value()),
                     std::max(m_rearFrom->value(), m_rearTo->value())};
     inputs.chain = ChainSetupOf();
+    // A chain no bike has (a pitch of 0.001 mm, say) would colour the grid by fits that mean
+    // nothing: the grid goes without it and the page says which figure is wrong.
+    const auto chainProblem = inputs.chain ? CheckChainSetup(*inputs.chain) : std::nullopt;
+    if (chainProblem)
+        inputs.chain.reset();
     const SprocketGrid grid(inputs);
     m_pairs = grid.Pairs();
-    if (!inputs.chain)
+    if (chainProblem)
+        m_status->setText(QString::fromStdString(*chainProblem));
+    else if (!inputs.chain)
         m_status->setText(tr("チェーンのピッチ (またはサイズ) とリンク数を入れると、チェーンが"
                              "収まるかどうかで色分けします。"));
     else if (!grid.ChainWrapsCurrentPair())

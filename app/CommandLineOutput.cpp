@@ -34,11 +34,15 @@ std::string CommandLineOutputError(const std::string& path, CFileException::Caus
     return FileErrorMessage(cause, error ? path : absolute.lexically_normal().string());
 }
 
+void PrintErrorLine(std::ostream& err, const std::string& text) {
+    err << "vexmor: " << VisibleText(text) << '\n';
+}
+
 bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err) {
     if (NamesTheSameFile(in, out))
-        err << "vexmor: " << VisibleText(GearingFileItselfMessage(out)) << '\n';
+        PrintErrorLine(err, GearingFileItselfMessage(out));
     else if (BikeSidecar::IsSidecarOf(in, out))
-        err << "vexmor: " << VisibleText(SidecarItselfMessage(out)) << '\n';
+        PrintErrorLine(err, SidecarItselfMessage(out));
     else
         return false;
     return true;

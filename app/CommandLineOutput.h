@@ -19,6 +19,11 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
 // an empty name says that no output file was named, any other as its full path.
 std::string CommandLineOutputError(const std::string& path, CFileException::Cause cause);
 
+// Writes "vexmor: " and `text` as one line on `err`. The text may quote a file name, a bike's
+// name or an argument, so every control character in it is shown as an escape, as --table
+// shows names: nothing typed into a file can drive the terminal or forge a line.
+void PrintErrorLine(std::ostream& err, const std::string& text);
+
 // True, with the reason on `err`, when the output `out` (a PNG or a PDF) would be written over
 // the gearing file `in` it is drawn from or over that file's sidecar.
 bool RefuseToWriteOverInput(const std::string& in, const std::string& out, std::ostream& err);

@@ -15,31 +15,34 @@ void JsonLine::AddKey(std::string_view key) {
 void JsonLine::AddString(std::string_view text) {
     const std::string valid = Utf16ToUtf8(Utf8ToUtf16(text));
     m_text += '"';
-    for (const char c : valid) {
-        switch (c) {
-        case '"':
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        const char c = valid[i];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"') {
             m_text += "\\\"";
-            break;
-        case '\\':
+        } else if (c == '\\') {
             m_text += "\\\\";
-            break;
-        case '\n':
+        } else if (c == '\n') {
             m_text += "\\n";
-            break;
-        case '\t':
+        } else if (c == '\t') {
             m_text += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                m_text += escaped;
-            } else {
-                m_text += c;
-            }
+        } else if (u < 0x20 || u == 0x7F) {
+            AddEscape(u);
+        } else if (u == 0xC2 && i + 1 < valid.size() &&
+                   static_cast<unsigned char>(valid[i + 1]) <= 0x9F) {
+            // A C1 control (U+0080 to U+009F), which some terminals obey as ESC sequences.
+            AddEscape(static_cast<unsigned char>(valid[++i]));
+        } else {
+            m_text += c;
         }
     }
     m_text += '"';
+}
+
+void JsonLine::AddEscape(unsigned codePoint) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", codePoint);
+    m_text += escaped;
 }
 
 JsonLine& JsonLine::Add(std::string_view key, std::string_view text) {

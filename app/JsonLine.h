@@ -5,8 +5,9 @@
 #include <vector>
 
 // One JSON object on one line, built member by member in the order they are added. Text is
-// escaped and made valid UTF-8 (bytes that are not UTF-8 become U+FFFD, so a file name in any
-// encoding still gives a line that parsers accept). Numbers carry 17 significant digits so
+// escaped (every control character, C1 and DEL included, as \uXXXX or its short form, so none
+// reaches a terminal) and made valid UTF-8 (bytes that are not UTF-8 become U+FFFD, so a file name
+// in any encoding still gives a line that parsers accept). Numbers carry 17 significant digits so
 // they read back to the same double; infinities and NaNs, which JSON cannot hold as numbers,
 // become the strings "inf", "-inf" and "nan".
 class JsonLine {
@@ -26,6 +27,7 @@ public:
 private:
     void AddKey(std::string_view key);
     void AddString(std::string_view text);
+    void AddEscape(unsigned codePoint);
 
     std::string m_text = "{";
 };

@@ -8,8 +8,11 @@
 #include <variant>
 #include <vector>
 
+#include "app/CommandLineOutput.h"
 #include "app/JsonLine.h"
 #include "app/PerformanceReport.h"
+#include "core/InputRanges.h"
+#include "core/NumberFormat.h"
 #include "core/PerformanceModel.h"
 #include "core/TextTranslation.h"
 #include "core/TorqueFileReader.h"
@@ -55,16 +58,23 @@ struct NumberOption {
     const char* name;
     std::optional<double> Options::*member;
     const char* example;
+    InputRange range; // what a real bike and rider can have
+    const char* unit;
 };
 
 constexpr NumberOption kNumberOptions[] = {
-    {"--mass", &Options::mass, "a mass in kg such as 260"},
-    {"--cda", &Options::cda, "a drag area in m2 such as 0.4"},
-    {"--crr", &Options::crr, "a rolling-resistance coefficient such as 0.015"},
-    {"--efficiency", &Options::efficiency, "an efficiency such as 0.9"},
-    {"--air-density", &Options::airDensity, "an air density in kg/m3 such as 1.204"},
-    {"--launch-limit", &Options::launchLimit, "an acceleration in g such as 1.0"},
-    {"--shift-time", &Options::shiftTime, "a time in seconds such as 0.2"},
+    {"--mass", &Options::mass, "a mass in kg such as 260", InputRanges::kMassKg, " kg"},
+    {"--cda", &Options::cda, "a drag area in m2 such as 0.4", InputRanges::kCdaM2, " m2"},
+    {"--crr", &Options::crr, "a rolling-resistance coefficient such as 0.015",
+     InputRanges::kRollingResistance, ""},
+    {"--efficiency", &Options::efficiency, "an efficiency such as 0.9", InputRanges::kEfficiency,
+     ""},
+    {"--air-density", &Options::airDensity, "an air density in kg/m3 such as 1.204",
+     InputRanges::kAirDensityKgM3, " kg/m3"},
+    {"--launch-limit", &Options::launchLimit, "an acceleration in g such as 1.0",
+     InputRanges::kLaunchLimitG, " g"},
+    {"--shift-time", &Options::shiftTime, "a time in seconds such as 0.2", InputRanges::kShiftTimeS,
+     " s"},
 };
 
 bool ParseNumber(const std::string& text, double& value) {
@@ -82,8 +92,8 @@ bool ParseOne(std::span<const std::string> args, std::size_t& i, Options& option
             continue;
         double value = 0;
         if (!hasValue || !ParseNumber(args[++i], value)) {
-            err << "vexmor: " << option.name << " needs " << option.example
-                << "; see vexmor --help\n";
+            PrintErrorLine(err, std::string(option.name) + " needs " + option.example +
+                                    "; see vexmor --help");
             return false;
         }
         options.*option.member = value;
@@ -94,8 +104,9 @@ bool ParseOne(std::span<const std::string> args, std::size_t& i, Options& option
     } else if (arg == "--mph" || arg == "--json") {
         (arg == "--mph" ? options.mph : options.json) = true;
     } else if (arg.starts_with("-") && arg != "-") {
-        err << "vexmor: " << (arg == "--torque" ? "--torque needs a file" : "unknown option " + arg)
-            << "; see vexmor --help\n";
+        PrintErrorLine(err,
+                       (arg == "--torque" ? "--torque needs a file" : "unknown option " + arg) +
+                           "; see vexmor --help");
         return false;
     } else {
         files.push_back(arg);
@@ -103,27 +114,21 @@ bool ParseOne(std::span<const std::string> args, std::size_t& i, Options& option
     return true;
 }
 
-// The options' figures as the model would take them, so that one out of range is a command
-// line the program does not understand, named in English like every other such complaint.
+// The options' figures against the ranges the model takes, so that one out of range is a
+// command line the program does not understand, named in English like every other such
+// complaint.
 bool CheckOverrides(const Options& o, std::ostream& err) {
-    const char* problem = nullptr;
-    if (o.mass && *o.mass <= 0)
-        problem = "--mass must be above 0";
-    else if (o.efficiency && !(*o.efficiency > 0 && *o.efficiency <= 1))
-        problem = "--efficiency must be above 0 and at most 1";
-    else if (o.cda && *o.cda < 0)
-        problem = "--cda must not be negative";
-    else if (o.crr && *o.crr < 0)
-        problem = "--crr must not be negative";
-    else if (o.airDensity && *o.airDensity < 0)
-        problem = "--air-density must not be negative";
-    else if (o.launchLimit && *o.launchLimit <= 0)
-        problem = "--launch-limit must be above 0";
-    else if (o.shiftTime && *o.shiftTime < 0)
-        problem = "--shift-time must not be negative";
-    if (problem != nullptr)
-        err << "vexmor: " << problem << "; see vexmor --help\n";
-    return problem == nullptr;
+    for (const NumberOption& option : kNumberOptions) {
+        const std::optional<double>& value = o.*option.member;
+        if (value && !option.range.Holds(*value)) {
+            PrintErrorLine(err, std::string(option.name) + " must be from " +
+                                    FormatGeneral(option.range.lowest, 6) + " to " +
+                                    FormatGeneral(option.range.highest, 6) + option.unit +
+                                    "; see vexmor --help");
+            return false;
+        }
+    }
+    return true;
 }
 
 std::variant<TorqueCurve, std::string> ReadTorque(const std::string& path) {
@@ -222,7 +227,7 @@ int RunPerformance(std::span<const std::string> args, std::ostream& out, std::os
     if (!options.torqueFile.empty()) {
         auto read = ReadTorque(options.torqueFile);
         if (auto* error = std::get_if<std::string>(&read)) {
-            err << "vexmor: " << options.torqueFile << ": " << *error << '\n';
+            PrintErrorLine(err, options.torqueFile + ": " + *error);
             return 1;
         }
         torque = std::get<TorqueCurve>(read);
@@ -231,13 +236,13 @@ int RunPerformance(std::span<const std::string> args, std::ostream& out, std::os
     for (const std::string& file : files) {
         const FileOutcome outcome = GuardedEvaluate(file, options, torque);
         if (outcome.usage) {
-            err << "vexmor: " << file << ": " << outcome.error << "; see vexmor --help\n";
+            PrintErrorLine(err, file + ": " + outcome.error + "; see vexmor --help");
             status = kUsageError;
         } else if (!outcome.report) {
             if (options.json)
                 out << JsonLine().Add("file", file).Add("error", outcome.error).Text() << '\n';
             else
-                err << "vexmor: " << file << ": " << outcome.error << '\n';
+                PrintErrorLine(err, file + ": " + outcome.error);
             status = std::max(status, 1);
         } else {
             out << (options.json ? PerformanceJsonLine(file, *outcome.report)

@@ -1,5 +1,6 @@
 #include "app/PerformanceReport.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -7,23 +8,39 @@
 #include "core/NumberFormat.h"
 #include "core/SpeedUnit.h"
 #include "core/TextTranslation.h"
+#include "core/TopSpeedCalculator.h"
+#include "core/VisibleText.h"
 
 namespace {
 
+// The model's inputs are held to real bikes, so every figure should be finite; one that is not
+// still never prints as a number, but reads "---" as the main window's speed does.
+std::string Figure(double value, int decimals) {
+    return std::isfinite(value) ? FormatFixed(value, decimals) : kUnknownSpeedText;
+}
+
 std::string Speed(double kmh, SpeedUnit unit) {
-    return FormatFixed(KmhToUnit(kmh, unit), 1) + " " + SpeedUnitText(unit);
+    return Figure(KmhToUnit(kmh, unit), 1) + " " + SpeedUnitText(unit);
 }
 
 std::string Seconds(const std::optional<double>& s) {
-    return s ? FormatFixed(*s, 2) + " s" : Translate("PerformanceReport", "到達せず");
+    return s ? Figure(*s, 2) + " s" : Translate("PerformanceReport", "到達せず");
 }
 
 std::string ShiftLine(const GearShiftPoint& shift, SpeedUnit unit) {
     return FillArguments(
         Translate("PerformanceReport", "  %1 → %2: %3, %4 rpm → %5 rpm%6\n"),
         {GearName(shift.gear), GearName(shift.gear + 1), Speed(shift.speedKmh, unit),
-         FormatFixed(shift.rpm, 0), FormatFixed(shift.rpmAfter, 0),
+         Figure(shift.rpm, 0), Figure(shift.rpmAfter, 0),
          shift.atRevLimit ? Translate("PerformanceReport", " (レブリミット)") : ""});
+}
+
+// A figure the run never reached, or one that is not finite, is null: never a number.
+void AddFigure(JsonLine& line, const char* key, const std::optional<double>& value, int decimals) {
+    if (value && std::isfinite(*value))
+        line.AddFixed(key, *value, decimals);
+    else
+        line.AddNull(key);
 }
 
 std::string TopSpeedLine(const RealTopSpeed& top, SpeedUnit unit) {
@@ -41,7 +58,7 @@ std::string TopSpeedLine(const RealTopSpeed& top, SpeedUnit unit) {
 std::string PerformanceText(const std::string& file, const PerformanceReport& report, bool mph) {
     const SpeedUnit unit = mph ? SpeedUnit::Mph : SpeedUnit::Kmh;
     const PerformanceResult& r = report.result;
-    std::string text = (report.name.empty() ? file : report.name) + "\n";
+    std::string text = VisibleText(report.name.empty() ? file : report.name) + "\n";
     for (const GearShiftPoint& shift : r.shifts)
         text += ShiftLine(shift, unit);
     text += TopSpeedLine(r.topSpeed, unit);
@@ -59,24 +76,22 @@ std::string PerformanceJsonLine(const std::string& file, const PerformanceReport
     const PerformanceResult& r = report.result;
     std::vector<JsonLine> shifts;
     for (const GearShiftPoint& shift : r.shifts) {
-        shifts.push_back(JsonLine()
-                             .AddFixed("gear", shift.gear, 0)
-                             .AddFixed("speed_kmh", shift.speedKmh, 1)
-                             .AddFixed("rpm", shift.rpm, 0));
+        JsonLine item;
+        item.AddFixed("gear", shift.gear, 0);
+        AddFigure(item, "speed_kmh", shift.speedKmh, 1);
+        AddFigure(item, "rpm", shift.rpm, 0);
+        shifts.push_back(item);
     }
     JsonLine line;
     line.Add("file", file).AddArray("shifts", shifts);
-    line.AddFixed("top_speed_kmh", r.topSpeed.kmh, 1)
-        .AddFixed("top_speed_gear", r.topSpeed.gear, 0);
+    AddFigure(line, "top_speed_kmh", r.topSpeed.kmh, 1);
+    line.AddFixed("top_speed_gear", r.topSpeed.gear, 0);
     line.Add("top_speed_limited_by",
              r.topSpeed.limitedBy == TopSpeedLimit::RevLimit ? "rev_limit" : "drag");
-    auto seconds = [&line](const char* key, const std::optional<double>& s) {
-        s ? line.AddFixed(key, *s, 2) : line.AddNull(key);
-    };
-    seconds("t_0_60mph_s", r.run.t60mphS);
-    seconds("t_0_100_s", r.run.t100S);
-    seconds("t_0_200_s", r.run.t200S);
-    seconds("t_400m_s", r.run.t400mS);
-    r.run.v400mKmh ? line.AddFixed("v_400m_kmh", *r.run.v400mKmh, 1) : line.AddNull("v_400m_kmh");
+    AddFigure(line, "t_0_60mph_s", r.run.t60mphS, 2);
+    AddFigure(line, "t_0_100_s", r.run.t100S, 2);
+    AddFigure(line, "t_0_200_s", r.run.t200S, 2);
+    AddFigure(line, "t_400m_s", r.run.t400mS, 2);
+    AddFigure(line, "v_400m_kmh", r.run.v400mKmh, 1);
     return line.Text() + "\n";
 }

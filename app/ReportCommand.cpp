@@ -11,10 +11,10 @@
 #include "app/CommandLineOutput.h"
 #include "app/HeadlessGuiApplication.h"
 #include "app/TableCommand.h"
+#include "core/GearingCheck.h"
 #include "core/PlausibilityNotes.h"
 #include "core/SetupLabels.h"
 #include "core/TextTranslation.h"
-#include "core/VisibleText.h"
 #include "document/BikeSidecar.h"
 #include "document/CVexmorDoc.h"
 #include "document/PerformanceSection.h"
@@ -65,11 +65,16 @@ int RunReport(std::span<const std::string> args, std::ostream&, std::ostream& er
     return WriteReportPdf(request, err);
 }
 
-// The gearing file's record, or nothing with its message on `err`.
+// The gearing file's record, or nothing with its message on `err`. Gearing no bike can have
+// would fill the sheet with infinite, negative or 300-digit figures: it is refused too.
 std::optional<VehicleSpec> ReadRecord(const std::string& file, std::ostream& err) {
     CVexmorDoc doc;
     if (const auto error = doc.OnOpenDocument(file)) {
-        err << "vexmor: " << file << ": " << *error << '\n';
+        PrintErrorLine(err, file + ": " + *error);
+        return std::nullopt;
+    }
+    if (const auto problem = CheckGearing(AnalyseGearing(doc.Record()))) {
+        PrintErrorLine(err, file + ": " + *problem);
         return std::nullopt;
     }
     return doc.Record();
@@ -98,10 +103,8 @@ std::optional<PerformanceInputs> SidecarPerformance(const std::string& file, std
             return std::move(*held);
         problem = path + ": " + std::get<std::string>(inputs);
     }
-    err << "vexmor: "
-        << VisibleText(FillArguments(Translate("ReportCommand", "%1 (加速のページは付きません)"),
-                                     {problem}))
-        << '\n';
+    PrintErrorLine(
+        err, FillArguments(Translate("ReportCommand", "%1 (加速のページは付きません)"), {problem}));
     return std::nullopt;
 }
 
@@ -173,12 +176,12 @@ int WriteReportPdf(const ReportRequest& request, std::ostream& err) {
             return 1;
         const QByteArray pdf = GearingSheet(*content).Pdf(GearingSheet::DefaultPage());
         if (const auto error = WriteCommandLineOutput(request.pdfFile, BytesOf(pdf))) {
-            err << "vexmor: cannot write " << request.pdfFile << ": " << *error << '\n';
+            PrintErrorLine(err, "cannot write " + request.pdfFile + ": " + *error);
             return 1;
         }
         return 0;
     } catch (const std::bad_alloc&) {
-        err << "vexmor: " << request.gearingFile << ": " << OpenFailedMessage() << '\n';
+        PrintErrorLine(err, request.gearingFile + ": " + OpenFailedMessage());
         return 1;
     }
 }

@@ -9,6 +9,7 @@
 #include "app/CommandLineOutput.h"
 #include "app/HeadlessGuiApplication.h"
 #include "app/TableCommand.h"
+#include "core/GearingCheck.h"
 #include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
@@ -54,6 +55,11 @@ int WriteShiftChartPng(const std::string& gearingFile, const std::string& pngFil
             return 1;
         }
         const GearAnalysis analysis = AnalyseGearing(doc.Record());
+        // Its scale and labels would be worked from infinite or 300-digit speeds.
+        if (const auto problem = CheckGearing(analysis)) {
+            PrintErrorLine(err, gearingFile + ": " + *problem);
+            return 1;
+        }
         const ShiftChartPainter painter(analysis, nullptr, unit, QSize(width, height),
                                         DialogFont());
         if (const auto error = WriteCommandLinePng(pngFile, painter.Render())) {

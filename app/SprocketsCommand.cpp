@@ -2,14 +2,15 @@
 
 #include <new>
 
+#include "app/CommandLineOutput.h"
 #include "app/SprocketsOptions.h"
 #include "app/SprocketsReport.h"
 #include "core/ChainFitter.h"
+#include "core/GearingCheck.h"
 #include "core/NumberFormat.h"
 #include "core/SpeedUnit.h"
 #include "core/SprocketSearch.h"
 #include "core/TextTranslation.h"
-#include "core/VisibleText.h"
 #include "document/BikeSidecar.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
@@ -68,7 +69,13 @@ int Report(const SprocketsOptions& o, bool linksFromSidecar, const CVexmorDoc& d
            std::string& text, std::ostream& err) {
     const auto current = SprocketGrid::CurrentPair(doc.Record());
     if (!current) {
-        err << "vexmor: " << o.file << ": " << NoSprocketsMessage() << '\n';
+        PrintErrorLine(err, o.file + ": " + NoSprocketsMessage());
+        return kFileFailed;
+    }
+    // Figures worked from gearing no bike can have would be infinite, negative or 300 digits
+    // long; the file is refused instead, with the figure at fault.
+    if (const auto problem = CheckGearing(AnalyseGearing(doc.Record()))) {
+        PrintErrorLine(err, o.file + ": " + *problem);
         return kFileFailed;
     }
     const SprocketGrid grid(GridInputs(o, doc.Record(), *current));
@@ -76,9 +83,10 @@ int Report(const SprocketsOptions& o, bool linksFromSidecar, const CVexmorDoc& d
         // Links the rider typed are a command line it does not understand; links from the
         // sidecar are a file that failed.
         const bool typed = !linksFromSidecar;
-        err << "vexmor: " << (typed ? "" : BikeSidecar::PathFor(o.file) + ": ") << *o.links
-            << " links cannot wrap the sprockets " << current->front << "/" << current->rear
-            << (typed ? "; see vexmor --help" : "") << '\n';
+        PrintErrorLine(
+            err, (typed ? "" : BikeSidecar::PathFor(o.file) + ": ") + std::to_string(*o.links) +
+                     " links cannot wrap the sprockets " + std::to_string(current->front) + "/" +
+                     std::to_string(current->rear) + (typed ? "; see vexmor --help" : ""));
         return typed ? kUsageError : kFileFailed;
     }
     const std::vector<PairFigures> pairs = Selected(grid, o);
@@ -88,16 +96,33 @@ int Report(const SprocketsOptions& o, bool linksFromSidecar, const CVexmorDoc& d
     return 0;
 }
 
-// The sidecar's extras fill what the options leave. A sidecar that is refused is reported, and
-// the pairs still print from the options alone; the run then ends with kFileFailed.
+// The options' chain figures were held to a real chain as they were read, so a chain outside
+// that came from the sidecar: it is reported and left out, and the pairs print without it.
+bool KeepChainIfReal(SprocketsOptions& o, const std::string& sidecarPath, std::ostream& err) {
+    if (!o.pitchMm || !o.links)
+        return true;
+    const auto problem = CheckChainSetup(
+        {*o.pitchMm, *o.links, o.adjusterBackMm.value_or(0), o.adjusterForwardMm.value_or(0)});
+    if (!problem)
+        return true;
+    PrintErrorLine(err, sidecarPath + ": " + *problem);
+    o.pitchMm.reset();
+    o.links.reset();
+    return false;
+}
+
+// The sidecar's extras fill what the options leave. A sidecar that is refused, or whose chain
+// is none a bike can have, is reported, and the pairs still print from the options alone; the
+// run then ends with kFileFailed.
 bool FillFromSidecarOf(SprocketsOptions& options, std::ostream& err) {
-    const BikeSidecar::ReadResult read = BikeSidecar::Read(BikeSidecar::PathFor(options.file));
+    const std::string path = BikeSidecar::PathFor(options.file);
+    const BikeSidecar::ReadResult read = BikeSidecar::Read(path);
     if (read.state == BikeSidecar::ReadState::refused) {
-        err << "vexmor: " << VisibleText(read.message) << '\n';
+        PrintErrorLine(err, read.message);
         return false;
     }
     FillFromSidecar(read.sidecar.Extras(), options);
-    return true;
+    return KeepChainIfReal(options, path, err);
 }
 
 } // namespace
@@ -111,7 +136,7 @@ int RunSprockets(std::span<const std::string> args, std::ostream& out, std::ostr
     try {
         CVexmorDoc doc;
         if (const auto error = doc.OnOpenDocument(options.file)) {
-            err << "vexmor: " << options.file << ": " << *error << '\n';
+            PrintErrorLine(err, options.file + ": " + *error);
             return kFileFailed;
         }
         const bool linksTyped = options.links.has_value();
@@ -119,12 +144,11 @@ int RunSprockets(std::span<const std::string> args, std::ostream& out, std::ostr
         if (const int status = Report(options, !linksTyped, doc, text, err))
             return status;
     } catch (const std::bad_alloc&) {
-        err << "vexmor: " << options.file << ": " << OpenFailedMessage() << '\n';
+        PrintErrorLine(err, options.file + ": " + OpenFailedMessage());
         return kFileFailed;
     }
     if (!(out << text << std::flush)) {
-        err << "vexmor: " << Translate("SprocketsCommand", "標準出力に書き込めませんでした")
-            << '\n';
+        PrintErrorLine(err, Translate("SprocketsCommand", "標準出力に書き込めませんでした"));
         return kFileFailed;
     }
     return sidecarRead ? 0 : kFileFailed;

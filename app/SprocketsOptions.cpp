@@ -4,12 +4,13 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/CommandLineOutput.h"
 #include "core/ChainPitch.h"
+#include "core/CruiseSpeed.h"
+#include "core/InputRanges.h"
+#include "core/NumberFormat.h"
 
 namespace {
-
-constexpr int kMostLinks = 10000;
-constexpr double kLargestPitchMm = 100;
 
 bool ParseNumber(const std::string& text, double& value) {
     char* end = nullptr;
@@ -43,19 +44,26 @@ bool ParseAdjusters(const std::string& text, SprocketsOptions& o) {
     const auto comma = text.find(',');
     double back = 0, forward = 0;
     if (comma == std::string::npos || !ParseNumber(text.substr(0, comma), back) ||
-        !ParseNumber(text.substr(comma + 1), forward) || back < 0 || forward < 0)
+        !ParseNumber(text.substr(comma + 1), forward) || !InputRanges::kAdjusterMm.Holds(back) ||
+        !InputRanges::kAdjusterMm.Holds(forward))
         return false;
     o.adjusterBackMm = back;
     o.adjusterForwardMm = forward;
     return true;
 }
 
-bool ParsePositive(const std::string& text, double largest, std::optional<double>& value) {
+bool ParseInRange(const std::string& text, const InputRange& range, std::optional<double>& value) {
     double number = 0;
-    if (!ParseNumber(text, number) || !(number > 0) || number > largest)
+    if (!ParseNumber(text, number) || !range.Holds(number))
         return false;
     value = number;
     return true;
+}
+
+// "BACK,FORWARD in mm such as 20,10 (0 to 1000 each)": what an option needs, with its range.
+std::string Needs(const std::string& what, const InputRange& range, const std::string& tail = "") {
+    return what + " (" + FormatGeneral(range.lowest, 6) + " to " + FormatGeneral(range.highest, 6) +
+           tail + ")";
 }
 
 bool ParseTarget(const std::string& text, SprocketTarget::Kind kind, SprocketsOptions& o) {
@@ -68,7 +76,7 @@ bool ParseTarget(const std::string& text, SprocketTarget::Kind kind, SprocketsOp
 // An option that takes a value: its name, what the complaint says it needs, and its reader.
 struct ValueOption {
     const char* name;
-    const char* needs;
+    std::string needs;
     std::function<bool(const std::string&, SprocketsOptions&)> read;
 };
 
@@ -82,19 +90,21 @@ const ValueOption kValueOptions[] = {
          o.pitchMm = ChainPitchMm(v);
          return o.pitchMm.has_value();
      }},
-    {"--pitch", "a chain pitch in mm such as 15.875",
+    {"--pitch", Needs("a chain pitch in mm such as 15.875", InputRanges::kChainPitchMm),
      [](const std::string& v, SprocketsOptions& o) {
-         return ParsePositive(v, kLargestPitchMm, o.pitchMm);
+         return ParseInRange(v, InputRanges::kChainPitchMm, o.pitchMm);
      }},
-    {"--links", "a number of links such as 112",
+    {"--links", Needs("a number of links such as 112", InputRanges::kChainLinks),
      [](const std::string& v, SprocketsOptions& o) {
          int links = 0;
-         if (!ParseWhole(v, 1, kMostLinks, links))
+         if (!ParseWhole(v, static_cast<int>(InputRanges::kChainLinks.lowest),
+                         static_cast<int>(InputRanges::kChainLinks.highest), links))
              return false;
          o.links = links;
          return true;
      }},
-    {"--adjuster", "BACK,FORWARD in mm such as 20,10", ParseAdjusters},
+    {"--adjuster", Needs("BACK,FORWARD in mm such as 20,10", InputRanges::kAdjusterMm, " each"),
+     ParseAdjusters},
     {"--sensor", "gearbox, rear or front",
      [](const std::string& v, SprocketsOptions& o) {
          o.sensor =
@@ -122,9 +132,7 @@ const ValueOption kValueOptions[] = {
          return true;
      }},
     {"--cruise", "a speed such as 100",
-     [](const std::string& v, SprocketsOptions& o) {
-         return ParseNumber(v, o.cruise) && o.cruise > 0;
-     }},
+     [](const std::string& v, SprocketsOptions& o) { return ParseNumber(v, o.cruise); }},
 };
 
 const ValueOption* FindValueOption(const std::string& name) {
@@ -136,7 +144,7 @@ const ValueOption* FindValueOption(const std::string& name) {
 }
 
 bool Complain(std::ostream& err, const std::string& what) {
-    err << "vexmor: " << what << "; see vexmor --help\n";
+    PrintErrorLine(err, what + "; see vexmor --help");
     return false;
 }
 
@@ -161,7 +169,15 @@ bool ParseSprocketsOptions(std::span<const std::string> args, SprocketsOptions& 
             haveFile = true;
         }
     }
-    return haveFile || Complain(err, "--sprockets needs a file");
+    if (!haveFile)
+        return Complain(err, "--sprockets needs a file");
+    // As for --table: the range is known only once --mph has been read, wherever it stood.
+    if (CruiseSpeedProblem(options.cruise, options.mph ? SpeedUnit::Mph : SpeedUnit::Kmh))
+        return Complain(err, "--cruise needs a speed above 0 and at most " +
+                                 FormatGeneral(kLargestCruiseKmh, 6) + " km/h (" +
+                                 FormatFixed(KmhToUnit(kLargestCruiseKmh, SpeedUnit::Mph), 1) +
+                                 " mph)");
+    return true;
 }
 
 void FillFromSidecar(const BikeExtras& extras, SprocketsOptions& o) {

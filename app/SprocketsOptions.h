@@ -31,7 +31,8 @@ struct SprocketsOptions {
 
 // Reads the arguments after --sprockets. False, with the complaint on `err`, for anything it
 // does not understand: an unknown option, a value that is no number, a range backwards, a
-// tooth count outside 8 to 100, two targets, no file or two files.
+// tooth count outside 8 to 100, a cruising speed, pitch, link count or adjuster room outside
+// its range (core/CruiseSpeed, core/InputRanges), two targets, no file or two files.
 bool ParseSprocketsOptions(std::span<const std::string> args, SprocketsOptions& options,
                            std::ostream& err);
 

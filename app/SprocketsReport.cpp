@@ -1,10 +1,12 @@
 #include "app/SprocketsReport.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GearTableFormats.h"
 #include "core/NumberFormat.h"
 #include "core/TextTranslation.h"
+#include "core/TopSpeedCalculator.h"
 #include "core/VisibleText.h"
 
 namespace {
@@ -30,8 +32,11 @@ constexpr const char* kHeadings[] = {
     VX_TRANSLATE_NOOP("SprocketsReport", "メーター誤差 %"),
 };
 
-// FormatFixed, without the sign of a value that rounds to zero ("-0.0").
+// FormatFixed, without the sign of a value that rounds to zero ("-0.0"). A figure that is not
+// finite reads "---" as the gear table's do, never "inf" or "nan".
 std::string Fixed(double value, int decimals) {
+    if (!std::isfinite(value))
+        return kUnknownSpeedText;
     std::string text = FormatFixed(value, decimals);
     if (text.starts_with('-') && text.find_first_not_of("-0.") == std::string::npos)
         text.erase(0, 1);

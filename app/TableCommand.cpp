@@ -7,6 +7,7 @@
 
 #include "core/CruiseSpeed.h"
 #include "core/GearTableFormats.h"
+#include "core/GearingCheck.h"
 #include "core/NumberFormat.h"
 #include "core/VisibleText.h"
 #include "document/CVexmorDoc.h"
@@ -112,6 +113,12 @@ int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream&
                 continue;
             }
             const GearAnalysis analysis = AnalyseGearing(doc.Record(), cruiseKmh);
+            // Gearing no bike can have gives negative or 300-digit figures: refused instead.
+            if (const auto problem = CheckGearing(analysis)) {
+                err << "vexmor: " << VisibleText(file + ": " + *problem) << '\n';
+                failed = true;
+                continue;
+            }
             const GearTable table(analysis, nullptr, unit, options.cruise);
             text = options.csv ? GearTableCsvRows(table, &file)
                                : std::string(first ? "" : "\n") +

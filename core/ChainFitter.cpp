@@ -3,6 +3,25 @@
 #include <cmath>
 #include <utility>
 
+#include "core/InputRanges.h"
+#include "core/TextTranslation.h"
+
+std::optional<std::string> CheckChainSetup(const ChainSetup& chain) {
+    if (!InputRanges::kChainPitchMm.Holds(chain.pitchMm))
+        return OutOfRangeText(Translate("ChainFitter", "チェーンのピッチ"), chain.pitchMm,
+                              InputRanges::kChainPitchMm, "mm");
+    if (!InputRanges::kChainLinks.Holds(chain.links))
+        return OutOfRangeText(Translate("ChainFitter", "チェーンのリンク数"), chain.links,
+                              InputRanges::kChainLinks);
+    if (!InputRanges::kAdjusterMm.Holds(chain.adjusterBackMm))
+        return OutOfRangeText(Translate("ChainFitter", "アジャスターの後ろへの余裕"),
+                              chain.adjusterBackMm, InputRanges::kAdjusterMm, "mm");
+    if (!InputRanges::kAdjusterMm.Holds(chain.adjusterForwardMm))
+        return OutOfRangeText(Translate("ChainFitter", "アジャスターの前への余裕"),
+                              chain.adjusterForwardMm, InputRanges::kAdjusterMm, "mm");
+    return std::nullopt;
+}
+
 std::optional<ChainFitter> ChainFitter::For(const ChainSetup& chain, const SprocketPair& current) {
     if (!(chain.pitchMm > 0))
         return std::nullopt;

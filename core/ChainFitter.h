@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/ChainGeometry.h"
 #include "core/SprocketPair.h"
@@ -13,6 +14,11 @@ struct ChainSetup {
     double adjusterBackMm = 0.0;
     double adjusterForwardMm = 0.0;
 };
+
+// The rider's text for the first figure of `chain` outside what a real motorcycle's chain can
+// have (core/InputRanges: pitch, links, adjusters), or nothing. Outside them the fit is still
+// worked out but means nothing (a pitch of 1e-320 mm needs links by the billion).
+std::optional<std::string> CheckChainSetup(const ChainSetup& chain);
 
 // What a sprocket pair asks of the chain.
 struct ChainFit {

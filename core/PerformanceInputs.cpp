@@ -1,40 +1,42 @@
 #include "core/PerformanceInputs.h"
 
-#include <cmath>
-
+#include "core/InputRanges.h"
 #include "core/TextTranslation.h"
 
 namespace {
 
-bool AtLeastZero(double value) {
-    return std::isfinite(value) && value >= 0;
-}
-bool AboveZero(double value) {
-    return std::isfinite(value) && value > 0;
-}
+// One figure of the inputs: what the rider calls it, its unit and the range it must lie in.
+struct Figure {
+    const char* what;
+    const char* unit;
+    double PerformanceInputs::*member;
+    InputRange range;
+};
+
+const Figure kFigures[] = {
+    {VX_TRANSLATE_NOOP("PerformanceInputs", "質量"), "kg", &PerformanceInputs::massKg,
+     InputRanges::kMassKg},
+    {VX_TRANSLATE_NOOP("PerformanceInputs", "駆動効率"), "", &PerformanceInputs::efficiency,
+     InputRanges::kEfficiency},
+    {"CdA", "m²", &PerformanceInputs::cdaM2, InputRanges::kCdaM2},
+    {VX_TRANSLATE_NOOP("PerformanceInputs", "転がり抵抗係数"), "",
+     &PerformanceInputs::rollingResistance, InputRanges::kRollingResistance},
+    {VX_TRANSLATE_NOOP("PerformanceInputs", "空気密度"), "kg/m³", &PerformanceInputs::airDensity,
+     InputRanges::kAirDensityKgM3},
+    {VX_TRANSLATE_NOOP("PerformanceInputs", "発進加速の上限"), "g",
+     &PerformanceInputs::launchLimitG, InputRanges::kLaunchLimitG},
+    {VX_TRANSLATE_NOOP("PerformanceInputs", "変速時間"), "s", &PerformanceInputs::shiftTimeS,
+     InputRanges::kShiftTimeS},
+};
 
 } // namespace
 
 std::optional<std::string> CheckPerformanceInputs(const PerformanceInputs& in) {
-    const char* problem = nullptr;
-    if (!AboveZero(in.massKg))
-        problem = VX_TRANSLATE_NOOP("PerformanceInputs", "質量は0より大きくなければなりません");
-    else if (!AboveZero(in.efficiency) || in.efficiency > 1)
-        problem = VX_TRANSLATE_NOOP("PerformanceInputs",
-                                    "駆動効率は0より大きく1以下でなければなりません");
-    else if (!AtLeastZero(in.cdaM2))
-        problem = VX_TRANSLATE_NOOP("PerformanceInputs", "CdAは0以上でなければなりません");
-    else if (!AtLeastZero(in.rollingResistance))
-        problem =
-            VX_TRANSLATE_NOOP("PerformanceInputs", "転がり抵抗係数は0以上でなければなりません");
-    else if (!AtLeastZero(in.airDensity))
-        problem = VX_TRANSLATE_NOOP("PerformanceInputs", "空気密度は0以上でなければなりません");
-    else if (!AboveZero(in.launchLimitG))
-        problem =
-            VX_TRANSLATE_NOOP("PerformanceInputs", "発進加速の上限は0より大きくなければなりません");
-    else if (!AtLeastZero(in.shiftTimeS))
-        problem = VX_TRANSLATE_NOOP("PerformanceInputs", "変速時間は0以上でなければなりません");
-    if (problem == nullptr)
-        return std::nullopt;
-    return Translate("PerformanceInputs", problem);
+    for (const Figure& figure : kFigures) {
+        const double value = in.*figure.member;
+        if (!figure.range.Holds(value))
+            return OutOfRangeText(Translate("PerformanceInputs", figure.what), value, figure.range,
+                                  figure.unit);
+    }
+    return std::nullopt;
 }

@@ -21,7 +21,7 @@ struct PerformanceInputs {
     bool operator==(const PerformanceInputs&) const = default;
 };
 
-// The rider's text for the first figure of `inputs` the model cannot use (a mass that is not
-// above zero, an efficiency outside (0, 1], a negative drag, rolling resistance, air density or
-// shift time, a launch limit not above zero, anything not finite), or nothing.
+// The rider's text for the first figure of `inputs` outside the range a real bike and rider can
+// have (core/InputRanges: mass, efficiency, drag, rolling resistance, air density, launch limit,
+// shift time), or nothing. The torque curve checks its own points.
 std::optional<std::string> CheckPerformanceInputs(const PerformanceInputs& inputs);

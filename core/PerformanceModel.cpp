@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/GearingCheck.h"
 #include "core/TextTranslation.h"
 
 namespace {
@@ -97,6 +98,8 @@ PerformanceModel::Build(const GearAnalysis& gearing, const PerformanceInputs& in
     if (inputs.torque.Empty())
         return Translate("PerformanceModel", "トルクカーブがありません");
     if (const auto problem = CheckPerformanceInputs(inputs))
+        return *problem;
+    if (const auto problem = CheckGearing(gearing))
         return *problem;
     PerformanceModel model;
     model.m_in = inputs;

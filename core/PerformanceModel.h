@@ -63,8 +63,8 @@ public:
     static constexpr double kStandardGravity = 9.80665;
     static constexpr double kDefaultStepS = 0.005;
 
-    // The model, or the rider's message when the gearing gives no speed, there is no torque
-    // curve or an input is out of range.
+    // The model, or the rider's message when the gearing gives no speed or is none a real bike
+    // can have (CheckGearing), there is no torque curve or an input is out of range.
     static std::variant<PerformanceModel, std::string> Build(const GearAnalysis& gearing,
                                                              const PerformanceInputs& inputs);
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/InputRanges.h"
+#include "core/TextTranslation.h"
+
 namespace {
 
 bool PositiveFinite(double v) {
@@ -10,12 +13,23 @@ bool PositiveFinite(double v) {
 
 } // namespace
 
+std::optional<std::string> SpeedoCalibration::Check(std::span<const Point> points) {
+    const InputRange& range = InputRanges::kCalibrationSpeed;
+    for (const Point& p : points) {
+        if (!range.Holds(p.dash))
+            return OutOfRangeText(Translate("SpeedoCalibration", "メーター表示"), p.dash, range);
+        if (!range.Holds(p.gps))
+            return OutOfRangeText(Translate("SpeedoCalibration", "GPS 速度"), p.gps, range);
+    }
+    return std::nullopt;
+}
+
 std::optional<SpeedoCalibration> SpeedoCalibration::Fit(std::span<const Point> points) {
     double dashTimesGps = 0;
     double gpsSquared = 0;
+    if (Check(points))
+        return std::nullopt;
     for (const Point& p : points) {
-        if (!PositiveFinite(p.dash) || !PositiveFinite(p.gps))
-            return std::nullopt;
         dashTimesGps += p.dash * p.gps;
         gpsSquared += p.gps * p.gps;
     }

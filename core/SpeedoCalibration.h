@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 
 // A speedometer checked against GPS: pairs of (dash reading, GPS speed) taken at steady
 // speeds. The dash is taken to read a fixed factor m times the true speed, m fitted by least
@@ -14,8 +15,11 @@ public:
         double gps = 0.0;
     };
 
-    // Nothing without a point, or when a reading is not a positive finite number.
+    // Nothing without a point, or when a reading lies outside InputRanges::kCalibrationSpeed.
     static std::optional<SpeedoCalibration> Fit(std::span<const Point> points);
+    // The rider's text for the first reading outside InputRanges::kCalibrationSpeed, or
+    // nothing: a dash reading of 1e-300 fits a factor that means nothing.
+    static std::optional<std::string> Check(std::span<const Point> points);
 
     double DashOverTrue() const { return m_dashOverTrue; }
     double ErrorPercent() const { return (m_dashOverTrue - 1) * 100; }

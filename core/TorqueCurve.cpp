@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/InputRanges.h"
 #include "core/TextTranslation.h"
 
 namespace {
@@ -35,12 +36,16 @@ double TorqueFromPower(double rpm, double power, PowerUnit unit) {
 std::optional<TorqueCurveFault> CheckTorquePoints(const std::vector<TorquePoint>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TorquePoint& p = points[i];
-        if (!(std::isfinite(p.rpm) && p.rpm > 0))
+        if (!(p.rpm >= InputRanges::kTorqueRpm.lowest))
             return TorqueCurveFault{TorqueCurveFault::RpmNotPositive, i};
+        if (p.rpm > InputRanges::kTorqueRpm.highest)
+            return TorqueCurveFault{TorqueCurveFault::RpmTooHigh, i};
         if (i > 0 && !(p.rpm > points[i - 1].rpm))
             return TorqueCurveFault{TorqueCurveFault::RpmNotAscending, i};
-        if (!(std::isfinite(p.torqueNm) && p.torqueNm >= 0))
+        if (!(p.torqueNm >= InputRanges::kTorqueNm.lowest))
             return TorqueCurveFault{TorqueCurveFault::NegativeTorque, i};
+        if (p.torqueNm > InputRanges::kTorqueNm.highest)
+            return TorqueCurveFault{TorqueCurveFault::TorqueTooHigh, i};
     }
     if (points.size() < 2)
         return TorqueCurveFault{TorqueCurveFault::TooFewPoints, points.size()};
@@ -52,7 +57,12 @@ std::string TorqueCurveFaultText(TorqueCurveFault::Kind kind) {
     case TorqueCurveFault::TooFewPoints:
         return Translate("TorqueCurve", "トルクカーブには2点以上が必要です");
     case TorqueCurveFault::RpmNotPositive:
-        return Translate("TorqueCurve", "回転数は0より大きい数でなければなりません");
+    case TorqueCurveFault::RpmTooHigh:
+        return FillArguments(Translate("TorqueCurve", "回転数は %1 の範囲でなければなりません"),
+                             {RangeText(InputRanges::kTorqueRpm, "rpm")});
+    case TorqueCurveFault::TorqueTooHigh:
+        return FillArguments(Translate("TorqueCurve", "トルクは %1 の範囲でなければなりません"),
+                             {RangeText(InputRanges::kTorqueNm, "N·m")});
     case TorqueCurveFault::RpmNotAscending:
         return Translate("TorqueCurve",
                          "回転数が前の点より高くありません (昇順で入力してください)");

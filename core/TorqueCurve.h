@@ -22,13 +22,21 @@ double TorqueFromPower(double rpm, double power, PowerUnit unit);
 // What is wrong with a list of points, and at which point (0-based). Fewer than two points
 // have no index of their own.
 struct TorqueCurveFault {
-    enum Kind { TooFewPoints, RpmNotPositive, RpmNotAscending, NegativeTorque };
+    enum Kind {
+        TooFewPoints,
+        RpmNotPositive, // below the lowest an engine turns (core/InputRanges)
+        RpmNotAscending,
+        NegativeTorque,
+        RpmTooHigh,   // above the highest an engine turns
+        TorqueTooHigh // above the most a motorcycle engine gives
+    };
     Kind kind = TooFewPoints;
     std::size_t index = 0;
 };
 
 // The first fault of `points`, or nothing when they make a curve: at least two points, every
-// rpm above zero and higher than the one before, no negative torque, every figure finite.
+// rpm within InputRanges::kTorqueRpm and higher than the one before, every torque within
+// InputRanges::kTorqueNm, every figure finite.
 std::optional<TorqueCurveFault> CheckTorquePoints(const std::vector<TorquePoint>& points);
 
 // The rider's text for `fault`, in the language the program speaks, without the place.

@@ -56,36 +56,90 @@ std::optional<TorquePoint> Pair(std::string_view a, std::string_view b, bool dec
     return TorquePoint{*rpm, *value};
 }
 
-std::optional<TorquePoint> SplitAt(std::string_view line, char separator, bool decimalComma) {
-    const auto at = line.find(separator);
-    if (at == std::string_view::npos || line.find(separator, at + 1) != std::string_view::npos)
-        return std::nullopt;
-    return Pair(line.substr(0, at), line.substr(at + 1), decimalComma);
+// What stands between the two columns of a line.
+enum class Separator { Semicolon, Tab, Comma, Spaces };
+
+// A comma separates only where no other separator does; elsewhere it is a decimal comma.
+bool DecimalCommaWith(Separator separator) {
+    return separator != Separator::Comma;
 }
 
-std::optional<TorquePoint> SplitAtSpaces(std::string_view line) {
-    const auto gap = line.find_first_of(" \t");
-    if (gap == std::string_view::npos)
+char SeparatorChar(Separator separator) {
+    switch (separator) {
+    case Separator::Semicolon:
+        return ';';
+    case Separator::Tab:
+        return '\t';
+    case Separator::Comma:
+        break;
+    case Separator::Spaces:
+        return ' ';
+    }
+    return ',';
+}
+
+// The fields of `line` as `separator` divides it; runs of spaces and tabs count as one.
+std::vector<std::string_view> Fields(std::string_view line, Separator separator) {
+    std::vector<std::string_view> fields;
+    if (separator != Separator::Spaces) {
+        const char c = SeparatorChar(separator);
+        for (auto at = line.find(c); at != std::string_view::npos; at = line.find(c)) {
+            fields.push_back(line.substr(0, at));
+            line.remove_prefix(at + 1);
+        }
+        fields.push_back(line);
+        return fields;
+    }
+    while (!line.empty()) {
+        const auto gap = line.find_first_of(" \t");
+        fields.push_back(line.substr(0, gap));
+        const auto next = line.find_first_not_of(" \t", gap);
+        line.remove_prefix(next == std::string_view::npos ? line.size() : next);
+    }
+    return fields;
+}
+
+struct ParsedLine {
+    TorquePoint point;
+    Separator separator = Separator::Comma;
+};
+
+// Exactly two fields, both numbers.
+std::optional<ParsedLine> SplitBy(std::string_view line, Separator separator) {
+    const std::vector<std::string_view> fields = Fields(Trimmed(line), separator);
+    if (fields.size() != 2)
         return std::nullopt;
-    const auto second = line.find_first_not_of(" \t", gap);
-    if (Trimmed(line.substr(second)).find_first_of(" \t") != std::string_view::npos)
+    const auto point = Pair(fields[0], fields[1], DecimalCommaWith(separator));
+    if (!point)
         return std::nullopt;
-    return Pair(line.substr(0, gap), line.substr(second), true);
+    return ParsedLine{*point, separator};
 }
 
 // A semicolon or a tab separates for sure, so a comma beside it is a decimal comma. Otherwise
 // one comma between two plain numbers separates; failing that, spaces do, and commas in the
 // numbers are decimal commas ("5000 45,5").
-std::optional<TorquePoint> ParseLine(std::string_view line) {
+std::optional<ParsedLine> ParseLine(std::string_view line) {
     if (line.find(';') != std::string_view::npos)
-        return SplitAt(line, ';', true);
+        return SplitBy(line, Separator::Semicolon);
     if (line.find('\t') != std::string_view::npos) {
-        if (auto point = SplitAt(line, '\t', true))
-            return point;
+        if (auto parsed = SplitBy(line, Separator::Tab))
+            return parsed;
     }
-    if (auto point = SplitAt(line, ',', false))
-        return point;
-    return SplitAtSpaces(line);
+    if (auto parsed = SplitBy(line, Separator::Comma))
+        return parsed;
+    return SplitBy(line, Separator::Spaces);
+}
+
+// A header holds no number in the two places where the points hold theirs: a line such as
+// "1000,4O.5" (a letter O) is a point typed wrong, and skipping it would change the curve
+// without a word.
+bool HasNumberWherePointsDo(std::string_view line, Separator separator) {
+    const std::vector<std::string_view> fields = Fields(line, separator);
+    for (std::size_t i = 0; i < std::min<std::size_t>(fields.size(), 2); ++i) {
+        if (Number(fields[i], DecimalCommaWith(separator)))
+            return true;
+    }
+    return false;
 }
 
 TorqueFileError FileError(const char* text) {
@@ -108,8 +162,26 @@ struct ParsedLines {
     std::vector<std::size_t> lines; // the line of each point
 };
 
+TorqueFileError UnreadableLine(std::size_t line) {
+    return LineError(line, Translate("TorqueFile", "回転数と値の2つの数として読めません"));
+}
+
+// The header must read as text in the points' own columns. A file without a point is refused
+// for that already.
+std::optional<TorqueFileError> CheckHeader(const ParsedLines& parsed,
+                                           std::optional<Separator> pointsSeparator) {
+    if (!pointsSeparator)
+        return std::nullopt;
+    for (const HeaderLine& line : parsed.header) {
+        if (HasNumberWherePointsDo(line.text, *pointsSeparator))
+            return UnreadableLine(line.number);
+    }
+    return std::nullopt;
+}
+
 std::variant<ParsedLines, TorqueFileError> ParseLines(std::string_view text) {
     ParsedLines parsed;
+    std::optional<Separator> pointsSeparator;
     std::size_t number = 0;
     while (!text.empty()) {
         const auto end = text.find('\n');
@@ -123,17 +195,20 @@ std::variant<ParsedLines, TorqueFileError> ParseLines(std::string_view text) {
         }
         if (line.empty())
             continue;
-        const auto point = ParseLine(line);
-        if (!point && parsed.points.empty()) {
+        const auto parsedLine = ParseLine(line);
+        if (!parsedLine && parsed.points.empty()) {
             parsed.header.push_back({number, line});
             continue;
         }
-        if (!point)
-            return LineError(number,
-                             Translate("TorqueFile", "回転数と値の2つの数として読めません"));
-        parsed.points.push_back(*point);
+        if (!parsedLine)
+            return UnreadableLine(number);
+        if (!pointsSeparator)
+            pointsSeparator = parsedLine->separator;
+        parsed.points.push_back(parsedLine->point);
         parsed.lines.push_back(number);
     }
+    if (auto error = CheckHeader(parsed, pointsSeparator))
+        return *error;
     return parsed;
 }
 

@@ -26,7 +26,9 @@ inline constexpr std::size_t kTorqueFileMaxLines = 100000;
 // Reads a torque curve as dyno software exports it: two columns (rpm, then torque or power),
 // one point a line, separated by a comma, a semicolon, a tab or spaces, with a decimal point
 // or a decimal comma; lines of text before the first point are a header and are skipped, as
-// are blank lines and a UTF-8 byte-order mark. Power is turned into torque. With FromHeader, a
+// are blank lines and a UTF-8 byte-order mark. A line before the first point that holds a
+// number in either of the points' columns is no header but a point typed wrong, and is refused
+// at its line. Power is turned into torque. With FromHeader, a
 // header that names two different units is refused at the line that names the second. The
 // message never quotes the file, so nothing from it reaches a terminal.
 std::variant<TorqueCurve, TorqueFileError>

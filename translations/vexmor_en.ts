@@ -302,6 +302,25 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>ChainFitter</name>
+    <message>
+        <source>チェーンのピッチ</source>
+        <translation>Chain pitch</translation>
+    </message>
+    <message>
+        <source>チェーンのリンク数</source>
+        <translation>Chain links</translation>
+    </message>
+    <message>
+        <source>アジャスターの後ろへの余裕</source>
+        <translation>Adjuster room backwards</translation>
+    </message>
+    <message>
+        <source>アジャスターの前への余裕</source>
+        <translation>Adjuster room forwards</translation>
+    </message>
+</context>
+<context>
     <name>ChainInputs</name>
     <message>
         <source>ピッチを入力</source>
@@ -721,6 +740,29 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>GearingCheck</name>
+    <message>
+        <source>%1の変速比</source>
+        <translation>%1 gear ratio</translation>
+    </message>
+    <message>
+        <source>一次減速比</source>
+        <translation>Primary ratio</translation>
+    </message>
+    <message>
+        <source>二次減速比</source>
+        <translation>Secondary ratio</translation>
+    </message>
+    <message>
+        <source>タイヤ外径</source>
+        <translation>Tyre outer diameter</translation>
+    </message>
+    <message>
+        <source>レブリミット</source>
+        <translation>Rev limit</translation>
+    </message>
+</context>
+<context>
     <name>GearingSheet</name>
     <message>
         <source>無題</source>
@@ -845,6 +887,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>比較対象にはトルクカーブがありません</source>
         <translation>The compared setup has no torque curve</translation>
+    </message>
+</context>
+<context>
+    <name>InputRanges</name>
+    <message>
+        <source>%1 %2 は %3 の範囲の外です</source>
+        <translation>%1 %2 is outside the range %3</translation>
     </message>
 </context>
 <context>
@@ -1017,32 +1066,28 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
 <context>
     <name>PerformanceInputs</name>
     <message>
-        <source>質量は0より大きくなければなりません</source>
-        <translation>The mass must be above 0</translation>
+        <source>質量</source>
+        <translation>Mass</translation>
     </message>
     <message>
-        <source>駆動効率は0より大きく1以下でなければなりません</source>
-        <translation>The drivetrain efficiency must be above 0 and at most 1</translation>
+        <source>駆動効率</source>
+        <translation>Drivetrain efficiency</translation>
     </message>
     <message>
-        <source>CdAは0以上でなければなりません</source>
-        <translation>CdA must not be negative</translation>
+        <source>転がり抵抗係数</source>
+        <translation>Rolling resistance</translation>
     </message>
     <message>
-        <source>転がり抵抗係数は0以上でなければなりません</source>
-        <translation>The rolling-resistance coefficient must not be negative</translation>
+        <source>空気密度</source>
+        <translation>Air density</translation>
     </message>
     <message>
-        <source>空気密度は0以上でなければなりません</source>
-        <translation>The air density must not be negative</translation>
+        <source>発進加速の上限</source>
+        <translation>Launch limit</translation>
     </message>
     <message>
-        <source>発進加速の上限は0より大きくなければなりません</source>
-        <translation>The launch limit must be above 0</translation>
-    </message>
-    <message>
-        <source>変速時間は0以上でなければなりません</source>
-        <translation>The shift time must not be negative</translation>
+        <source>変速時間</source>
+        <translation>Shift time</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1277,17 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>SpeedoCalibration</name>
+    <message>
+        <source>メーター表示</source>
+        <translation>Dash reading</translation>
+    </message>
+    <message>
+        <source>GPS 速度</source>
+        <translation>GPS speed</translation>
+    </message>
+</context>
+<context>
     <name>SpeedometerInputs</name>
     <message>
         <source>ギアボックス出力 (フロントスプロケット)</source>
@@ -1351,6 +1407,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source> (今の組み合わせ)</source>
         <translation> (the current pair)</translation>
+    </message>
+    <message>
+        <source>実測のロールアウト</source>
+        <translation>Measured roll-out</translation>
     </message>
 </context>
 <context>
@@ -1624,16 +1684,20 @@ Vexmor Document</translation>
         <translation>A torque curve needs at least two points</translation>
     </message>
     <message>
-        <source>回転数は0より大きい数でなければなりません</source>
-        <translation>The rpm must be a number above 0</translation>
-    </message>
-    <message>
         <source>回転数が前の点より高くありません (昇順で入力してください)</source>
         <translation>The rpm is not higher than the point before (rpm must ascend)</translation>
     </message>
     <message>
         <source>トルクまたは出力が負です</source>
         <translation>The torque or power is negative</translation>
+    </message>
+    <message>
+        <source>回転数は %1 の範囲でなければなりません</source>
+        <translation>The engine speed must be within %1</translation>
+    </message>
+    <message>
+        <source>トルクは %1 の範囲でなければなりません</source>
+        <translation>The torque must be within %1</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,20 @@ TEST_F(SprocketsTabTest, WithoutTheFormsTeethThePageSaysItNeedsThem) {
     EXPECT_TRUE(Grid()->isHidden() || !Grid()->isVisibleTo(Tab()));
 }
 
+TEST_F(SprocketsTabTest, ChainNoBikeHasIsNamedAndLeftOutOfTheGrid) {
+    BikeExtras extras = Extras();
+    extras.chain = ChainExtras{std::nullopt, 1.0, 112, 5.0, 5.0}; // a 1 mm pitch
+    m_window.SetExtras(extras);
+    EXPECT_TRUE(Tab()->StatusText().contains(QStringLiteral("5〜40 mm")))
+        << Tab()->StatusText().toStdString();
+    ASSERT_FALSE(Tab()->Pairs().empty());
+    for (const PairFigures& f : Tab()->Pairs())
+        EXPECT_FALSE(f.chain.has_value());
+    m_window.SetExtras(Extras());
+    EXPECT_TRUE(Tab()->Pairs().front().chain.has_value());
+    EXPECT_FALSE(Tab()->StatusText().contains(QStringLiteral("5〜40 mm")));
+}
+
 TEST_F(SprocketsTabTest, SearchListsTheFittingPairsFirstThenTheClosest) {
     Tab()->Search()->SetTarget(SprocketTarget::Kind::RatioChangePercent, 7, 1);
     std::vector<SprocketPair> found;
@@ -169,6 +183,22 @@ TEST_F(SprocketsTabTest, MeasuredRolloutIsUsedOnlyWhenTheRiderSwitchesItOn) {
     m_window.SetUseRollout(false);
     m_window.SetExtras(Extras());
     EXPECT_DOUBLE_EQ(m_window.Current().circumferenceKm, mainWindow);
+}
+
+// A calibration reading or a roll-out no speedometer or tyre has would give an error and a
+// circumference that mean nothing: the page names the figure, and the Gears page keeps the
+// main window's circumference even with the roll-out switched on.
+TEST_F(SprocketsTabTest, CalibrationAndRolloutNoBikeHasAreNamedAndNotUsed) {
+    BikeExtras extras = Extras();
+    extras.speedometer->calibration = {{100, 95}, {1e-300, 1e-300}};
+    extras.tyreRolloutMm = 20; // the roll-out typed in cm
+    m_window.SetExtras(extras);
+    m_window.SetUseRollout(true);
+    const QString text = m_window.Speedometer()->CalibrationText();
+    EXPECT_TRUE(text.contains(QStringLiteral("1〜1000"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("+5.3 %"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("20 mm は 500〜4000 mm"))) << text.toStdString();
+    EXPECT_DOUBLE_EQ(m_window.Current().circumferenceKm, AnalyseGearing(Bike()).circumferenceKm);
 }
 
 } // namespace

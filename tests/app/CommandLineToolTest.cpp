@@ -221,6 +221,44 @@ INSTANTIATE_TEST_SUITE_P(Speeds, CommandLineCruise,
                                          RefusedSpeed{{"--cruise", "1000.1"}},
                                          RefusedSpeed{{"--cruise", "622", "--mph"}}));
 
+// Gearing no bike can have once printed negative, infinite or 300-digit figures with status 0.
+// Each such file is refused naming the figure at fault, and the files after it still print.
+TEST(CommandLineTable, RefusesGearingNoBikeCanHaveAndPrintsTheOthers) {
+    struct Impossible {
+        const char* what;
+        void (*spoil)(VehicleSpec&);
+        const char* named;
+    };
+    const Impossible cases[] = {
+        {"negative primary", [](VehicleSpec& r) { r.m_primaryRatio = -2; }, "一次減速比 -2 は"},
+        {"negative gear", [](VehicleSpec& r) { r.m_gear3 = -1.6; }, "3速の変速比 -1.6 は"},
+        {"rev limit of 1e308", [](VehicleSpec& r) { r.m_revLimit = 1e308; },
+         "レブリミット 1e+308 rpm は 100〜50000 rpm の範囲の外です"},
+        {"rev limit not a number",
+         [](VehicleSpec& r) { r.m_revLimit = std::numeric_limits<double>::quiet_NaN(); },
+         "レブリミット nan rpm は"},
+        {"no tyre", [](VehicleSpec& r) { r.m_outerDiameter = 0; }, "タイヤ外径 0 mm は"},
+        {"a tyre of 5 km", [](VehicleSpec& r) { r.m_outerDiameter = 5e6; },
+         "タイヤ外径 5e+006 mm は"},
+    };
+    TempFolder dir;
+    const std::string good = TestData("six-gears.vxm");
+    for (const Impossible& c : cases) {
+        VehicleSpec record;
+        SetSixGears(record);
+        c.spoil(record);
+        const std::string bad = dir / "bad.vxm";
+        WriteBytes(bad, WriteGearingFile(record));
+        const ToolRun run = RunTool({"--table", bad, good, "--csv"});
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_NE(run.err.find(bad + ": " + c.named), std::string::npos)
+            << c.what << ": " << run.err;
+        EXPECT_EQ(run.out.find("bad.vxm"), std::string::npos) << c.what << ": " << run.out;
+        EXPECT_NE(run.out.find(good + ",6速,4.0000,"), std::string::npos)
+            << c.what << ": " << run.out;
+    }
+}
+
 TEST(CommandLineVersion, PrintsTheNameAndTheProjectVersion) {
     const ToolRun run = RunTool({"--version"});
     EXPECT_EQ(run.out, "vexmor " VEXMOR_VERSION "\n");

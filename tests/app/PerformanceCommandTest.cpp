@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,8 +159,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, PerformanceCommandUsage,
                                          std::vector<std::string>{"--launch-limit", "0"},
                                          std::vector<std::string>{"--shift-time", "-1"},
                                          std::vector<std::string>{"--cda", "0", "NOLIMIT"},
+                                         // Beyond any real bike, rider or air: figures that
+                                         // once came out meaningless.
+                                         std::vector<std::string>{"--cda", "1e308"},
+                                         std::vector<std::string>{"--mass", "29"},
+                                         std::vector<std::string>{"--mass", "1e6"},
+                                         std::vector<std::string>{"--crr", "5"},
+                                         std::vector<std::string>{"--air-density", "100"},
+                                         std::vector<std::string>{"--launch-limit", "50"},
+                                         std::vector<std::string>{"--shift-time", "60"},
+                                         std::vector<std::string>{"--efficiency", "0.1"},
                                          std::vector<std::string>{"--speed"},
                                          std::vector<std::string>{"--torque"}));
+
+// A torque of 1e308 N·m once gave shift points of "nan", or "cannot move off" beside a 0-100 time,
+// with status 0; a gearing file no bike can have gave infinite speeds. Each is now refused with
+// its reason, and the other files still print.
+TEST_F(PerformanceCommand, RefusesTorqueAndGearingNoBikeCanHave) {
+    const std::string hugeTorque = m_folder / "huge.csv";
+    WriteText(hugeTorque, "rpm,Nm\n1000,200\n10000,1e308\n");
+    const ToolRun file = RunTool({"--performance", m_bike, "--torque", hugeTorque});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_NE(file.err.find("3行目"), std::string::npos) << file.err;
+    EXPECT_EQ(file.out, "");
+
+    const std::string sidecarBike = m_folder / "sidecar.vxm";
+    std::filesystem::copy_file(m_bike, sidecarBike);
+    WriteText(sidecarBike + ".json",
+              R"({"engine": {"torque_curve": [[1000, 200], [10000, 1e308]]}})");
+    const ToolRun sidecar = RunTool({"--performance", sidecarBike, "--json"});
+    EXPECT_EQ(sidecar.status, 1);
+    EXPECT_NE(sidecar.out.find("engine.torque_curve[1]"), std::string::npos) << sidecar.out;
+    EXPECT_EQ(sidecar.out.find("nan"), std::string::npos) << sidecar.out;
+
+    struct Impossible {
+        const char* what;
+        void (*spoil)(VehicleSpec&);
+        const char* named;
+    };
+    const Impossible cases[] = {
+        {"no tyre", [](VehicleSpec& r) { r.m_outerDiameter = 0; }, "タイヤ外径"},
+        {"negative primary", [](VehicleSpec& r) { r.m_primaryRatio = -2; }, "一次減速比"},
+        {"rev limit not a number",
+         [](VehicleSpec& r) { r.m_revLimit = std::numeric_limits<double>::quiet_NaN(); },
+         "レブリミット"},
+        {"rev limit of 1e308", [](VehicleSpec& r) { r.m_revLimit = 1e308; }, "レブリミット"},
+    };
+    for (const Impossible& c : cases) {
+        VehicleSpec record;
+        SetSixGears(record);
+        c.spoil(record);
+        const std::string bad = m_folder / "bad.vxm";
+        WriteBytes(bad, WriteGearingFile(record));
+        const ToolRun run = RunTool({"--performance", bad, m_bike, "--torque", m_torque});
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_TRUE(run.out.starts_with("Six\n")) << c.what << ": " << run.out;
+    }
+}
 
 TEST(PerformanceCommandNoFile, IsACommandLineItDoesNotUnderstand) {
     EXPECT_EQ(RunTool({"--performance", "--json"}).status, 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/CommandLineTool.h"
@@ -126,6 +127,46 @@ TEST_F(SprocketsCommand, RefusedSidecarIsNamedAndThePairsStillPrint) {
     EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,\n");
 }
 
+// Gearing files no bike can have gave infinite, negative or 300-digit speeds with status 0; each
+// is refused with the figure at fault named, and nothing of it prints.
+TEST_F(SprocketsCommand, RefusesGearingNoBikeCanHaveNamingTheFigure) {
+    struct Impossible {
+        const char* what;
+        void (*spoil)(VehicleSpec&);
+        const char* named;
+    };
+    const Impossible cases[] = {
+        {"tyre of 0", [](VehicleSpec& r) { r.m_tireWidth = r.m_aspectRatio = r.m_rimDiameter = 0; },
+         "タイヤ外径 0 mm"},
+        {"negative primary", [](VehicleSpec& r) { r.m_primaryRatio = -2; }, "一次減速比 -2"},
+        {"rev limit not a number",
+         [](VehicleSpec& r) { r.m_revLimit = std::numeric_limits<double>::quiet_NaN(); },
+         "レブリミット"},
+        {"rev limit of 1e308", [](VehicleSpec& r) { r.m_revLimit = 1e308; }, "レブリミット"},
+    };
+    for (const Impossible& c : cases) {
+        VehicleSpec record = ExampleBike();
+        c.spoil(record);
+        WriteBytes(m_bike, WriteGearingFile(record));
+        const ToolRun run = Run({"--csv"});
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_NE(run.err.find(m_bike + ": " + c.named), std::string::npos)
+            << c.what << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.what;
+    }
+}
+
+// A sidecar's chain with a pitch of 1e-320 mm once needed links by the billion; it is named and
+// left out, and the pairs print without it.
+TEST_F(SprocketsCommand, SidecarChainNoBikeHasIsNamedAndLeftOut) {
+    std::ofstream(m_bike + ".json") << R"({"chain": {"pitch_mm": 1e-320, "links": 112}})";
+    const ToolRun run = Run({"--front", "15", "--rear", "45", "--csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(m_bike + ".json: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("5〜40 mm"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,\n");
+}
+
 struct RefusedCase {
     std::vector<std::string> args;
     int status;
@@ -145,6 +186,14 @@ TEST_F(SprocketsCommand, RefusesWhatItDoesNotUnderstandAndNamesAFileThatFailed) 
         {{"--sensor", "rear_wheel"}, 2, "--sensor needs"},
         {{"--links"}, 2, "--links needs"},
         {{"--bogus"}, 2, "unknown option --bogus"},
+        // Beyond any real ride or chain, as --table refuses them.
+        {{"--cruise", "1e308"}, 2, "--cruise needs a speed above 0 and at most 1000 km/h"},
+        {{"--cruise", "0"}, 2, "--cruise needs a speed above 0"},
+        {{"--mph", "--cruise", "700"}, 2, "--cruise needs a speed above 0"},
+        {{"--pitch", "1e-320", "--links", "112"}, 2, "--pitch needs"},
+        {{"--pitch", "41"}, 2, "--pitch needs"},
+        {{"--chain", "520", "--links", "100000"}, 2, "--links needs"},
+        {{"--adjuster", "20,1e308"}, 2, "--adjuster needs"},
         {{"other.vxm"}, 2, "one file"},
     };
     for (const RefusedCase& c : cases) {

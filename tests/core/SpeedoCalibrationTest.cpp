@@ -41,9 +41,22 @@ TEST(SpeedoCalibration, NoFitWithoutUsableReadings) {
                                                      {{0, 100}},
                                                      {{-100, 90}},
                                                      {{100, 90}, {NAN, 45}},
-                                                     {{INFINITY, 90}}};
+                                                     {{INFINITY, 90}},
+                                                     // beyond any speedometer
+                                                     {{100, 90}, {1e-300, 1e-300}},
+                                                     {{100, 90}, {1e300, 1e300}}};
     for (const auto& points : refused)
         EXPECT_FALSE(SpeedoCalibration::Fit(points)) << points.size();
+}
+
+TEST(SpeedoCalibration, CheckNamesTheFirstReadingOutsideItsRange) {
+    EXPECT_FALSE(SpeedoCalibration::Check(std::vector<Point>{{1, 1}, {1000, 1000}}));
+    const auto dash = SpeedoCalibration::Check(std::vector<Point>{{100, 90}, {0.5, 45}});
+    ASSERT_TRUE(dash);
+    EXPECT_EQ(*dash, "メーター表示 0.5 は 1〜1000 の範囲の外です");
+    const auto gps = SpeedoCalibration::Check(std::vector<Point>{{100, 1e300}});
+    ASSERT_TRUE(gps);
+    EXPECT_EQ(*gps, "GPS 速度 1e+300 は 1〜1000 の範囲の外です");
 }
 
 } // namespace

@@ -49,6 +49,26 @@ TEST(SprocketSearch, MeetsTheTargetCurrentChainFirstThenClosest) {
     EXPECT_EQ(Found(pairs, {Kind::CruiseRpm, 3400, 0}), byRpm);
 }
 
+// Here the closest pairs fit worst, so closeness alone, or the groups in another order, would
+// list them differently.
+TEST(SprocketSearch, ChainFitRanksBeforeClosenessWhenTheyDisagree) {
+    const std::vector<PairFigures> pairs = {
+        Pair(14, 40, 10.0, 190, Verdict::CannotFit),
+        Pair(14, 41, 11.0, 190, Verdict::NeedsOtherChain),
+        Pair(15, 44, 13.0, 190, Verdict::FitsCurrentChain),
+        Pair(15, 45, 9.5, 190, Verdict::NeedsOtherChain),
+        Pair(16, 47, 12.0, 190, Verdict::FitsCurrentChain),
+        Pair(16, 48, 14.0, 190, Verdict::CannotFit),
+        Pair(17, 48, 8.0, 190, Verdict::FitsCurrentChain),
+    };
+    // 10 ± 4: first the current chain's 16/47 and 17/48 (both 2 away, so in the grid's order)
+    // and 15/44 (3 away), then 15/45 and 14/41, which need another chain, then 14/40 and
+    // 16/48, which no chain fits, though 14/40 hits the target exactly.
+    const std::vector<SprocketPair> expected = {{16, 47}, {17, 48}, {15, 44}, {15, 45},
+                                                {14, 41}, {14, 40}, {16, 48}};
+    EXPECT_EQ(Found(pairs, {Kind::RatioChangePercent, 10, 4}), expected);
+}
+
 TEST(SprocketSearch, WithoutChainDataOnlyClosenessAndPairsWithoutTheFigureNever) {
     const std::vector<PairFigures> pairs = {
         Pair(14, 40, 3.0, std::nullopt, std::nullopt),

@@ -63,12 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"descending", {{4000, 50}, {3000, 60}}, TorqueCurveFault::RpmNotAscending, 1},
         FaultCase{"negative torque", {{2000, 50}, {3000, -1}}, TorqueCurveFault::NegativeTorque, 1},
         FaultCase{
-            "torque not a number", {{2000, kNaN}, {3000, 1}}, TorqueCurveFault::NegativeTorque, 0}),
+            "torque not a number", {{2000, kNaN}, {3000, 1}}, TorqueCurveFault::NegativeTorque, 0},
+        // Beyond any motorcycle engine: 1e308 N·m once gave shift points that were not numbers.
+        FaultCase{"torque beyond an engine",
+                  {{2000, 50}, {3000, 1e308}},
+                  TorqueCurveFault::TorqueTooHigh,
+                  1},
+        FaultCase{"torque just above the range",
+                  {{2000, 2000}, {3000, 2000.5}},
+                  TorqueCurveFault::TorqueTooHigh,
+                  1},
+        FaultCase{"rpm below one", {{0.5, 50}, {3000, 60}}, TorqueCurveFault::RpmNotPositive, 0},
+        FaultCase{
+            "rpm beyond an engine", {{2000, 50}, {30001, 60}}, TorqueCurveFault::RpmTooHigh, 1}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TorqueCurve, EveryFaultHasText) {
     for (auto kind : {TorqueCurveFault::TooFewPoints, TorqueCurveFault::RpmNotPositive,
-                      TorqueCurveFault::RpmNotAscending, TorqueCurveFault::NegativeTorque})
+                      TorqueCurveFault::RpmNotAscending, TorqueCurveFault::NegativeTorque,
+                      TorqueCurveFault::RpmTooHigh, TorqueCurveFault::TorqueTooHigh})
         EXPECT_FALSE(TorqueCurveFaultText(kind).empty());
 }
 

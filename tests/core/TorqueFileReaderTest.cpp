@@ -45,6 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"spaces, decimal comma", "3000 45,5\n6000 60,25\n9000 52\n"},
         FormCase{"two header lines, byte-order mark",
                  "\xEF\xBB\xBFRun 3\nrpm,Nm\n3000,45.5\n6000,60.25\n9000,52\n"},
+        // The mark sits right before the first point: left in place, it would spoil that
+        // point's rpm and lose it.
+        FormCase{"byte-order mark before the first point", "\xEF\xBB\xBF"
+                                                           "3000,45.5\n6000,60.25\n9000,52\n"},
+        FormCase{"header words only where the points have numbers",
+                 "Dyno run 3; 2nd pull\nU/min;Nm\n3000;45,5\n6000;60,25\n9000;52\n"},
         FormCase{"rpm with decimals and a sign", "3000.0;+45,5\n6000,0;60,25\n9000;52\n"}),
     [](const auto& info) { return CaseName(info.param.what); });
 
@@ -129,19 +135,24 @@ TEST_P(TorqueFileRefused, WithAMessageNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TorqueFileRefused,
-    testing::Values(RefusedCase{"empty", "", 0}, RefusedCase{"blank lines only", "\n \r\n\t\n", 0},
-                    RefusedCase{"header only", "rpm,Nm\n", 0},
-                    RefusedCase{"one point", "rpm,Nm\n3000,45\n", 0},
-                    RefusedCase{"descending rpm", "rpm;Nm\n3000;45\n6000;50\n5000;52\n", 4},
-                    RefusedCase{"repeated rpm", "3000,45\n3000,50\n", 2},
-                    RefusedCase{"negative torque", "3000,45\n\n6000,-50\n", 3},
-                    RefusedCase{"zero rpm", "0,45\n6000,50\n", 1},
-                    RefusedCase{"text among the points", "3000,45\n6000,50\nend\n", 3},
-                    RefusedCase{"three columns", "3000,45,1\n6000,50,2\n", 0},
-                    RefusedCase{"three columns after a point", "3000,45\n6000;50;2\n", 2},
-                    RefusedCase{"infinity", "3000,45\n6000,inf\n", 2},
-                    RefusedCase{"binary", std::string("3000,45\n\0\x01\x02\x7f", 12), 0},
-                    RefusedCase{"escape sequence", "3000,45\n\x1b[2J6000,50\n", 0}),
+    testing::Values(
+        RefusedCase{"empty", "", 0}, RefusedCase{"blank lines only", "\n \r\n\t\n", 0},
+        RefusedCase{"header only", "rpm,Nm\n", 0}, RefusedCase{"one point", "rpm,Nm\n3000,45\n", 0},
+        RefusedCase{"descending rpm", "rpm;Nm\n3000;45\n6000;50\n5000;52\n", 4},
+        RefusedCase{"repeated rpm", "3000,45\n3000,50\n", 2},
+        RefusedCase{"negative torque", "3000,45\n\n6000,-50\n", 3},
+        RefusedCase{"zero rpm", "0,45\n6000,50\n", 1},
+        RefusedCase{"text among the points", "3000,45\n6000,50\nend\n", 3},
+        // A letter O for a zero: a number where the points have one makes the line
+        // a point typed wrong, not a header.
+        RefusedCase{"letter in the first point's torque", "1000,4O.5\n2000,50\n3000,55\n", 1},
+        RefusedCase{"letter in the first point's rpm", "rpm;Nm\n1OOO;45\n2000;50\n3000;55\n", 2},
+        RefusedCase{"number in a header's second column", "RPM,45\n2000,50\n3000,55\n", 1},
+        RefusedCase{"three columns", "3000,45,1\n6000,50,2\n", 0},
+        RefusedCase{"three columns after a point", "3000,45\n6000;50;2\n", 2},
+        RefusedCase{"infinity", "3000,45\n6000,inf\n", 2},
+        RefusedCase{"binary", std::string("3000,45\n\0\x01\x02\x7f", 12), 0},
+        RefusedCase{"escape sequence", "3000,45\n\x1b[2J6000,50\n", 0}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TorqueFile, RefusesAMillionLinesAndHugeFilesBeforeParsing) {
