@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/InputRanges.h"
 #include "core/SetupLabels.h"
 #include "core/TextTranslation.h"
 #include "core/TopSpeedCalculator.h"
@@ -173,7 +174,11 @@ std::optional<double> SetupList::RolloutOf(std::size_t index) const {
     const Setup& setup = m_setups[index];
     if (setup.source == SetupSource::Saved && !SameTyre(setup.record, Current().record))
         return std::nullopt;
-    return setup.extras.tyreRolloutMm;
+    // A roll-out no tyre has would give speeds that mean nothing; the tyre's size stands.
+    const std::optional<double> rollout = setup.extras.tyreRolloutMm;
+    if (rollout && !InputRanges::kRolloutMm.Holds(*rollout))
+        return std::nullopt;
+    return rollout;
 }
 
 VehicleSpec SetupList::RecordToAnalyse(std::size_t index, bool useRollout) const {

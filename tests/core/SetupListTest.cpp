@@ -90,6 +90,13 @@ TEST(SetupList, TheMeasuredRolloutAppliesToEverySetupOnTheSameTyre) {
     EXPECT_NEAR(TopSpeed(list, 1, false) / TopSpeed(list, 0, false), 45.0 / 43.0, 1e-12);
 }
 
+TEST(SetupList, ARolloutNoTyreHasIsNotRolledOn) {
+    BikeExtras extras;
+    extras.tyreRolloutMm = 20; // typed in centimetres, say
+    SetupList list = OpenExample(extras);
+    EXPECT_NEAR(TopSpeed(list, 0, true), TopSpeed(list, 0, false), 1e-12);
+}
+
 TEST(SetupList, AFileKeepsItsOwnExtrasWhileSavedVersionAndPairsTakeTheOpenBikes) {
     SetupList list = OpenExample(WithTorque(60));
     list.AddFile("/bikes/cbr.vxm", ExampleBike(), WithTorque(40));
