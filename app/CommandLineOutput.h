@@ -18,6 +18,8 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
 // The message for a failure `cause` on the output `path`: "-" is named as standard output,
 // an empty name says that no output file was named, any other as its full path.
 std::string CommandLineOutputError(const std::string& path, CFileException::Cause cause);
+// How a message names the output `path`: standard output for "-", else its full path.
+std::string ShownOutputName(const std::string& path);
 
 // True, with the reason on `err`, when the output `out` (a PNG or a PDF) would be written over
 // the gearing file `in` it is drawn from.

@@ -9,7 +9,6 @@
 #include "core/SpeedUnit.h"
 #include "core/SprocketSearch.h"
 #include "core/TextTranslation.h"
-#include "core/VisibleText.h"
 #include "document/BikeSidecar.h"
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
@@ -93,7 +92,7 @@ int Report(const SprocketsOptions& o, bool linksFromSidecar, const CVexmorDoc& d
 bool FillFromSidecarOf(SprocketsOptions& options, std::ostream& err) {
     const BikeSidecar::ReadResult read = BikeSidecar::Read(BikeSidecar::PathFor(options.file));
     if (read.state == BikeSidecar::ReadState::refused) {
-        err << "vexmor: " << VisibleText(read.message) << '\n';
+        err << "vexmor: " << read.line << '\n';
         return false;
     }
     FillFromSidecar(read.sidecar.Extras(), options);

@@ -33,11 +33,11 @@ std::string FollowLinks(std::string path) {
         std::string target(PATH_MAX, '\0');
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n < 0)
-            throw CFileException(CFileException::CauseFromErrno(errno, path));
+            throw CFileException::FromErrno(errno, path);
         target.resize(static_cast<std::size_t>(n));
         path = target.starts_with('/') ? target : FolderOrWorking(path) + "/" + target;
     }
-    throw CFileException(CFileException::CauseFromErrno(ELOOP, path));
+    throw CFileException::FromErrno(ELOOP, path);
 }
 
 // A hidden name beside the target that no other save picks at the same time. The target's
@@ -81,7 +81,7 @@ public:
         }
         m_file.Close();
         if (::rename(m_name.c_str(), target.c_str()) != 0)
-            throw CFileException(CFileException::CauseFromErrno(errno, target));
+            throw CFileException::FromErrno(errno, target);
         m_name.clear();
     }
 
@@ -94,7 +94,7 @@ private:
             if (take(name))
                 return name;
         }
-        throw CFileException(CFileException::CauseFromErrno(EEXIST, target));
+        throw CFileException::FromErrno(EEXIST, target);
     }
 
     CDiskFile m_file;
@@ -107,7 +107,7 @@ void CopyOwnerAndMode(int fd, const struct stat& from) {
     if (::fchown(fd, from.st_uid, from.st_gid) != 0)
         (void)::fchown(fd, static_cast<uid_t>(-1), from.st_gid);
     if (::fchmod(fd, from.st_mode & 07777) != 0)
-        throw CFileException(CFileException::CauseFromErrno(errno, ""));
+        throw CFileException::FromErrno(errno, "");
 }
 
 void SyncFolder(const std::string& folder) {
@@ -132,7 +132,7 @@ void WriteIntoExisting(const std::string& path, std::span<const std::uint8_t> by
     // fails at once (ENXIO). The writes themselves may wait for the reader.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        throw CFileException(CFileException::CauseFromErrno(errno, path));
+        throw CFileException::FromErrno(errno, path);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -143,7 +143,7 @@ void WriteIntoExisting(const std::string& path, std::span<const std::uint8_t> by
         throw;
     }
     if (::close(fd) != 0 && errno != EINTR)
-        throw CFileException(CFileException::CauseFromErrno(errno, path));
+        throw CFileException::FromErrno(errno, path);
 }
 
 } // namespace
@@ -188,7 +188,7 @@ void SafeFileWriter::WriteTo(int fd, std::span<const std::uint8_t> bytes) {
             continue;
         }
         if (n < 0)
-            throw CFileException(CFileException::CauseFromErrno(errno, ""));
+            throw CFileException::FromErrno(errno, "");
         if (n == 0)
             throw CFileException(CFileException::diskFull);
         done += static_cast<std::size_t>(n);
@@ -205,7 +205,7 @@ void SafeFileWriter::RewriteInPlace(const std::string& path, std::span<const std
     if (size > 0) {
         const int error = ::posix_fallocate(fd, 0, size);
         if (error != 0)
-            throw CFileException(CFileException::CauseFromErrno(error, target));
+            throw CFileException::FromErrno(error, target);
     }
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n =
@@ -213,12 +213,12 @@ void SafeFileWriter::RewriteInPlace(const std::string& path, std::span<const std
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw CFileException(n < 0 ? CFileException::CauseFromErrno(errno, target)
-                                       : CFileException::diskFull);
+            throw n < 0 ? CFileException::FromErrno(errno, target)
+                        : CFileException(CFileException::diskFull);
         done += static_cast<std::size_t>(n);
     }
     if (::ftruncate(fd, size) != 0)
-        throw CFileException(CFileException::CauseFromErrno(errno, target));
+        throw CFileException::FromErrno(errno, target);
     file.Flush();
     file.Close();
 }
