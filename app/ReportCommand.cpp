@@ -155,8 +155,14 @@ int WriteReportPdf(const ReportRequest& request, std::ostream& err) {
         const auto content = SheetContent(request, err);
         if (!content)
             return 1;
-        const QByteArray pdf = GearingSheet(*content).Pdf(GearingSheet::DefaultPage());
-        if (const auto error = WriteCommandLineOutput(request.pdfFile, BytesOf(pdf))) {
+        const std::optional<QByteArray> pdf =
+            GearingSheet(*content).Pdf(GearingSheet::DefaultPage());
+        if (!pdf) {
+            err << "vexmor: cannot write " << request.pdfFile << ": "
+                << GearingSheet::PdfFailedText().toStdString() << '\n';
+            return 1;
+        }
+        if (const auto error = WriteCommandLineOutput(request.pdfFile, BytesOf(*pdf))) {
             err << "vexmor: cannot write " << request.pdfFile << ": " << *error << '\n';
             return 1;
         }
