@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -13,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/KeptCell.h"
 #include "analysis/KeptSpinBox.h"
 #include "core/TorqueFileReader.h"
 
@@ -30,6 +30,8 @@ bool RowEmpty(const QTableWidget* table, int row) {
 // A cell's number; a decimal comma is read as the point it stands for.
 std::optional<double> CellNumber(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
+    if (const auto kept = KeptCellValue(item))
+        return kept;
     bool ok = false;
     const double value =
         item ? item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
@@ -140,12 +142,10 @@ void AccelerationInputs::FillTorque(const TorqueCurve& curve) {
     for (const TorquePoint& point : curve.Points()) {
         const int row = m_torque->rowCount();
         m_torque->insertRow(row);
-        // As few digits as give back exactly the file's number, so that an edit of another
-        // row leaves this one as it was.
+        // Ten digits are all a rider reads; the cell keeps the file's number itself, so that
+        // an edit of another row leaves this one as it was.
         for (const auto& [column, value] : {std::pair{0, point.rpm}, {1, point.torqueNm}})
-            m_torque->setItem(
-                row, column,
-                new QTableWidgetItem(QString::number(value, 'g', QLocale::FloatingPointShortest)));
+            m_torque->setItem(row, column, KeptCellItem(QString::number(value, 'g', 10), value));
     }
     m_torque->insertRow(m_torque->rowCount());
 }

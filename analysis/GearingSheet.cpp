@@ -96,8 +96,10 @@ QString GearingSheet::PdfFailedText() {
 bool GearingSheet::WritePdf(QIODevice& device, const QPageSize& page) const {
     if (!device.isWritable())
         return false;
+    // A page that is no page would leave the writer on its own default paper.
+    const QPageLayout layout = Layout(page);
     QPdfWriter writer(&device);
-    if (!writer.setPageLayout(Layout(page)))
+    if (!layout.isValid() || !writer.setPageLayout(layout))
         return false;
     writer.setTitle(Title());
     writer.setCreator(QStringLiteral("Vexmor"));

@@ -4,11 +4,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "analysis/KeptCell.h"
 #include "analysis/KeptSpinBox.h"
 
 namespace {
@@ -17,14 +17,16 @@ namespace {
 constexpr SpeedSensor kSensors[] = {SpeedSensor::Gearbox, SpeedSensor::RearWheel,
                                     SpeedSensor::FrontWheel};
 
-// A reading as a cell shows it: as few digits as give back exactly the number the file holds.
-QString CellText(double value) {
-    return value > 0 ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QString();
+// A reading as a cell shows it, six digits; the cell keeps the file's number itself.
+QTableWidgetItem* CellItem(double value) {
+    return value > 0 ? KeptCellItem(QString::number(value), value) : new QTableWidgetItem;
 }
 
 // A cell's number, or 0 when it holds none.
 double CellNumber(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
+    if (const auto kept = KeptCellValue(item))
+        return *kept;
     bool ok = false;
     const double value = item ? item->text().trimmed().toDouble(&ok) : 0;
     return ok ? value : 0;
@@ -88,8 +90,8 @@ void SpeedometerInputs::AddRow(double dash, double gps) {
     const bool filling = std::exchange(m_filling, true);
     const int row = m_points->rowCount();
     m_points->insertRow(row);
-    m_points->setItem(row, 0, new QTableWidgetItem(CellText(dash)));
-    m_points->setItem(row, 1, new QTableWidgetItem(CellText(gps)));
+    m_points->setItem(row, 0, CellItem(dash));
+    m_points->setItem(row, 1, CellItem(gps));
     m_filling = filling;
 }
 

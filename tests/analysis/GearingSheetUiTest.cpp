@@ -136,18 +136,20 @@ QStringList RowCells(const PdfFacts& pdf, const QString& gear) {
 // a check of each row tells a row shifted or swapped from a right one.
 TEST_F(GearingSheetTest, EachRowOfTheTableHoldsItsOwnGearsFigures) {
     const PdfFacts pdf = Written(SixGearSheet());
-    const std::pair<const char*, QStringList> rows[] = {
-        {"1速", {"12.5000", "9.04", "90.4", "11058", "8000", "2000"}},
-        {"2速", {"10.0000", "11.30", "113.0", "8846", "8000", "2000"}},
-        {"3速", {"8.0000", "14.13", "141.3", "7077", "7813", "2188"}},
-        {"4速", {"6.2500", "18.09", "180.9", "5529", "8000", "2000"}},
-        {"5速", {"5.0000", "22.61", "226.1", "4423", "8000", "2000"}},
-        {"6速", {"4.0000", "28.26", "282.6", "3539"}},
+    const std::vector<std::vector<const char*>> rows = {
+        {"1速", "12.5000", "9.04", "90.4", "11058", "8000", "2000"},
+        {"2速", "10.0000", "11.30", "113.0", "8846", "8000", "2000"},
+        {"3速", "8.0000", "14.13", "141.3", "7077", "7813", "2188"},
+        {"4速", "6.2500", "18.09", "180.9", "5529", "8000", "2000"},
+        {"5速", "5.0000", "22.61", "226.1", "4423", "8000", "2000"},
+        {"6速", "4.0000", "28.26", "282.6", "3539"},
     };
-    for (const auto& [gear, cells] : rows)
-        EXPECT_EQ(RowCells(pdf, QString::fromUtf8(gear)),
-                  QStringList(QString::fromUtf8(gear)) + cells)
-            << pdf.text.toStdString();
+    for (const std::vector<const char*>& row : rows) {
+        QStringList cells;
+        for (const char* cell : row)
+            cells << QString::fromUtf8(cell);
+        EXPECT_EQ(RowCells(pdf, cells[0]), cells) << pdf.text.toStdString();
+    }
 }
 
 // A line break in a name would end the heading's line; every control character shows as the
@@ -167,7 +169,7 @@ TEST_F(GearingSheetTest, ControlCharactersInNamesShowAsEscapesOnTheirOwnLine) {
 // A step of making the PDF that fails gives no PDF at all, never one with pages missing.
 TEST_F(GearingSheetTest, AStepThatFailsGivesNoPdf) {
     const GearingSheet sheet(SixGearSheet());
-    EXPECT_FALSE(sheet.Pdf(QPageSize()).has_value()) << "a page the writer refuses";
+    EXPECT_FALSE(sheet.Pdf(QPageSize()).has_value()) << "a page that is no page";
     QByteArray bytes;
     QBuffer closed(&bytes);
     EXPECT_FALSE(sheet.WritePdf(closed, QPageSize(QPageSize::A4)));

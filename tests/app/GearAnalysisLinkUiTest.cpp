@@ -12,6 +12,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "analysis/AccelerationInputs.h"
 #include "analysis/AccelerationTab.h"
 #include "analysis/ChainInputs.h"
 #include "analysis/GearAnalysisWindow.h"
