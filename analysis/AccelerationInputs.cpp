@@ -1,7 +1,6 @@
 #include "analysis/AccelerationInputs.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/KeptCell.h"
+#include "analysis/KeptSpinBox.h"
 #include "core/TorqueFileReader.h"
 
 namespace {
@@ -29,6 +30,8 @@ bool RowEmpty(const QTableWidget* table, int row) {
 // A cell's number; a decimal comma is read as the point it stands for.
 std::optional<double> CellNumber(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
+    if (const auto kept = KeptCellValue(item))
+        return kept;
     bool ok = false;
     const double value =
         item ? item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
@@ -109,27 +112,27 @@ QComboBox* AccelerationInputs::CreateImportColumn(QWidget* parent) {
     return m_importColumn;
 }
 
-QDoubleSpinBox* AccelerationInputs::AddBox(double low, double high, int decimals,
-                                           const QString& suffix) {
-    auto* box = new QDoubleSpinBox(this);
+KeptSpinBox* AccelerationInputs::AddBox(double low, double high, int decimals,
+                                        const QString& suffix) {
+    auto* box = new KeptSpinBox(this);
     box->setRange(low, high);
     box->setDecimals(decimals);
     box->setSingleStep(decimals >= 3 ? 0.01 : decimals == 0 ? 1 : 0.05);
     box->setSuffix(suffix);
-    connect(box, &QDoubleSpinBox::valueChanged, this, [this] { OnEdited(); });
+    connect(box, &KeptSpinBox::valueChanged, this, [this] { OnEdited(); });
     return box;
 }
 
 void AccelerationInputs::Show(const PerformanceInputs& inputs) {
     m_filling = true;
     FillTorque(inputs.torque);
-    m_efficiency->setValue(inputs.efficiency);
-    m_mass->setValue(inputs.massKg);
-    m_cda->setValue(inputs.cdaM2);
-    m_crr->setValue(inputs.rollingResistance);
-    m_airDensity->setValue(inputs.airDensity);
-    m_launch->setValue(inputs.launchLimitG);
-    m_shiftTime->setValue(inputs.shiftTimeS);
+    m_efficiency->ShowKept(inputs.efficiency);
+    m_mass->ShowKept(inputs.massKg);
+    m_cda->ShowKept(inputs.cdaM2);
+    m_crr->ShowKept(inputs.rollingResistance);
+    m_airDensity->ShowKept(inputs.airDensity);
+    m_launch->ShowKept(inputs.launchLimitG);
+    m_shiftTime->ShowKept(inputs.shiftTimeS);
     m_filling = false;
 }
 
@@ -139,8 +142,10 @@ void AccelerationInputs::FillTorque(const TorqueCurve& curve) {
     for (const TorquePoint& point : curve.Points()) {
         const int row = m_torque->rowCount();
         m_torque->insertRow(row);
-        m_torque->setItem(row, 0, new QTableWidgetItem(QString::number(point.rpm, 'g', 10)));
-        m_torque->setItem(row, 1, new QTableWidgetItem(QString::number(point.torqueNm, 'g', 10)));
+        // Ten digits are all a rider reads; the cell keeps the file's number itself, so that
+        // an edit of another row leaves this one as it was.
+        for (const auto& [column, value] : {std::pair{0, point.rpm}, {1, point.torqueNm}})
+            m_torque->setItem(row, column, KeptCellItem(QString::number(value, 'g', 10), value));
     }
     m_torque->insertRow(m_torque->rowCount());
 }
@@ -153,13 +158,13 @@ void AccelerationInputs::KeepEmptyLastRow() {
 
 std::variant<PerformanceInputs, std::string> AccelerationInputs::Inputs() const {
     PerformanceInputs inputs{{},
-                             m_efficiency->value(),
-                             m_mass->value(),
-                             m_cda->value(),
-                             m_crr->value(),
-                             m_airDensity->value(),
-                             m_launch->value(),
-                             m_shiftTime->value()};
+                             m_efficiency->Number(),
+                             m_mass->Number(),
+                             m_cda->Number(),
+                             m_crr->Number(),
+                             m_airDensity->Number(),
+                             m_launch->Number(),
+                             m_shiftTime->Number()};
     std::vector<TorquePoint> points;
     std::vector<int> rows;
     for (int row = 0; row < m_torque->rowCount(); ++row) {

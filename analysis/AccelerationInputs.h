@@ -9,15 +9,15 @@
 
 #include "core/PerformanceInputs.h"
 
+class KeptSpinBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QTableWidget;
 
 // The acceleration inputs as the rider types them: the torque curve as (rpm, N·m) rows, with
 // an empty row at the end for the next point, and the rider's figures. Filling it never counts
-// as an edit; every edit is told. The window reads the file an import names; this widget only
-// reads its bytes, as torque or as power in the unit chosen beside the import button (by
-// default the unit the file's header names).
+// as an edit; every edit is told, and changes only the figure edited. The window reads the file an
+// import names; this widget only reads its bytes, as torque or as power in the unit chosen beside
+// the import button (by default the unit the file's header names).
 class AccelerationInputs : public QWidget {
     Q_OBJECT
 
@@ -41,19 +41,19 @@ signals:
 private:
     QWidget* CreateTorque();
     QComboBox* CreateImportColumn(QWidget* parent);
-    QDoubleSpinBox* AddBox(double low, double high, int decimals, const QString& suffix);
+    KeptSpinBox* AddBox(double low, double high, int decimals, const QString& suffix);
     void FillTorque(const TorqueCurve& curve);
     void KeepEmptyLastRow();
     void OnEdited();
 
     QTableWidget* m_torque = nullptr;
     QComboBox* m_importColumn = nullptr;
-    QDoubleSpinBox* m_efficiency = nullptr;
-    QDoubleSpinBox* m_mass = nullptr;
-    QDoubleSpinBox* m_cda = nullptr;
-    QDoubleSpinBox* m_crr = nullptr;
-    QDoubleSpinBox* m_airDensity = nullptr;
-    QDoubleSpinBox* m_launch = nullptr;
-    QDoubleSpinBox* m_shiftTime = nullptr;
+    KeptSpinBox* m_efficiency = nullptr;
+    KeptSpinBox* m_mass = nullptr;
+    KeptSpinBox* m_cda = nullptr;
+    KeptSpinBox* m_crr = nullptr;
+    KeptSpinBox* m_airDensity = nullptr;
+    KeptSpinBox* m_launch = nullptr;
+    KeptSpinBox* m_shiftTime = nullptr;
     bool m_filling = false;
 };

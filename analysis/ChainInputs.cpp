@@ -1,12 +1,13 @@
 #include "analysis/ChainInputs.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <cmath>
+
+#include "analysis/KeptSpinBox.h"
 
 namespace {
 
@@ -21,8 +22,11 @@ constexpr int kNoSize = 0;     // the size box's "—"
 constexpr int kPitchTyped = 1; // its "pitch in mm"
 constexpr int kFirstSize = 2;
 
-QDoubleSpinBox* MillimetreBox(double most, QWidget* parent) {
-    auto* box = new QDoubleSpinBox(parent);
+// The most links the box takes: as many as the sidecar may hold.
+constexpr int kMostLinks = 100000;
+
+KeptSpinBox* MillimetreBox(double most, QWidget* parent) {
+    auto* box = new KeptSpinBox(parent);
     // Its lowest value stands for "not given".
     box->setRange(-1, most);
     box->setDecimals(1);
@@ -33,12 +37,12 @@ QDoubleSpinBox* MillimetreBox(double most, QWidget* parent) {
     return box;
 }
 
-std::optional<double> Given(const QDoubleSpinBox* box) {
-    return box->value() > box->minimum() ? std::optional(box->value()) : std::nullopt;
+std::optional<double> Given(const KeptSpinBox* box) {
+    return box->Number() > box->minimum() ? std::optional(box->Number()) : std::nullopt;
 }
 
-void SetOrClear(QDoubleSpinBox* box, const std::optional<double>& value) {
-    box->setValue(value ? *value : box->minimum());
+void ShowOrClear(KeptSpinBox* box, const std::optional<double>& value) {
+    box->ShowKept(value ? *value : box->minimum());
 }
 
 } // namespace
@@ -53,11 +57,12 @@ ChainInputs::ChainInputs(QWidget* parent) : QWidget(parent) {
     m_pitch = MillimetreBox(50, this);
     m_pitch->setDecimals(3);
     m_links = new QSpinBox(this);
-    m_links->setRange(0, 1000);
+    m_links->setRange(0, kMostLinks);
     m_links->setSpecialValueText(QStringLiteral("—"));
     m_links->setObjectName(QStringLiteral("ChainLinks"));
-    m_back = MillimetreBox(200, this);
-    m_forward = MillimetreBox(200, this);
+    // Room in the adjusters: a long-travel swingarm or a stretched one has well over 200 mm.
+    m_back = MillimetreBox(1000, this);
+    m_forward = MillimetreBox(1000, this);
     layout->addRow(tr("チェーンサイズ(&S):"), m_size);
     layout->addRow(tr("ピッチ(&P):"), m_pitch);
     layout->addRow(tr("リンク数(&L):"), m_links);
@@ -68,7 +73,7 @@ ChainInputs::ChainInputs(QWidget* parent) : QWidget(parent) {
 
 void ChainInputs::Connect() {
     connect(m_size, &QComboBox::currentIndexChanged, this, [this] { OnSizeChosen(); });
-    for (QDoubleSpinBox* box : {m_pitch, m_back, m_forward})
+    for (KeptSpinBox* box : {m_pitch, m_back, m_forward})
         connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
             if (!m_filling)
                 emit Edited();
@@ -79,7 +84,8 @@ void ChainInputs::Connect() {
     });
 }
 
-// A size fixes the pitch; "pitch in mm" leaves the box to the rider.
+// A size fixes the pitch; "pitch in mm" leaves the box to the rider. A size the rider picks
+// replaces the file's size and pitch.
 void ChainInputs::OnSizeChosen() {
     const int index = m_size->currentIndex();
     m_pitch->setEnabled(index == kPitchTyped);
@@ -87,8 +93,11 @@ void ChainInputs::OnSizeChosen() {
         const QSignalBlocker blocker(m_pitch);
         m_pitch->setValue(kSizes[index - kFirstSize].pitchMm);
     }
-    if (!m_filling)
+    if (!m_filling) {
+        m_keptSize.reset();
+        m_pitch->Release();
         emit Edited();
+    }
 }
 
 void ChainInputs::Show(const std::optional<ChainExtras>& chain) {
@@ -100,20 +109,26 @@ void ChainInputs::Show(const std::optional<ChainExtras>& chain) {
             index = kFirstSize + i;
     m_size->setCurrentIndex(index);
     OnSizeChosen();
+    // A size this box does not list (or none) stays as the file has it.
+    m_keptSize = c.size;
     if (index < kFirstSize || c.pitchMm)
-        SetOrClear(m_pitch, c.pitchMm);
+        ShowOrClear(m_pitch, c.pitchMm);
+    else
+        m_pitch->Keep(m_pitch->minimum()); // the size's pitch is shown, the file gives none
     m_links->setValue(c.links.value_or(0));
-    SetOrClear(m_back, c.adjusterBackMm);
-    SetOrClear(m_forward, c.adjusterForwardMm);
+    ShowOrClear(m_back, c.adjusterBackMm);
+    ShowOrClear(m_forward, c.adjusterForwardMm);
     m_filling = false;
 }
 
 std::optional<ChainExtras> ChainInputs::Chain() const {
     ChainExtras chain;
     const int index = m_size->currentIndex();
-    if (index >= kFirstSize)
+    if (m_keptSize)
+        chain.size = *m_keptSize;
+    else if (index >= kFirstSize)
         chain.size = kSizes[index - kFirstSize].size;
-    if (index != kNoSize)
+    if (index != kNoSize || m_pitch->Keeping())
         chain.pitchMm = Given(m_pitch);
     if (m_links->value() > 0)
         chain.links = m_links->value();

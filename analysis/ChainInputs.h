@@ -4,14 +4,15 @@
 
 #include "core/BikeExtras.h"
 
+class KeptSpinBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QSpinBox;
 
 // The chain as the rider describes it: size (or a pitch in mm), the links of the chain on the
 // bike, and how far the axle may still move back and forward in the adjusters. A box left at
 // its lowest value ("—") is not given. It shows the chain of the extras it is given and tells
-// of every edit the rider makes; filling it never counts as an edit.
+// of every edit the rider makes; filling it never counts as an edit. What it gives back is the
+// file's chain with the rider's edits, and nothing else changed.
 class ChainInputs : public QWidget {
     Q_OBJECT
 
@@ -30,9 +31,11 @@ private:
     void Connect();
 
     QComboBox* m_size = nullptr;
-    QDoubleSpinBox* m_pitch = nullptr;
+    KeptSpinBox* m_pitch = nullptr;
     QSpinBox* m_links = nullptr;
-    QDoubleSpinBox* m_back = nullptr;
-    QDoubleSpinBox* m_forward = nullptr;
+    KeptSpinBox* m_back = nullptr;
+    KeptSpinBox* m_forward = nullptr;
+    // The file's size until the rider picks one: a size the box does not list stays.
+    std::optional<std::string> m_keptSize;
     bool m_filling = false;
 };

@@ -19,6 +19,8 @@ std::optional<std::string> WriteExportFile(const std::string& path, const QByteA
     try {
         SafeFileWriter::Replace(path, BytesOf(bytes));
     } catch (const CFileException& e) {
+        if (auto what = OutputFailureMessage(e, path, path))
+            return what;
         return errorText(e.GetCause(), path);
     } catch (...) {
         return errorText(CFileException::genericException, path);

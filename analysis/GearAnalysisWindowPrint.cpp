@@ -85,6 +85,9 @@ bool GearAnalysisWindow::SavePdf() {
 }
 
 bool GearAnalysisWindow::SavePdfTo(const std::string& path) {
-    const QByteArray pdf = GearingSheet(SheetContent()).Pdf(GearingSheet::DefaultPage());
-    return Export(path, pdf);
+    const std::optional<QByteArray> pdf =
+        GearingSheet(SheetContent()).Pdf(GearingSheet::DefaultPage());
+    if (!pdf)
+        return Report(GearingSheet::PdfFailedText().toStdString());
+    return Export(path, *pdf);
 }

@@ -15,6 +15,7 @@
 #include "analysis/ShiftChartPainter.h"
 #include "core/NumberFormat.h"
 #include "core/TopSpeedCalculator.h"
+#include "core/VisibleText.h"
 #include "widgets/DialogFont.h"
 
 namespace {
@@ -29,6 +30,12 @@ const QColor kMuted(0x55, 0x55, 0x55);
 
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Text from the gearing file (a name, a path) as the sheet shows it: a line break or another
+// control character would break its line or vanish, so it shows as the escape the window uses.
+QString Visible(const std::string& text) {
+    return Utf8(VisibleText(text));
 }
 
 // A typed number as the sheet shows it: six significant digits, "-" for an unused zero.
@@ -93,22 +100,36 @@ QPageLayout GearingSheet::Layout(const QPageSize& page) {
 QString GearingSheet::Title() const {
     const std::string& name = m_content.current.calculated.m_vehicleName;
     if (!name.empty())
-        return Utf8(name);
+        return Visible(name);
     if (!m_content.file.empty())
-        return QFileInfo(Utf8(m_content.file)).fileName();
+        return QFileInfo(Visible(m_content.file)).fileName();
     return tr("無題");
 }
 
-QByteArray GearingSheet::Pdf(const QPageSize& page) const {
+std::optional<QByteArray> GearingSheet::Pdf(const QPageSize& page) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(Layout(page));
+    if (!buffer.open(QIODevice::WriteOnly) || !WritePdf(buffer, page))
+        return std::nullopt;
+    buffer.close();
+    return bytes;
+}
+
+QString GearingSheet::PdfFailedText() {
+    return tr("シートを描けなかったので、PDF を作れませんでした。");
+}
+
+bool GearingSheet::WritePdf(QIODevice& device, const QPageSize& page) const {
+    if (!device.isWritable())
+        return false;
+    // A page that is no page would leave the writer on its own default paper.
+    const QPageLayout layout = Layout(page);
+    QPdfWriter writer(&device);
+    if (!layout.isValid() || !writer.setPageLayout(layout))
+        return false;
     writer.setTitle(Title());
     writer.setCreator(QStringLiteral("Vexmor"));
-    Print(writer);
-    return bytes;
+    return Print(writer);
 }
 
 bool GearingSheet::Print(QPagedPaintDevice& device) const {
@@ -180,7 +201,7 @@ double GearingSheet::PaintHeading(QPainter& painter, QRectF area) const {
     const QString date = m_content.date.toString(Qt::ISODate);
     const double dateWidth = QFontMetricsF(small).horizontalAdvance(date) + kGap;
     const QString file = m_content.file.empty() ? tr("ファイル: (未保存)")
-                                                : tr("ファイル: %1").arg(Utf8(m_content.file));
+                                                : tr("ファイル: %1").arg(Visible(m_content.file));
     painter.drawText(
         line.adjusted(0, 0, -dateWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
         QFontMetricsF(small).elidedText(file, Qt::ElideMiddle, line.width() - dateWidth));
@@ -218,10 +239,10 @@ std::vector<GearingSheet::Input> GearingSheet::Inputs() const {
     if (m_content.labels.size() == m_content.others.size() + 1 && m_content.others.size() > 0) {
         QStringList names;
         for (std::size_t k = 1; k < m_content.labels.size(); ++k)
-            names << Utf8(m_content.labels[k]);
+            names << Visible(m_content.labels[k]);
         inputs.push_back({tr("比較対象"), names.join(QStringLiteral(" / ")), true});
     } else if (m_content.reference) {
-        inputs.push_back({tr("比較対象"), Utf8(m_content.referenceName), true});
+        inputs.push_back({tr("比較対象"), Visible(m_content.referenceName), true});
     }
     return inputs;
 }

@@ -21,6 +21,7 @@
 #include "core/PerformanceInputs.h"
 #include "core/SpeedUnit.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -67,8 +68,14 @@ public:
     // that refused the job).
     bool Print(QPagedPaintDevice& device) const;
 
-    // The sheet as a PDF of `page`, with its title set to the bike's name.
-    QByteArray Pdf(const QPageSize& page) const;
+    // The sheet as a PDF of `page`, with its title set to the bike's name; nothing when a step
+    // of making it failed, so that no PDF with pages missing is ever saved.
+    std::optional<QByteArray> Pdf(const QPageSize& page) const;
+    // The same into `device`, which must be open for writing: false when the device takes no
+    // writing, the page is refused or the painting failed; what it then holds is no PDF.
+    bool WritePdf(QIODevice& device, const QPageSize& page) const;
+    // What the rider is told when Pdf gave nothing.
+    static QString PdfFailedText();
 
     // The paper the sheet is laid out for: Letter where the printer's own default is Letter,
     // else A4.
@@ -78,7 +85,8 @@ public:
     // `page` upright with the sheet's margins.
     static QPageLayout Layout(const QPageSize& page);
 
-    // The sheet's title: the bike's name, else the file's name, else a word for "untitled".
+    // The sheet's title: the bike's name, else the file's name, else a word for "untitled";
+    // control characters show as escapes.
     QString Title() const;
     // Whether the sheet has its acceleration page: the content has a torque curve.
     bool HasAccelerationPage() const;

@@ -1,7 +1,6 @@
 #include "analysis/SpeedometerInputs.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,15 +8,25 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "analysis/KeptCell.h"
+#include "analysis/KeptSpinBox.h"
+
 namespace {
 
 // The sensor box's entries after its "—".
 constexpr SpeedSensor kSensors[] = {SpeedSensor::Gearbox, SpeedSensor::RearWheel,
                                     SpeedSensor::FrontWheel};
 
+// A reading as a cell shows it, six digits; the cell keeps the file's number itself.
+QTableWidgetItem* CellItem(double value) {
+    return value > 0 ? KeptCellItem(QString::number(value), value) : new QTableWidgetItem;
+}
+
 // A cell's number, or 0 when it holds none.
 double CellNumber(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
+    if (const auto kept = KeptCellValue(item))
+        return *kept;
     bool ok = false;
     const double value = item ? item->text().trimmed().toDouble(&ok) : 0;
     return ok ? value : 0;
@@ -33,7 +42,7 @@ SpeedometerInputs::SpeedometerInputs(QWidget* parent) : QWidget(parent) {
     m_sensor->addItem(tr("ギアボックス出力 (フロントスプロケット)"));
     m_sensor->addItem(tr("後輪"));
     m_sensor->addItem(tr("前輪"));
-    m_rollout = new QDoubleSpinBox(this);
+    m_rollout = new KeptSpinBox(this);
     m_rollout->setRange(0, 5000);
     m_rollout->setDecimals(0);
     m_rollout->setSpecialValueText(QStringLiteral("—"));
@@ -42,7 +51,7 @@ SpeedometerInputs::SpeedometerInputs(QWidget* parent) : QWidget(parent) {
     layout->addRow(tr("GPS との比較:"), CreateCalibration());
     layout->addRow(tr("実測の外周 (ロールアウト)(&O):"), m_rollout);
     connect(m_sensor, &QComboBox::currentIndexChanged, this, [this] { OnEdited(); });
-    connect(m_rollout, &QDoubleSpinBox::valueChanged, this, [this] { OnEdited(); });
+    connect(m_rollout, &KeptSpinBox::valueChanged, this, [this] { OnEdited(); });
 }
 
 QWidget* SpeedometerInputs::CreateCalibration() {
@@ -81,8 +90,8 @@ void SpeedometerInputs::AddRow(double dash, double gps) {
     const bool filling = std::exchange(m_filling, true);
     const int row = m_points->rowCount();
     m_points->insertRow(row);
-    m_points->setItem(row, 0, new QTableWidgetItem(dash > 0 ? QString::number(dash) : QString()));
-    m_points->setItem(row, 1, new QTableWidgetItem(gps > 0 ? QString::number(gps) : QString()));
+    m_points->setItem(row, 0, CellItem(dash));
+    m_points->setItem(row, 1, CellItem(gps));
     m_filling = filling;
 }
 
@@ -102,7 +111,7 @@ void SpeedometerInputs::Show(const BikeExtras& extras) {
     m_points->setRowCount(0);
     for (const CalibrationPoint& p : s.calibration)
         AddRow(p.dash, p.gps);
-    m_rollout->setValue(extras.tyreRolloutMm.value_or(0));
+    m_rollout->ShowKept(extras.tyreRolloutMm.value_or(0));
     m_filling = false;
 }
 
@@ -124,6 +133,6 @@ BikeExtras SpeedometerInputs::Apply(BikeExtras extras) const {
     s.calibration = Points();
     extras.speedometer = s == SpeedometerExtras{} ? std::nullopt : std::optional(s);
     extras.tyreRolloutMm =
-        m_rollout->value() > 0 ? std::optional(m_rollout->value()) : std::nullopt;
+        m_rollout->Number() > 0 ? std::optional(m_rollout->Number()) : std::nullopt;
     return extras;
 }

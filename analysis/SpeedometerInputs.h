@@ -4,13 +4,14 @@
 
 #include "core/BikeExtras.h"
 
+class KeptSpinBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QTableWidget;
 
 // What the rider knows of the speedometer and the rear tyre as it rolls: where the dash takes
 // its speed, readings of the dash against a GPS, and a measured roll-out (one wheel turn on
-// the ground, rider seated). Filling it never counts as an edit; every edit is told.
+// the ground, rider seated). Filling it never counts as an edit; every edit is told, and changes
+// only the figure edited.
 class SpeedometerInputs : public QWidget {
     Q_OBJECT
 
@@ -32,6 +33,6 @@ private:
 
     QComboBox* m_sensor = nullptr;
     QTableWidget* m_points = nullptr;
-    QDoubleSpinBox* m_rollout = nullptr;
+    KeptSpinBox* m_rollout = nullptr;
     bool m_filling = false;
 };

@@ -20,6 +20,9 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
             SafeFileWriter::Replace(path, bytes);
         return std::nullopt;
     } catch (const CFileException& e) {
+        if (auto what =
+                OutputFailureMessage(e, path == "-" ? std::string() : path, ShownOutputName(path)))
+            return what;
         return CommandLineOutputError(path, e.GetCause());
     }
 }
@@ -27,11 +30,15 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
 std::string CommandLineOutputError(const std::string& path, CFileException::Cause cause) {
     if (path.empty())
         return Translate("CommandLineOutput", "出力ﾌｧｲﾙの名前がありません。");
+    return FileErrorMessage(cause, ShownOutputName(path));
+}
+
+std::string ShownOutputName(const std::string& path) {
     if (path == "-")
-        return FileErrorMessage(cause, Translate("CommandLineOutput", "標準出力"));
+        return Translate("CommandLineOutput", "標準出力");
     std::error_code error;
     const auto absolute = std::filesystem::absolute(path, error);
-    return FileErrorMessage(cause, error ? path : absolute.lexically_normal().string());
+    return error ? path : absolute.lexically_normal().string();
 }
 
 void PrintErrorLine(std::ostream& err, const std::string& text) {

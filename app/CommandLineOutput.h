@@ -18,6 +18,8 @@ std::optional<std::string> WriteCommandLineOutput(const std::string& path,
 // The message for a failure `cause` on the output `path`: "-" is named as standard output,
 // an empty name says that no output file was named, any other as its full path.
 std::string CommandLineOutputError(const std::string& path, CFileException::Cause cause);
+// How a message names the output `path`: standard output for "-", else its full path.
+std::string ShownOutputName(const std::string& path);
 
 // Writes "vexmor: " and `text` as one line on `err`. The text may quote a file name, a bike's
 // name or an argument, so every control character in it is shown as an escape, as --table

@@ -174,8 +174,14 @@ int WriteReportPdf(const ReportRequest& request, std::ostream& err) {
         const auto content = SheetContent(request, err);
         if (!content)
             return 1;
-        const QByteArray pdf = GearingSheet(*content).Pdf(GearingSheet::DefaultPage());
-        if (const auto error = WriteCommandLineOutput(request.pdfFile, BytesOf(pdf))) {
+        const std::optional<QByteArray> pdf =
+            GearingSheet(*content).Pdf(GearingSheet::DefaultPage());
+        if (!pdf) {
+            PrintErrorLine(err, "cannot write " + request.pdfFile + ": " +
+                                    GearingSheet::PdfFailedText().toStdString());
+            return 1;
+        }
+        if (const auto error = WriteCommandLineOutput(request.pdfFile, BytesOf(*pdf))) {
             PrintErrorLine(err, "cannot write " + request.pdfFile + ": " + *error);
             return 1;
         }

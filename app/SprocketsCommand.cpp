@@ -118,7 +118,7 @@ bool FillFromSidecarOf(SprocketsOptions& options, std::ostream& err) {
     const std::string path = BikeSidecar::PathFor(options.file);
     const BikeSidecar::ReadResult read = BikeSidecar::Read(path);
     if (read.state == BikeSidecar::ReadState::refused) {
-        PrintErrorLine(err, read.message);
+        PrintErrorLine(err, read.line);
         return false;
     }
     FillFromSidecar(read.sidecar.Extras(), options);

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 
 #include "core/TextTranslation.h"
+#include "core/VisibleText.h"
 #include "document/BikeExtrasJson.h"
 #include "document/PerformanceSection.h"
+#include "document/SidecarJson.h"
 #include "framework/CDiskFile.h"
 #include "framework/CFileException.h"
 #include "framework/FileErrorMessages.h"
@@ -24,30 +26,6 @@ std::size_t LineAt(std::string_view text, std::size_t offset) {
     return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
-// The offset where arrays and objects first nest deeper than `limit`, outside strings; npos
-// when they never do.
-std::size_t TooDeepAt(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return i;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return std::string_view::npos;
-}
-
 std::string Unreadable(const std::string& path, const std::string& reason) {
     return FillArguments(Translate("BikeSidecar",
                                    "追加データのファイル %1 を読めません: %2\n"
@@ -61,26 +39,42 @@ std::string AtLine(std::size_t line, const char* what) {
                          {std::to_string(line), Translate("BikeSidecar", what)});
 }
 
-std::variant<json, std::string> ParseRoot(std::string_view text, const std::string& path) {
-    if (const auto at = TooDeepAt(text, BikeSidecar::kMaxDepth); at != std::string_view::npos)
-        return Unreadable(path, AtLine(LineAt(text, at),
-                                       VX_TRANSLATE_NOOP("BikeSidecar", "入れ子が深すぎます。")));
-    try {
-        json root = json::parse(text);
-        if (!root.is_object())
-            return Unreadable(
-                path, Translate("BikeSidecar", "JSON のオブジェクト ({…}) ではありません。"));
-        return root;
-    } catch (const json::parse_error& e) {
-        // e.byte counts from 1 and points at the character that broke the text.
-        const std::size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-        return Unreadable(path,
-                          AtLine(LineAt(text, offset),
-                                 VX_TRANSLATE_NOOP("BikeSidecar", "JSON として読めません。")));
-    } catch (const json::exception&) {
-        // A number too large for a double; the library does not say where.
-        return Unreadable(path, Translate("BikeSidecar", "数値が大きすぎます。"));
+std::string FaultText(std::string_view text, const SidecarJson::Fault& fault) {
+    const std::size_t line = LineAt(text, fault.offset);
+    switch (fault.kind) {
+    case SidecarJson::FaultKind::tooDeep:
+        return AtLine(line, VX_TRANSLATE_NOOP("BikeSidecar", "入れ子が深すぎます。"));
+    case SidecarJson::FaultKind::numberTooLarge:
+        return AtLine(line, VX_TRANSLATE_NOOP("BikeSidecar", "数値が大きすぎます。"));
+    case SidecarJson::FaultKind::duplicateKey:
+        return FillArguments(
+            Translate("BikeSidecar", "%1 行目: キー \"%2\" が同じオブジェクトに2回あります。"),
+            {std::to_string(line), fault.key});
+    case SidecarJson::FaultKind::syntax:
+        break;
     }
+    return AtLine(line, VX_TRANSLATE_NOOP("BikeSidecar", "JSON として読めません。"));
+}
+
+// The root object, or why the text holds none.
+std::variant<json, std::string> ParseRoot(std::string_view text) {
+    auto parsed = SidecarJson::Parse(text, BikeSidecar::kMaxDepth);
+    if (const auto* fault = std::get_if<SidecarJson::Fault>(&parsed))
+        return FaultText(text, *fault);
+    json& root = std::get<json>(parsed);
+    if (!root.is_object())
+        return Translate("BikeSidecar", "JSON のオブジェクト ({…}) ではありません。");
+    return std::move(root);
+}
+
+BikeSidecar::ReadResult Refused(const std::string& path, const std::string& reason) {
+    BikeSidecar::ReadResult result;
+    result.state = BikeSidecar::ReadState::refused;
+    result.message = Unreadable(path, reason);
+    result.line =
+        FillArguments(Translate("BikeSidecar", "追加データのファイル %1 を読めません: %2"),
+                      {VisibleText(path), VisibleText(reason)});
+    return result;
 }
 
 // The file's bytes, or the message when it is refused.
@@ -123,20 +117,26 @@ bool BikeSidecar::IsSidecarOf(const std::string& gearingPath, const std::string&
 
 std::variant<BikeSidecar, std::string> BikeSidecar::Parse(std::string_view text,
                                                           const std::string& path) {
-    auto root = ParseRoot(text, path);
-    if (auto* message = std::get_if<std::string>(&root))
-        return *message;
+    auto parsed = ParseOrWhy(text);
+    if (auto* reason = std::get_if<std::string>(&parsed))
+        return Unreadable(path, *reason);
+    return std::move(std::get<BikeSidecar>(parsed));
+}
+
+std::variant<BikeSidecar, std::string> BikeSidecar::ParseOrWhy(std::string_view text) {
+    auto root = ParseRoot(text);
+    if (auto* reason = std::get_if<std::string>(&root))
+        return *reason;
     ExtrasProblem problem;
     auto extras = ExtrasFromJson(std::get<json>(root), problem);
     if (!extras)
-        return Unreadable(path,
-                          FillArguments(Translate("BikeSidecar", "%1 は%2でなければなりません。"),
-                                        {problem.key, problem.expected}));
+        return FillArguments(Translate("BikeSidecar", "%1 は%2でなければなりません。"),
+                             {problem.key, problem.expected});
     const json& object = std::get<json>(root);
     if (object.contains("engine") || object.contains("rider")) {
         auto performance = PerformanceSection::Read(Find(object, "engine"), Find(object, "rider"));
-        if (auto* message = std::get_if<std::string>(&performance))
-            return Unreadable(path, *message);
+        if (auto* reason = std::get_if<std::string>(&performance))
+            return *reason;
         extras->performance = std::get<PerformanceInputs>(std::move(performance));
     }
     BikeSidecar sidecar;
@@ -146,35 +146,28 @@ std::variant<BikeSidecar, std::string> BikeSidecar::Parse(std::string_view text,
 }
 
 BikeSidecar::ReadResult BikeSidecar::Read(const std::string& path) {
-    ReadResult result;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
-        return result;
-    result.state = ReadState::refused;
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        result.message =
-            Unreadable(path, Translate("BikeSidecar", "通常のファイルではありません。"));
-        return result;
-    }
+        return {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return Refused(path, Translate("BikeSidecar", "通常のファイルではありません。"));
     auto bytes = ReadBytes(path);
     if (bytes.index() == 1) {
         const std::string& why = std::get<1>(bytes);
-        result.message = Unreadable(
-            path, why.empty() ? Translate("BikeSidecar", "1 MiB を超えています。") : why);
-        return result;
+        return Refused(path,
+                       why.empty() ? Translate("BikeSidecar", "1 MiB を超えています。") : why);
     }
-    auto parsed = Parse(std::get<0>(bytes), path);
-    if (auto* message = std::get_if<std::string>(&parsed)) {
-        result.message = *message;
-        return result;
-    }
+    auto parsed = ParseOrWhy(std::get<0>(bytes));
+    if (auto* reason = std::get_if<std::string>(&parsed))
+        return Refused(path, *reason);
+    ReadResult result;
     result.state = ReadState::loaded;
     result.sidecar = std::move(std::get<BikeSidecar>(parsed));
     return result;
 }
 
 std::string BikeSidecar::Text() const {
-    return m_root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return SidecarJson::Dump(m_root) + "\n";
 }
 
 void BikeSidecar::Write(const std::string& path) const {

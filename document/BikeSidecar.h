@@ -31,6 +31,9 @@ public:
     static std::variant<BikeSidecar, std::string> Parse(std::string_view text,
                                                         const std::string& path);
 
+    // The same without the file's name: the reason alone, one line.
+    static std::variant<BikeSidecar, std::string> ParseOrWhy(std::string_view text);
+
     enum class ReadState { missing, loaded, refused };
     struct ReadResult;
     static ReadResult Read(const std::string& path);
@@ -61,4 +64,7 @@ struct BikeSidecar::ReadResult {
     ReadState state = ReadState::missing;
     BikeSidecar sidecar; // empty unless loaded
     std::string message; // set when refused: names the file (and the line)
+    // The same for a terminal, when refused: one line whose file name and reason show their
+    // control characters as escapes.
+    std::string line;
 };

@@ -15,7 +15,7 @@ CDiskFile::~CDiskFile() {
 }
 
 void CDiskFile::Fail(int error) const {
-    throw CFileException(CFileException::CauseFromErrno(error, m_path));
+    throw CFileException::FromErrno(error, m_path);
 }
 
 bool CDiskFile::Open(const std::string& path, int flags, bool tolerateExisting) {

@@ -25,15 +25,23 @@ public:
         endOfFile = 14,
     };
 
-    explicit CFileException(Cause cause) : m_cause(cause) {}
+    explicit CFileException(Cause cause, int osError = 0) : m_cause(cause), m_osError(osError) {}
 
     Cause GetCause() const { return m_cause; }
+    // The errno value behind the cause, 0 when there was none: what a message names when the
+    // cause alone would mislead (a reader that closed its pipe is no unknown error).
+    int OsError() const { return m_osError; }
     const char* what() const noexcept override { return "file error"; }
 
     // The cause of an errno value. ENOENT means a missing file, except when the folder that
     // should hold `path` is itself missing: then the path is bad, as it is for ENOTDIR.
     static Cause CauseFromErrno(int error, const std::string& path);
+    // The exception for an errno value: its cause, and the value kept.
+    static CFileException FromErrno(int error, const std::string& path) {
+        return CFileException(CauseFromErrno(error, path), error);
+    }
 
 private:
     Cause m_cause;
+    int m_osError = 0;
 };

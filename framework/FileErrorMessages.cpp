@@ -1,6 +1,8 @@
 #include "framework/FileErrorMessages.h"
 
 #include <array>
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "framework/FrameworkStrings.h"
 
@@ -58,4 +60,25 @@ std::string FileErrorMessage(CFileException::Cause cause, const std::string& ful
     const auto index = static_cast<std::size_t>(cause);
     return WithArgument(
         Translate(kContext, kFileErrorTexts[index < kFileErrorTexts.size() ? index : 1]), fullPath);
+}
+
+std::optional<std::string> OutputFailureMessage(const CFileException& e, const std::string& path,
+                                                const std::string& shownPath) {
+    const char* text = nullptr;
+    struct stat st {};
+    if (e.OsError() == EPIPE)
+        text = VX_TRANSLATE_NOOP("FileErrorMessages", "%1 の読み手がﾊﾟｲﾌﾟを閉じました。");
+    else if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    else if (S_ISDIR(st.st_mode))
+        text = VX_TRANSLATE_NOOP("FileErrorMessages",
+                                 "%1 はﾌｫﾙﾀﾞｰです。ﾌｧｲﾙの名前を指定してください。");
+    else if (S_ISFIFO(st.st_mode) && e.OsError() == ENXIO)
+        text = VX_TRANSLATE_NOOP("FileErrorMessages",
+                                 "%1 は FIFO ですが、読んでいるﾌﾟﾛｾｽがありません。");
+    else if (S_ISSOCK(st.st_mode))
+        text = VX_TRANSLATE_NOOP("FileErrorMessages", "%1 は通常のﾌｧｲﾙではありません。");
+    else
+        return std::nullopt;
+    return WithArgument(Translate(kContext, text), shownPath);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/CFileException.h"
@@ -21,3 +22,10 @@ std::string GearingFileItselfMessage(const std::string& name);
 // An export or picture that would be written over the sidecar `name` of the gearing file it
 // comes from, which holds the bike's extras.
 std::string SidecarItselfMessage(const std::string& name);
+
+// What happened to an output (an export, a file a command-line switch makes) at `path`, named
+// `shownPath` in the message, when the cause alone would mislead: a folder in its place, a FIFO
+// that no process reads, something that is no file at all, a reader that closed its pipe.
+// Nothing otherwise: the cause's own message then says it.
+std::optional<std::string> OutputFailureMessage(const CFileException& e, const std::string& path,
+                                                const std::string& shownPath);

@@ -55,7 +55,7 @@ std::string PickName(const std::string& target, const std::string& tag, Take tak
         if (take(name))
             return name;
     }
-    throw CFileException(CFileException::CauseFromErrno(EEXIST, target));
+    throw CFileException::FromErrno(EEXIST, target);
 }
 
 bool AllOf(const std::string& text, const char* allowed) {
@@ -92,7 +92,7 @@ void CopyOwnerAndMode(int fd, const struct stat& from) {
     if (::fchown(fd, from.st_uid, from.st_gid) != 0)
         (void)::fchown(fd, static_cast<uid_t>(-1), from.st_gid);
     if (::fchmod(fd, from.st_mode & 07777) != 0)
-        throw CFileException(CFileException::CauseFromErrno(errno, ""));
+        throw CFileException::FromErrno(errno, "");
 }
 
 void SyncFolder(const std::string& folder) {
@@ -110,7 +110,7 @@ void WriteIntoExisting(const std::string& path, std::span<const std::uint8_t> by
     // fails at once (ENXIO). The writes themselves may wait for the reader.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        throw CFileException(CFileException::CauseFromErrno(errno, path));
+        throw CFileException::FromErrno(errno, path);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -121,7 +121,7 @@ void WriteIntoExisting(const std::string& path, std::span<const std::uint8_t> by
         throw;
     }
     if (::close(fd) != 0 && errno != EINTR)
-        throw CFileException(CFileException::CauseFromErrno(errno, path));
+        throw CFileException::FromErrno(errno, path);
 }
 
 bool IsWrittenIntoAsItIs(const struct stat& st) {
@@ -206,7 +206,7 @@ PreparedFile PreparedFile::Prepare(const std::string& path, std::span<const std:
                 return true;
             if (errno == EEXIST)
                 return false;
-            throw CFileException(CFileException::CauseFromErrno(errno, s->target));
+            throw CFileException::FromErrno(errno, s->target);
         });
         if (!untagged.empty())
             ::unlink(untagged.c_str());
@@ -233,7 +233,7 @@ void PreparedFile::Commit() {
     }
     s.file.Close();
     if (::rename(s.name.c_str(), s.target.c_str()) != 0)
-        throw CFileException(CFileException::CauseFromErrno(errno, s.target));
+        throw CFileException::FromErrno(errno, s.target);
     s.name.clear();
     SyncFolder(FolderOrWorking(s.target));
 }
@@ -246,11 +246,11 @@ std::string PreparedFile::FollowLinks(std::string path) {
         std::string target(PATH_MAX, '\0');
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n < 0)
-            throw CFileException(CFileException::CauseFromErrno(errno, path));
+            throw CFileException::FromErrno(errno, path);
         target.resize(static_cast<std::size_t>(n));
         path = target.starts_with('/') ? target : FolderOrWorking(path) + "/" + target;
     }
-    throw CFileException(CFileException::CauseFromErrno(ELOOP, path));
+    throw CFileException::FromErrno(ELOOP, path);
 }
 
 std::vector<PreparedFile::Temporary> PreparedFile::TemporariesOf(const std::string& path,

@@ -26,7 +26,7 @@ void SafeFileWriter::WriteTo(int fd, std::span<const std::uint8_t> bytes) {
             continue;
         }
         if (n < 0)
-            throw CFileException(CFileException::CauseFromErrno(errno, ""));
+            throw CFileException::FromErrno(errno, "");
         if (n == 0)
             throw CFileException(CFileException::diskFull);
         done += static_cast<std::size_t>(n);
@@ -43,7 +43,7 @@ void SafeFileWriter::RewriteInPlace(const std::string& path, std::span<const std
     if (size > 0) {
         const int error = ::posix_fallocate(fd, 0, size);
         if (error != 0)
-            throw CFileException(CFileException::CauseFromErrno(error, target));
+            throw CFileException::FromErrno(error, target);
     }
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n =
@@ -51,12 +51,12 @@ void SafeFileWriter::RewriteInPlace(const std::string& path, std::span<const std
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw CFileException(n < 0 ? CFileException::CauseFromErrno(errno, target)
-                                       : CFileException::diskFull);
+            throw n < 0 ? CFileException::FromErrno(errno, target)
+                        : CFileException(CFileException::diskFull);
         done += static_cast<std::size_t>(n);
     }
     if (::ftruncate(fd, size) != 0)
-        throw CFileException(CFileException::CauseFromErrno(errno, target));
+        throw CFileException::FromErrno(errno, target);
     file.Flush();
     file.Close();
 }

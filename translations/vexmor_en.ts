@@ -254,6 +254,14 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>1 MiB を超えています。</source>
         <translation>it is larger than 1 MiB.</translation>
     </message>
+    <message>
+        <source>%1 行目: キー &quot;%2&quot; が同じオブジェクトに2回あります。</source>
+        <translation>line %1: the key &quot;%2&quot; appears twice in one object.</translation>
+    </message>
+    <message>
+        <source>追加データのファイル %1 を読めません: %2</source>
+        <translation>Cannot read the extras file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -454,6 +462,22 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>%1 はｷﾞｱ比ﾌｧｲﾙの追加ﾃﾞｰﾀのﾌｧｲﾙです。別の名前を付けてください。</source>
         <translation>%1 is the gearing file&apos;s extras file; give it another name.</translation>
+    </message>
+    <message>
+        <source>%1 の読み手がﾊﾟｲﾌﾟを閉じました。</source>
+        <translation>The reader of %1 closed the pipe.</translation>
+    </message>
+    <message>
+        <source>%1 はﾌｫﾙﾀﾞｰです。ﾌｧｲﾙの名前を指定してください。</source>
+        <translation>%1 is a folder. Give the name of a file.</translation>
+    </message>
+    <message>
+        <source>%1 は FIFO ですが、読んでいるﾌﾟﾛｾｽがありません。</source>
+        <translation>%1 is a FIFO that no process is reading.</translation>
+    </message>
+    <message>
+        <source>%1 は通常のﾌｧｲﾙではありません。</source>
+        <translation>%1 is not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -887,6 +911,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>比較対象にはトルクカーブがありません</source>
         <translation>The compared setup has no torque curve</translation>
+    </message>
+    <message>
+        <source>シートを描けなかったので、PDF を作れませんでした。</source>
+        <translation>The sheet could not be drawn, so no PDF was made.</translation>
     </message>
 </context>
 <context>

@@ -261,17 +261,19 @@ TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheOthersDifferenceAgain
     const PerformanceResult other = ModelResult(SixGearBike(3.0), TwinInputs());
     ASSERT_TRUE(Tab()->ReferenceResult());
     ASSERT_EQ(Tab()->Figures()->columnCount(), 4);
-    const double difference = *other.run.t100S - *now.run.t100S;
-    EXPECT_EQ(Figure(1, 2), QStringLiteral("%1 s").arg(*other.run.t100S, 0, 'f', 2));
-    EXPECT_EQ(Figure(1, 3), QStringLiteral("%1%2 s")
-                                .arg(difference < 0 ? QStringLiteral("−") : QStringLiteral("+"))
-                                .arg(std::abs(difference), 0, 'f', 2));
+    // The model gives 3.9878 s on this bike and 3.8080 s on the shorter gearing: the other
+    // against this one is −0.1798, so −0.18 s.
+    EXPECT_EQ(QString::number(*now.run.t100S, 'f', 4), QStringLiteral("3.9878"));
+    EXPECT_EQ(QString::number(*other.run.t100S, 'f', 4), QStringLiteral("3.8080"));
+    EXPECT_EQ(Figure(1, 2), QStringLiteral("3.81 s"));
+    EXPECT_EQ(Figure(1, 3), QStringLiteral("−0.18 s"));
+    // 208.4574 km/h against 207.4333 km/h at the top: +1.0241, so +1.0 km/h.
+    EXPECT_EQ(Figure(0, 2), QStringLiteral("208.5 km/h"));
+    EXPECT_EQ(Figure(0, 3), QStringLiteral("+1.0 km/h"));
     m_window.SetUnit(SpeedUnit::Mph);
-    const double mphDifference = *other.run.t60mphS - *now.run.t60mphS;
+    // 0–60 mph: 3.6519 s against 3.8348 s, −0.1829, so −0.18 s.
     EXPECT_EQ(Figure(1, 0), QStringLiteral("0–60 mph"));
-    EXPECT_EQ(Figure(1, 3), QStringLiteral("%1%2 s")
-                                .arg(mphDifference < 0 ? QStringLiteral("−") : QStringLiteral("+"))
-                                .arg(std::abs(mphDifference), 0, 'f', 2));
+    EXPECT_EQ(Figure(1, 3), QStringLiteral("−0.18 s"));
     m_window.ClearReference();
     EXPECT_EQ(Tab()->Figures()->columnCount(), 2);
 }
@@ -303,6 +305,24 @@ TEST_F(AccelerationTabTest, EachComparedFileRunsOnItsOwnTorqueCurve) {
     EXPECT_EQ(Figure(1, 2), QStringLiteral("%1 s").arg(*own.run.t100S, 0, 'f', 2));
     EXPECT_TRUE(Figure(1, 4).contains(QStringLiteral("トルクカーブがありません")))
         << Figure(1, 4).toStdString();
+}
+
+// A difference is worked from the unrounded figures and has no sign when it rounds to zero: a
+// gearing 0.04 % longer (secondary 2.499) tops out at 207.4567 km/h against 207.4333 km/h, shown
+// as 207.5 and 207.4, and the difference +0.0233 km/h is ±0.0 km/h, never +0.0 or +0.1.
+TEST_F(AccelerationTabTest, ADifferenceThatRoundsToZeroShowsAsPlusMinusZero) {
+    const std::string longer =
+        SaveBike(Path(QStringLiteral("longer.vxm")), SixGearBike(2.499), TwinInputs());
+    ShowBike(TwinInputs());
+    ASSERT_TRUE(m_window.CompareWithFile(longer));
+    ASSERT_EQ(Tab()->Figures()->columnCount(), 4);
+    EXPECT_TRUE(Figure(0, 1).startsWith(QStringLiteral("207.4 km/h")))
+        << Figure(0, 1).toStdString();
+    EXPECT_EQ(Figure(0, 2), QStringLiteral("207.5 km/h"));
+    EXPECT_EQ(Figure(0, 3), QStringLiteral("±0.0 km/h"));
+    EXPECT_EQ(Figure(1, 3), QStringLiteral("±0.00 s"));   // 0–100 km/h: +0.0014 s
+    EXPECT_EQ(Figure(2, 3), QStringLiteral("+0.01 s"));   // 0–200 km/h: +0.0093 s
+    EXPECT_EQ(Figure(4, 3), QStringLiteral("±0.0 km/h")); // at 400 m: −0.0045 km/h
 }
 
 TEST_F(AccelerationTabTest, ExportsGoThroughTheWindowsOneExportPath) {

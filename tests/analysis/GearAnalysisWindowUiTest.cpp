@@ -141,7 +141,8 @@ TEST_F(GearAnalysisWindowTest, AFailedExportIsReportedAndLeavesTheTargetAsItWas)
     const std::string folder = Path(QStringLiteral("folder.png")).toStdString();
     std::filesystem::create_directory(folder);
     EXPECT_FALSE(m_window.SavePngTo(folder));
-    EXPECT_EQ(m_ui.messages.size(), 2u);
+    ASSERT_EQ(m_ui.messages.size(), 2u);
+    EXPECT_EQ(m_ui.messages[1], folder + " はﾌｫﾙﾀﾞｰです。ﾌｧｲﾙの名前を指定してください。");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 

@@ -1,5 +1,7 @@
+#include <QBuffer>
 #include <QFile>
 #include <QPageSize>
+#include <QRegularExpression>
 
 #include <variant>
 
@@ -40,7 +42,9 @@ protected:
         const QString path = Path(QStringLiteral("sheet.pdf"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(GearingSheet(content).Pdf(page));
+        const std::optional<QByteArray> pdf = GearingSheet(content).Pdf(page);
+        EXPECT_TRUE(pdf.has_value());
+        file.write(pdf.value_or(QByteArray()));
         file.close();
         return ReadPdf(path);
     }
@@ -112,6 +116,71 @@ TEST_F(GearingSheetTest, TitleFallsBackToTheFileNameThenUntitled) {
     EXPECT_EQ(GearingSheet(content).Title(), QStringLiteral("six.vxm"));
     content.file.clear();
     EXPECT_EQ(GearingSheet(content).Title(), QStringLiteral("無題"));
+}
+
+// The table's row for `gear` as a reader of the PDF sees it: the first line whose first cell is
+// the gear's name and which holds more, split into its cells.
+QStringList RowCells(const PdfFacts& pdf, const QString& gear) {
+    for (const QString& line : pdf.text.split(QLatin1Char('\n'))) {
+        const QStringList cells =
+            line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (cells.size() > 1 && cells[0] == gear)
+            return cells;
+    }
+    return {};
+}
+
+// Worked by hand: overall ratio = gear × 2 × 2.5; per 1000 rpm 1000 × 60 × 0.001884 km ÷ overall;
+// at the rev limit ten times that; at 100 km/h 100 ÷ (per 1000 rpm) × 1000 rpm; after an
+// upshift 10000 rpm × next ÷ this. The upshifts land on 8000 rpm in four rows of five, so only
+// a check of each row tells a row shifted or swapped from a right one.
+TEST_F(GearingSheetTest, EachRowOfTheTableHoldsItsOwnGearsFigures) {
+    const PdfFacts pdf = Written(SixGearSheet());
+    const std::vector<std::vector<const char*>> rows = {
+        {"1速", "12.5000", "9.04", "90.4", "11058", "8000", "2000"},
+        {"2速", "10.0000", "11.30", "113.0", "8846", "8000", "2000"},
+        {"3速", "8.0000", "14.13", "141.3", "7077", "7813", "2188"},
+        {"4速", "6.2500", "18.09", "180.9", "5529", "8000", "2000"},
+        {"5速", "5.0000", "22.61", "226.1", "4423", "8000", "2000"},
+        {"6速", "4.0000", "28.26", "282.6", "3539"},
+    };
+    for (const std::vector<const char*>& row : rows) {
+        QStringList cells;
+        for (const char* cell : row)
+            cells << QString::fromUtf8(cell);
+        EXPECT_EQ(RowCells(pdf, cells[0]), cells) << pdf.text.toStdString();
+    }
+}
+
+// A line break in a name would end the heading's line; every control character shows as the
+// window shows it, in the heading, the file line and the comparison's name.
+TEST_F(GearingSheetTest, ControlCharactersInNamesShowAsEscapesOnTheirOwnLine) {
+    GearingSheetContent content = SixGearSheet();
+    content.current.calculated.m_vehicleName = "CB\n400\x1b[2J\tSF";
+    content.file = "/garage/a\rb.vxm";
+    content.reference = content.current;
+    content.referenceName = "OLD\nONE";
+    const PdfFacts pdf = Written(content);
+    ExpectText(pdf, {QStringLiteral("CB\\n400\\x1b[2J\\tSF"), QStringLiteral("/garage/a\\rb.vxm"),
+                     QStringLiteral("OLD\\nONE")});
+    EXPECT_EQ(GearingSheet(content).Title(), QStringLiteral("CB\\n400\\x1b[2J\\tSF"));
+}
+
+// A step of making the PDF that fails gives no PDF at all, never one with pages missing.
+TEST_F(GearingSheetTest, AStepThatFailsGivesNoPdf) {
+    const GearingSheet sheet(SixGearSheet());
+    EXPECT_FALSE(sheet.Pdf(QPageSize()).has_value()) << "a page that is no page";
+    QByteArray bytes;
+    QBuffer closed(&bytes);
+    EXPECT_FALSE(sheet.WritePdf(closed, QPageSize(QPageSize::A4)));
+    QBuffer readOnly(&bytes);
+    ASSERT_TRUE(readOnly.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(sheet.WritePdf(readOnly, QPageSize(QPageSize::A4)));
+    EXPECT_TRUE(bytes.isEmpty());
+    QBuffer writable(&bytes);
+    ASSERT_TRUE(writable.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(sheet.WritePdf(writable, QPageSize(QPageSize::A4)));
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
 }
 
 } // namespace

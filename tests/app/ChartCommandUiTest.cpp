@@ -1,5 +1,6 @@
 #include <QImage>
 
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -202,9 +203,37 @@ TEST_F(ChartCommand, FifoWithoutAReaderFailsAtOnceWithACauseTheUserCanActOn) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::ostringstream err;
     EXPECT_EQ(WriteChartPng(file, fifo, {}, err), 1);
-    EXPECT_EQ(err.str(),
-              "vexmor: cannot write " + fifo + ": " + fifo + " が見つかりませんでした。\n");
+    EXPECT_EQ(err.str(), "vexmor: cannot write " + fifo + ": " + fifo +
+                             " は FIFO ですが、読んでいるﾌﾟﾛｾｽがありません。\n");
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// Each failure names what happened rather than a cause that would mislead: a folder is no
+// refusal of access, and a reader that closed its pipe is no unknown error.
+TEST_F(ChartCommand, AnOutputThatIsNoFileOrWhoseReaderLeftSaysSo) {
+    const std::string file = SaveSixGearFile();
+    const std::string folder = FilePath("folder.png");
+    std::filesystem::create_directory(folder);
+    std::ostringstream err;
+    EXPECT_EQ(WriteChartPng(file, folder, {}, err), 1);
+    EXPECT_EQ(err.str(), "vexmor: cannot write " + folder + ": " + folder +
+                             " はﾌｫﾙﾀﾞｰです。ﾌｧｲﾙの名前を指定してください。\n");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]);
+    const int saved = ::dup(STDOUT_FILENO);
+    ::dup2(pipeEnds[1], STDOUT_FILENO);
+    ::close(pipeEnds[1]);
+    const auto oldPipeHandler = ::signal(SIGPIPE, SIG_IGN);
+    std::ostringstream closed;
+    const int status = WriteChartPng(file, "-", {}, closed);
+    ::signal(SIGPIPE, oldPipeHandler);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(closed.str(), "vexmor: cannot write -: 標準出力 の読み手がﾊﾟｲﾌﾟを閉じました。\n");
 }
 
 TEST_F(ChartCommand, DashWritesThePngToStandardOutput) {

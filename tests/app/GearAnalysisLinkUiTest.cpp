@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSpinBox>
@@ -9,8 +10,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "analysis/AccelerationInputs.h"
 #include "analysis/AccelerationTab.h"
+#include "analysis/ChainInputs.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
@@ -265,6 +269,56 @@ TEST_F(GearAnalysisExtrasTest, EditedExtrasMarkTheBikeModifiedAndAreSavedWithIt)
     m_ui.answers.push_back(MessageAnswer::No);
     ASSERT_TRUE(m_app->GetDocManager().OnFileNew());
     EXPECT_EQ(Links()->value(), 0);
+}
+
+// The boxes show what they can (one decimal, whole millimetres, a range for typing), but a save
+// for one edit writes back every other figure as the file had it.
+TEST_F(GearAnalysisExtrasTest, SavingAfterOneEditChangesOnlyTheFigureEdited) {
+    WriteSidecar(R"({"chain": {"links": 112, "adjuster_back_mm": 250, "adjuster_forward_mm": 10.25,
+                               "size": "DID 520VX3", "pitch_mm": 15.875},
+        "speedometer": {"calibration": [[100, 93.456789]]}, "tyre": {"rollout_mm": 1950.4},
+        "engine": {"torque_curve": [[3000, 40.123456789012], [9000, 60]], "efficiency": 0.875},
+        "rider": {"mass_kg": 80.25, "cda_m2": 0.41234}})");
+    Start();
+    m_app->GetGearAnalysis().Open();
+    Window()->Acceleration();
+    Links()->setValue(114);
+    ASSERT_TRUE(m_app->GetDocManager().OnFileSave());
+    nlohmann::json expected = nlohmann::json::parse(R"({"vexmor": 1,
+        "chain": {"links": 114, "adjuster_back_mm": 250, "adjuster_forward_mm": 10.25,
+                  "size": "DID 520VX3", "pitch_mm": 15.875},
+        "speedometer": {"calibration": [[100, 93.456789]]}, "tyre": {"rollout_mm": 1950.4},
+        "engine": {"torque_curve": [[3000, 40.123456789012], [9000, 60]], "efficiency": 0.875},
+        "rider": {"mass_kg": 80.25, "cda_m2": 0.41234}})");
+    EXPECT_EQ(nlohmann::json::parse(SidecarText()), expected);
+
+    // An edit on the acceleration page writes all its figures, each as the file had it.
+    Window()->Acceleration()->Inputs()->findChildren<QDoubleSpinBox*>()[6]->setValue(0.3);
+    ASSERT_TRUE(m_app->GetDocManager().OnFileSave());
+    const nlohmann::json saved = nlohmann::json::parse(SidecarText());
+    EXPECT_EQ(saved.at("engine").at("shift_time_s"), 0.3);
+    EXPECT_EQ(saved.at("engine").at("torque_curve"), expected.at("engine").at("torque_curve"));
+    EXPECT_EQ(saved.at("engine").at("efficiency"), 0.875);
+    EXPECT_EQ(saved.at("rider").at("mass_kg"), 80.25);
+    EXPECT_EQ(saved.at("rider").at("cda_m2"), 0.41234);
+    EXPECT_EQ(saved.at("chain"), expected.at("chain"));
+}
+
+// A box changed by the rider gives what it shows; a chain size picked replaces the file's.
+TEST_F(GearAnalysisExtrasTest, ABoxTheRiderChangedGivesWhatItShows) {
+    WriteSidecar(
+        R"({"chain": {"adjuster_back_mm": 1500, "size": "DID 520VX3", "pitch_mm": 15.875}})");
+    Start();
+    m_app->GetGearAnalysis().Open();
+    auto* inputs = Window()->Sprockets()->findChild<ChainInputs*>();
+    auto* back = inputs->findChildren<QDoubleSpinBox*>()[1];
+    EXPECT_EQ(back->value(), 1000);
+    back->setValue(300.25);
+    inputs->findChild<QComboBox*>()->setCurrentText(QStringLiteral("428"));
+    const ChainExtras chain = *m_app->GetDocument().Extras().chain;
+    EXPECT_DOUBLE_EQ(*chain.adjusterBackMm, 300.3);
+    EXPECT_EQ(chain.size, "428");
+    EXPECT_EQ(chain.pitchMm, 12.7);
 }
 
 TEST_F(GearAnalysisExtrasTest, BadSidecarIsReportedAndReplacedOnlyWhenTheRiderAgrees) {

@@ -124,6 +124,10 @@ TEST_F(SprocketsCommand, RefusedSidecarIsNamedAndThePairsStillPrint) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(m_bike + ".json"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\x01'), std::string::npos);
+    // One line that says why, with no escaped line break of the window's message in it.
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(run.err.find("\\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1 行目"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,\n");
 }
 

@@ -93,6 +93,22 @@ TEST(BikeSidecar, KeysItDoesNotKnowSurviveARewrite) {
     EXPECT_FALSE(again.Extras().tyreRolloutMm);
 }
 
+// Another tool's figures come back as it wrote them, even where no double holds them.
+TEST(BikeSidecar, UnknownNumbersNoDoubleHoldsKeepTheirTextThroughARewrite) {
+    BikeSidecar sidecar = Parsed(R"({"chain": {"links": 112, "serial": 98765432109876543210987},
+        "odometer": [1e-400, 18446744073709551616]})");
+    BikeExtras extras = sidecar.Extras();
+    extras.chain->links = 114;
+    sidecar.SetExtras(extras);
+    const std::string text = sidecar.Text();
+    EXPECT_NE(text.find("\"serial\": 98765432109876543210987\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("1e-400,\n    18446744073709551616\n"), std::string::npos) << text;
+    const BikeSidecar again = Parsed(text);
+    EXPECT_EQ(again.Root(), sidecar.Root());
+    EXPECT_EQ(again.Text(), text);
+    EXPECT_EQ(again.Extras().chain->links, 114);
+}
+
 TEST(BikeSidecar, ASectionWithNothingElseGoesWithItsLastKnownKey) {
     BikeSidecar sidecar = Parsed(R"({"tyre": {"rollout_mm": 1950}, "chain": {"links": 1}})");
     sidecar.SetExtras({});
@@ -134,6 +150,11 @@ TEST(BikeSidecar, RefusesTextThatIsNotASidecarSayingWhy) {
         {R"({"tyre": {"rollout_mm": 1e999}})", "大きすぎ"},
         {"{\"a\":\n" + std::string(100, '[') + std::string(100, ']') + "}", "2 行目"},
         {"{\"a\": \"\xff\"}", "1 行目"},
+        {"{\"chain\": {\"links\": 112},\n\n \"chain\": {\"links\": 114}}",
+         "3 行目: キー \"chain\""},
+        {"{\"x\": {\"note\": 1,\n \"note\": 1}}", "2 行目: キー \"note\""},
+        {"{\n\"tyre\": {\"rollout_mm\": 1e999}}", "2 行目: 数値が大きすぎ"},
+        {R"({"chain": {"links": 98765432109876543210987}})", "chain.links"},
     };
     for (const auto& c : cases) {
         const std::string message = Refusal(c.text);
