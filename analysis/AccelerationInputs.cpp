@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CellNumber.h"
 #include "core/TorqueFileReader.h"
 
 namespace {
@@ -29,10 +30,7 @@ bool RowEmpty(const QTableWidget* table, int row) {
 // A cell's number; a decimal comma is read as the point it stands for.
 std::optional<double> CellNumber(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
-    bool ok = false;
-    const double value =
-        item ? item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return item ? ParseCellNumber(item->text().toStdString()) : std::nullopt;
 }
 
 std::string RowProblem(int row, const QString& what) {

@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/CellNumber.h"
+
 namespace {
 
 // The sensor box's entries after its "—".
@@ -18,9 +20,7 @@ constexpr SpeedSensor kSensors[] = {SpeedSensor::Gearbox, SpeedSensor::RearWheel
 // A cell's number, or 0 when it holds none.
 double CellNumber(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
-    bool ok = false;
-    const double value = item ? item->text().trimmed().toDouble(&ok) : 0;
-    return ok ? value : 0;
+    return item ? ParseCellNumber(item->text().toStdString()).value_or(0) : 0;
 }
 
 } // namespace
@@ -50,6 +50,7 @@ QWidget* SpeedometerInputs::CreateCalibration() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     m_points = new QTableWidget(0, 2, box);
+    m_points->setObjectName(QStringLiteral("CalibrationTable"));
     m_points->setHorizontalHeaderLabels({tr("メーター表示"), tr("GPS 速度")});
     m_points->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_points->verticalHeader()->hide();
