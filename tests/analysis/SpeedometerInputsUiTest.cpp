@@ -19,7 +19,8 @@ protected:
     void Type(int row, int column, const QString& text) {
         Table()->setCurrentCell(row, column);
         Table()->editItem(Table()->item(row, column));
-        auto* editor = Table()->viewport()->findChild<QLineEdit*>();
+        auto* editor =
+            qobject_cast<QLineEdit*>(Table()->indexWidget(Table()->model()->index(row, column)));
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, text);
