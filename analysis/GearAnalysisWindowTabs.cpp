@@ -10,7 +10,7 @@
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
 #include "analysis/ThrustChartWidget.h"
-#include "core/TopSpeedCalculator.h"
+#include "core/WheelCircumference.h"
 #include "framework/UserInterface.h"
 
 // The window's pages beside the gear table: the sprocket planner and the speedometer, and the
@@ -194,12 +194,8 @@ bool GearAnalysisWindow::UsesRollout() const {
 VehicleSpec GearAnalysisWindow::OnRollout(const VehicleSpec& record) const {
     if (m_useRollout == nullptr || !UsesRollout())
         return record;
-    VehicleSpec unit = record;
-    unit.m_tireWidth = 0;
-    unit.m_outerDiameter = 1;
-    const double kmPerMmOfDiameter = CalculateTopSpeed(unit).circumferenceKm;
     VehicleSpec measured = record;
     measured.m_tireWidth = 0;
-    measured.m_outerDiameter = *m_extras.tyreRolloutMm / 1e6 / kmPerMmOfDiameter;
+    measured.m_outerDiameter = MainWindowDiameterRollingMm(*m_extras.tyreRolloutMm);
     return measured;
 }

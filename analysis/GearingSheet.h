@@ -30,7 +30,7 @@ struct GearingSheetContent {
     std::optional<GearAnalysis> reference;
     std::string referenceName; // how the reference is named beside the table
     SpeedUnit unit = SpeedUnit::Kmh;
-    double cruise = kDefaultCruiseKmh; // in `unit`, as the rider typed it
+    double cruise = kDefaultCruiseSpeed; // in `unit`, as the rider typed it
     std::vector<std::string> notes;
     // The bike's acceleration inputs; with a torque curve the sheet gets an acceleration page.
     std::optional<PerformanceInputs> performance;

@@ -13,10 +13,6 @@
 
 namespace {
 
-// The sensor box's entries after its "—".
-constexpr SpeedSensor kSensors[] = {SpeedSensor::Gearbox, SpeedSensor::RearWheel,
-                                    SpeedSensor::FrontWheel};
-
 // A cell's number, or 0 when it holds none.
 double CellNumber(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
@@ -96,8 +92,8 @@ void SpeedometerInputs::Show(const BikeExtras& extras) {
     m_filling = true;
     const SpeedometerExtras s = extras.speedometer.value_or(SpeedometerExtras{});
     int index = 0;
-    for (int i = 0; i < int(std::size(kSensors)); ++i)
-        if (s.sensor == kSensors[i])
+    for (int i = 0; i < int(kSpeedSensorNames.size()); ++i)
+        if (s.sensor == kSpeedSensorNames[i].sensor)
             index = i + 1;
     m_sensor->setCurrentIndex(index);
     m_points->setRowCount(0);
@@ -121,7 +117,7 @@ std::vector<CalibrationPoint> SpeedometerInputs::Points() const {
 BikeExtras SpeedometerInputs::Apply(BikeExtras extras) const {
     SpeedometerExtras s;
     if (m_sensor->currentIndex() > 0)
-        s.sensor = kSensors[m_sensor->currentIndex() - 1];
+        s.sensor = kSpeedSensorNames[m_sensor->currentIndex() - 1].sensor;
     s.calibration = Points();
     extras.speedometer = s == SpeedometerExtras{} ? std::nullopt : std::optional(s);
     extras.tyreRolloutMm =

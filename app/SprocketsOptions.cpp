@@ -68,7 +68,7 @@ bool ParseTarget(const std::string& text, SprocketTarget::Kind kind, SprocketsOp
 // An option that takes a value: its name, what the complaint says it needs, and its reader.
 struct ValueOption {
     const char* name;
-    const char* needs;
+    std::string needs;
     std::function<bool(const std::string&, SprocketsOptions&)> read;
 };
 
@@ -77,7 +77,7 @@ const ValueOption kValueOptions[] = {
      [](const std::string& v, SprocketsOptions& o) { return ParseRange(v, o.fronts); }},
     {"--rear", "a range of teeth such as 39-47 (8 to 100)",
      [](const std::string& v, SprocketsOptions& o) { return ParseRange(v, o.rears); }},
-    {"--chain", "one of the chain sizes 415, 420, 428, 520, 525, 530, 630",
+    {"--chain", "one of the chain sizes " + KnownChainSizesText(),
      [](const std::string& v, SprocketsOptions& o) {
          o.pitchMm = ChainPitchMm(v);
          return o.pitchMm.has_value();
@@ -97,8 +97,7 @@ const ValueOption kValueOptions[] = {
     {"--adjuster", "BACK,FORWARD in mm such as 20,10", ParseAdjusters},
     {"--sensor", "gearbox, rear or front",
      [](const std::string& v, SprocketsOptions& o) {
-         o.sensor =
-             v == "gearbox" || v == "rear" || v == "front" ? SpeedSensorFromKey(v) : std::nullopt;
+         o.sensor = SpeedSensorFromOption(v);
          return o.sensor.has_value();
      }},
     {"--target-percent", "a ratio change in percent such as 5 (one target only)",
