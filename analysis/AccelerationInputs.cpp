@@ -14,6 +14,7 @@
 
 #include "analysis/KeptCell.h"
 #include "analysis/KeptSpinBox.h"
+#include "core/CellNumber.h"
 #include "core/TorqueFileReader.h"
 
 namespace {
@@ -32,10 +33,7 @@ std::optional<double> CellNumber(const QTableWidget* table, int row, int column)
     const QTableWidgetItem* item = table->item(row, column);
     if (const auto kept = KeptCellValue(item))
         return kept;
-    bool ok = false;
-    const double value =
-        item ? item->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : 0;
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return item ? ParseCellNumber(item->text().toStdString()) : std::nullopt;
 }
 
 std::string RowProblem(int row, const QString& what) {

@@ -8,16 +8,10 @@
 #include <cmath>
 
 #include "analysis/KeptSpinBox.h"
+#include "core/ChainPitch.h"
 
 namespace {
 
-struct ChainSize {
-    const char* size;
-    double pitchMm;
-};
-// Riders name a chain by its size; its pitch is the first digit in eighths of an inch.
-constexpr ChainSize kSizes[] = {{"415", 12.7},   {"420", 12.7},   {"428", 12.7}, {"520", 15.875},
-                                {"525", 15.875}, {"530", 15.875}, {"630", 19.05}};
 constexpr int kNoSize = 0;     // the size box's "—"
 constexpr int kPitchTyped = 1; // its "pitch in mm"
 constexpr int kFirstSize = 2;
@@ -52,8 +46,8 @@ ChainInputs::ChainInputs(QWidget* parent) : QWidget(parent) {
     m_size = new QComboBox(this);
     m_size->addItem(QStringLiteral("—"));
     m_size->addItem(tr("ピッチを入力"));
-    for (const ChainSize& s : kSizes)
-        m_size->addItem(QString::fromLatin1(s.size));
+    for (const ChainSize& s : kChainSizes)
+        m_size->addItem(QString::fromLatin1(s.name.data(), qsizetype(s.name.size())));
     m_pitch = MillimetreBox(50, this);
     m_pitch->setDecimals(3);
     m_links = new QSpinBox(this);
@@ -91,7 +85,7 @@ void ChainInputs::OnSizeChosen() {
     m_pitch->setEnabled(index == kPitchTyped);
     if (index >= kFirstSize) {
         const QSignalBlocker blocker(m_pitch);
-        m_pitch->setValue(kSizes[index - kFirstSize].pitchMm);
+        m_pitch->setValue(kChainSizes[index - kFirstSize].pitchMm);
     }
     if (!m_filling) {
         m_keptSize.reset();
@@ -104,8 +98,8 @@ void ChainInputs::Show(const std::optional<ChainExtras>& chain) {
     m_filling = true;
     const ChainExtras c = chain.value_or(ChainExtras{});
     int index = c.pitchMm ? kPitchTyped : kNoSize;
-    for (int i = 0; i < int(std::size(kSizes)); ++i)
-        if (c.size && *c.size == kSizes[i].size)
+    for (int i = 0; i < int(kChainSizes.size()); ++i)
+        if (c.size && *c.size == kChainSizes[i].name)
             index = kFirstSize + i;
     m_size->setCurrentIndex(index);
     OnSizeChosen();
@@ -127,7 +121,7 @@ std::optional<ChainExtras> ChainInputs::Chain() const {
     if (m_keptSize)
         chain.size = *m_keptSize;
     else if (index >= kFirstSize)
-        chain.size = kSizes[index - kFirstSize].size;
+        chain.size = std::string(kChainSizes[index - kFirstSize].name);
     if (index != kNoSize || m_pitch->Keeping())
         chain.pitchMm = Given(m_pitch);
     if (m_links->value() > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CruiseSpeed.h"
 #include "core/ForceUnit.h"
 #include "core/SpeedUnit.h"
 
@@ -15,7 +16,7 @@ struct GearAnalysisSettings {
     int width = 0;
     int height = 0;
     SpeedUnit unit = SpeedUnit::Kmh;
-    double cruise = 100;
+    double cruise = kDefaultCruiseSpeed;
     ForceUnit metricForce = ForceUnit::Newton; // N or kgf; with mph thrust is in lbf
     bool open = false;
 

@@ -198,7 +198,7 @@ private:
     GearAnalysis m_current;
     QString m_referenceNote; // why a comparison stopped by itself
     SpeedUnit m_unit = SpeedUnit::Kmh;
-    double m_cruise = kDefaultCruiseKmh;
+    double m_cruise = kDefaultCruiseSpeed;
     ForceUnit m_metricForce = ForceUnit::Newton; // the Acceleration page's thrust unit with km/h
     // The cruising speed before the last unit switch, restored by switching back to its unit
     // as long as the converted speed has not been changed.

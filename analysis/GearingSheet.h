@@ -40,7 +40,7 @@ struct GearingSheetContent {
     // names.
     std::vector<std::string> labels;
     SpeedUnit unit = SpeedUnit::Kmh;
-    double cruise = kDefaultCruiseKmh; // in `unit`, as the rider typed it
+    double cruise = kDefaultCruiseSpeed; // in `unit`, as the rider typed it
     std::vector<std::string> notes;
     // The bike's acceleration inputs; with a torque curve the sheet gets an acceleration page.
     std::optional<PerformanceInputs> performance;

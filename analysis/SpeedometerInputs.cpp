@@ -10,12 +10,9 @@
 
 #include "analysis/KeptCell.h"
 #include "analysis/KeptSpinBox.h"
+#include "core/CellNumber.h"
 
 namespace {
-
-// The sensor box's entries after its "—".
-constexpr SpeedSensor kSensors[] = {SpeedSensor::Gearbox, SpeedSensor::RearWheel,
-                                    SpeedSensor::FrontWheel};
 
 // A reading as a cell shows it, six digits; the cell keeps the file's number itself.
 QTableWidgetItem* CellItem(double value) {
@@ -27,9 +24,7 @@ double CellNumber(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     if (const auto kept = KeptCellValue(item))
         return *kept;
-    bool ok = false;
-    const double value = item ? item->text().trimmed().toDouble(&ok) : 0;
-    return ok ? value : 0;
+    return item ? ParseCellNumber(item->text().toStdString()).value_or(0) : 0;
 }
 
 } // namespace
@@ -59,6 +54,7 @@ QWidget* SpeedometerInputs::CreateCalibration() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     m_points = new QTableWidget(0, 2, box);
+    m_points->setObjectName(QStringLiteral("CalibrationTable"));
     m_points->setHorizontalHeaderLabels({tr("メーター表示"), tr("GPS 速度")});
     m_points->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_points->verticalHeader()->hide();
@@ -104,8 +100,8 @@ void SpeedometerInputs::Show(const BikeExtras& extras) {
     m_filling = true;
     const SpeedometerExtras s = extras.speedometer.value_or(SpeedometerExtras{});
     int index = 0;
-    for (int i = 0; i < int(std::size(kSensors)); ++i)
-        if (s.sensor == kSensors[i])
+    for (int i = 0; i < int(kSpeedSensorNames.size()); ++i)
+        if (s.sensor == kSpeedSensorNames[i].sensor)
             index = i + 1;
     m_sensor->setCurrentIndex(index);
     m_points->setRowCount(0);
@@ -129,7 +125,7 @@ std::vector<CalibrationPoint> SpeedometerInputs::Points() const {
 BikeExtras SpeedometerInputs::Apply(BikeExtras extras) const {
     SpeedometerExtras s;
     if (m_sensor->currentIndex() > 0)
-        s.sensor = kSensors[m_sensor->currentIndex() - 1];
+        s.sensor = kSpeedSensorNames[m_sensor->currentIndex() - 1].sensor;
     s.calibration = Points();
     extras.speedometer = s == SpeedometerExtras{} ? std::nullopt : std::optional(s);
     extras.tyreRolloutMm =

@@ -7,13 +7,12 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-#include <numbers>
-
 #include "analysis/SpeedometerInputs.h"
 #include "core/InputRanges.h"
 #include "core/SpeedoCalibration.h"
 #include "core/SprocketGrid.h"
 #include "core/TyreSize.h"
+#include "core/WheelCircumference.h"
 
 namespace {
 
@@ -96,7 +95,7 @@ void SpeedometerTab::SetTyre(const QString& printed) {
 std::optional<double> SpeedometerTab::RecordCircumferenceMm() const {
     if (!(m_calculated.m_outerDiameter > 0))
         return std::nullopt;
-    return m_calculated.m_outerDiameter * std::numbers::pi;
+    return TrueCircumferenceMm(m_calculated.m_outerDiameter);
 }
 
 std::optional<SpeedometerError> SpeedometerTab::Error() const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/BikeExtras.h"
+#include "core/CruiseSpeed.h"
 #include "core/SpeedUnit.h"
 #include "core/SprocketGrid.h"
 #include "core/VehicleSpec.h"
@@ -68,7 +69,7 @@ private:
     QWidget* m_body = nullptr;
     VehicleSpec m_calculated;
     SpeedUnit m_unit = SpeedUnit::Kmh;
-    double m_cruiseKmh = 100;
+    double m_cruiseKmh = kDefaultCruiseSpeed;
     std::optional<SprocketPair> m_current;
     std::optional<SprocketPair> m_chosen;
     std::vector<PairFigures> m_pairs;

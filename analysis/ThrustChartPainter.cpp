@@ -8,12 +8,13 @@
 
 #include "analysis/ShiftChartPainter.h"
 #include "core/GearAnalysis.h"
+#include "core/Units.h"
 
 namespace {
 
 constexpr int kSamples = 240;
 constexpr double kThrustHeadroom = 1.08;
-constexpr double kMsPerKmh = 1.0 / 3.6;
+constexpr double kMsPerKmh = 1.0 / kKmhPerMs;
 
 // Past the top speed and the last shift, so both show with room around them.
 double EndKmh(const ThrustSetup& setup) {

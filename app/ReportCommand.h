@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLineTool.h"
+#include "core/CruiseSpeed.h"
 #include "core/SpeedUnit.h"
 
 // vexmor --report FILE OUT.pdf [--mph] [--cruise V] [--compare OTHER.vxm]: the gear-analysis
@@ -15,7 +16,7 @@ struct ReportRequest {
     std::string pdfFile;     // "-" is standard output
     std::string compareFile; // empty: no comparison
     SpeedUnit unit = SpeedUnit::Kmh;
-    double cruise = 100; // in `unit`
+    double cruise = kDefaultCruiseSpeed; // in `unit`
 };
 
 // The work of the switch; the message of a failure goes to `err` and the result is the exit

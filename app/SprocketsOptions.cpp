@@ -85,7 +85,7 @@ const ValueOption kValueOptions[] = {
      [](const std::string& v, SprocketsOptions& o) { return ParseRange(v, o.fronts); }},
     {"--rear", "a range of teeth such as 39-47 (8 to 100)",
      [](const std::string& v, SprocketsOptions& o) { return ParseRange(v, o.rears); }},
-    {"--chain", "one of the chain sizes 415, 420, 428, 520, 525, 530, 630",
+    {"--chain", "one of the chain sizes " + KnownChainSizesText(),
      [](const std::string& v, SprocketsOptions& o) {
          o.pitchMm = ChainPitchMm(v);
          return o.pitchMm.has_value();
@@ -107,8 +107,7 @@ const ValueOption kValueOptions[] = {
      ParseAdjusters},
     {"--sensor", "gearbox, rear or front",
      [](const std::string& v, SprocketsOptions& o) {
-         o.sensor =
-             v == "gearbox" || v == "rear" || v == "front" ? SpeedSensorFromKey(v) : std::nullopt;
+         o.sensor = SpeedSensorFromOption(v);
          return o.sensor.has_value();
      }},
     {"--target-percent", "a ratio change in percent such as 5 (one target only)",

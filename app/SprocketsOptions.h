@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/BikeExtras.h"
+#include "core/CruiseSpeed.h"
 #include "core/SpeedometerError.h"
 #include "core/SprocketGrid.h"
 #include "core/SprocketSearch.h"
@@ -26,7 +27,7 @@ struct SprocketsOptions {
     std::optional<double> tolerance; // in the target's unit
     bool mph = false;
     bool csv = false;
-    double cruise = 100; // in the chosen unit
+    double cruise = kDefaultCruiseSpeed; // in the chosen unit
 };
 
 // Reads the arguments after --sprockets. False, with the complaint on `err`, for anything it

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/CruiseSpeed.h"
+
 // vexmor --table FILE... [--mph] [--cruise V] [--csv]: the gear table of each gearing file,
 // as aligned text (the bike's name, then the rows) or, with --csv, as one CSV with a file
 // column. A file that cannot be read gets its message on `err` and the others still print;
@@ -17,7 +19,7 @@ int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream&
 struct AnalysisOptions {
     bool mph = false;
     bool csv = false;
-    double cruise = 100; // in the chosen unit
+    double cruise = kDefaultCruiseSpeed; // in the chosen unit
     int width = 800;
     int height = 500;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/RoadSpeed.h"
 #include "core/ZeroTest.h"
 
 namespace {
@@ -14,11 +15,11 @@ int32_t RpmToY(double rpm) {
     return ToPixel(kPlotHeight - rpm * kPixelsPerRpm);
 }
 
-// Arithmetic order matters for bit-exact pixels: three divisions left to right, then the
-// circumference factor, then the scale.
+// Arithmetic order matters for bit-exact pixels: the road covered per minute as the top speed
+// works it out, then the scale.
 int32_t RpmToX(double rpm, double gear, const ChartInputs& in) {
-    return ToPixel(((((rpm / gear) / in.primaryRatio) / in.secondaryRatio) * in.circumferenceKm) *
-                   kPixelsPerKmPerMinute);
+    const RoadSpeed road(in.primaryRatio, in.secondaryRatio, in.circumferenceKm);
+    return ToPixel(road.KmPerMinute(rpm, gear) * kPixelsPerKmPerMinute);
 }
 
 // Where the line of each gear starts: 1st at the origin, the others at a fixed engine speed

@@ -3,7 +3,7 @@
 double NewtonsToUnit(double newtons, ForceUnit unit) {
     switch (unit) {
     case ForceUnit::KilogramForce:
-        return newtons / kNewtonsPerKilogramForce;
+        return newtons / kStandardGravity;
     case ForceUnit::PoundForce:
         return newtons / kNewtonsPerPoundForce;
     case ForceUnit::Newton:

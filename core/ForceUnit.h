@@ -3,14 +3,12 @@
 #include <string>
 
 #include "core/SpeedUnit.h"
+#include "core/Units.h"
 
 // The unit a rider reads wheel thrust in. The model works in newtons; a force is turned into
 // the chosen unit only for its text. Pound-force goes with mph; with km/h the rider chooses
 // between newtons and kilogram-force.
 enum class ForceUnit { Newton, KilogramForce, PoundForce };
-
-inline constexpr double kNewtonsPerKilogramForce = 9.80665;      // standard gravity, exact
-inline constexpr double kNewtonsPerPoundForce = 4.4482216152605; // exact by definition
 
 // A force in N, in `unit`.
 double NewtonsToUnit(double newtons, ForceUnit unit);

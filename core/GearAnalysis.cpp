@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/RoadSpeed.h"
 #include "core/TextTranslation.h"
 #include "core/TopSpeedCalculator.h"
 #include "core/ZeroTest.h"
@@ -14,18 +15,11 @@ constexpr std::array<const char*, 6> kGearNames = {
     VX_TRANSLATE_NOOP("GearAnalysis", "3速"), VX_TRANSLATE_NOOP("GearAnalysis", "4速"),
     VX_TRANSLATE_NOOP("GearAnalysis", "5速"), VX_TRANSLATE_NOOP("GearAnalysis", "6速")};
 
-constexpr double kMinutesPerHour = 60;
 constexpr double kThousandRpm = 1000;
 
-// The main window's speed formula, operation for operation, at engine speed `rpm`.
-double SpeedAt(double rpm, double gear, const VehicleSpec& s, double circumferenceKm) {
-    return ((((rpm / gear) / s.m_primaryRatio) / s.m_secondaryRatio) * circumferenceKm) *
-           kMinutesPerHour;
-}
-
-double RpmAtSpeed(double kmh, double gear, const VehicleSpec& s, double circumferenceKm) {
-    return ((((kmh / kMinutesPerHour) / circumferenceKm) * s.m_primaryRatio) * s.m_secondaryRatio) *
-           gear;
+// The main window's relation, so that the last gear's speed at the rev limit is its top speed.
+RoadSpeed RoadSpeedOf(const VehicleSpec& s, double circumferenceKm) {
+    return RoadSpeed(s.m_primaryRatio, s.m_secondaryRatio, circumferenceKm);
 }
 
 GearRow RowOf(int gear, double ratio, const GearAnalysis& a) {
@@ -34,9 +28,10 @@ GearRow RowOf(int gear, double ratio, const GearAnalysis& a) {
     row.gear = gear;
     row.ratio = ratio;
     row.overallRatio = (s.m_primaryRatio * s.m_secondaryRatio) * ratio;
-    row.kmhPer1000Rpm = SpeedAt(kThousandRpm, ratio, s, a.circumferenceKm);
-    row.speedAtLimitKmh = SpeedAt(s.m_revLimit, ratio, s, a.circumferenceKm);
-    row.cruiseRpm = RpmAtSpeed(a.cruiseKmh, ratio, s, a.circumferenceKm);
+    const RoadSpeed road = RoadSpeedOf(s, a.circumferenceKm);
+    row.kmhPer1000Rpm = road.Kmh(kThousandRpm, ratio);
+    row.speedAtLimitKmh = road.Kmh(s.m_revLimit, ratio);
+    row.cruiseRpm = road.Rpm(a.cruiseKmh, ratio);
     row.cruiseAboveRevLimit = s.m_revLimit > 0 && row.cruiseRpm > s.m_revLimit;
     return row;
 }
@@ -44,7 +39,7 @@ GearRow RowOf(int gear, double ratio, const GearAnalysis& a) {
 } // namespace
 
 double GearAnalysis::RpmAt(const GearRow& row, double kmh) const {
-    return RpmAtSpeed(kmh, row.ratio, calculated, circumferenceKm);
+    return RoadSpeedOf(calculated, circumferenceKm).Rpm(kmh, row.ratio);
 }
 
 const GearRow* GearAnalysis::Row(int gear) const {

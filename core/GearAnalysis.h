@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CruiseSpeed.h"
 #include "core/VehicleSpec.h"
 
 // The figures of one gear. Speeds are in km/h; the unit a rider reads is applied to texts.
@@ -37,12 +38,10 @@ struct GearAnalysis {
     const GearRow* Row(int gear) const;
 };
 
-inline constexpr double kDefaultCruiseKmh = 100.0;
-
 // A gear's name as the table, the notes and the shift chart show it ("3速"), in the language
 // the program speaks.
 std::string GearName(int gear);
 
 // Works on a copy: `record` may be as typed or as already calculated (the derivation gives
 // the same values again).
-GearAnalysis AnalyseGearing(const VehicleSpec& record, double cruiseKmh = kDefaultCruiseKmh);
+GearAnalysis AnalyseGearing(const VehicleSpec& record, double cruiseKmh = kDefaultCruiseSpeed);

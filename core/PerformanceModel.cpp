@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "core/GearingCheck.h"
 #include "core/TextTranslation.h"
+#include "core/Units.h"
 
 namespace {
 
-constexpr double kKmhPerMs = 3.6;
-constexpr double kRadPerRev = 2.0 * std::numbers::pi / 60.0; // rpm to rad/s
 constexpr double kRunDistanceM = 400.0;
-// The speeds the run is timed to, in m/s; 60 mph is 26.8224 m/s exactly.
-constexpr double kTargetsMs[] = {26.8224, 100.0 / kKmhPerMs, 200.0 / kKmhPerMs};
+// The speeds the run is timed to, in m/s: 60 mph, 100 km/h and 200 km/h.
+constexpr double kTargetsMs[] = {k60MphInMs, 100.0 / kKmhPerMs, 200.0 / kKmhPerMs};
 constexpr std::optional<double> AccelerationRun::*kTargetTimes[] = {
     &AccelerationRun::t60mphS, &AccelerationRun::t100S, &AccelerationRun::t200S};
 // A run that has not got anywhere in this time never will (it creeps towards its top speed).
@@ -108,10 +106,10 @@ PerformanceModel::Build(const GearAnalysis& gearing, const PerformanceInputs& in
     model.m_endRpm = revLimit > 0 && revLimit <= curveEnd ? revLimit : curveEnd;
     for (const GearRow& row : gearing.rows) {
         // One metre per second is 3.6 km/h: the rpm there, in rad/s, is k.
-        const double k = kRadPerRev * gearing.RpmAt(row, kKmhPerMs);
+        const double k = kRadPerSecondPerRpm * gearing.RpmAt(row, kKmhPerMs);
         if (!std::isfinite(k) || k <= 0)
             continue;
-        model.m_gears.push_back({row.gear, k, model.m_endRpm * kRadPerRev / k});
+        model.m_gears.push_back({row.gear, k, model.m_endRpm * kRadPerSecondPerRpm / k});
     }
     if (model.m_gears.empty())
         return Translate("PerformanceModel", "ギア比と減速比から速度が求まりません");
@@ -119,7 +117,7 @@ PerformanceModel::Build(const GearAnalysis& gearing, const PerformanceInputs& in
 }
 
 double PerformanceModel::RpmAt(std::size_t index, double speedMs) const {
-    return m_gears[index].k * speedMs / kRadPerRev;
+    return m_gears[index].k * speedMs / kRadPerSecondPerRpm;
 }
 
 double PerformanceModel::ThrustN(std::size_t index, double speedMs) const {
@@ -139,7 +137,7 @@ double PerformanceModel::ResistanceN(double speedMs) const {
 std::vector<double> PerformanceModel::Breakpoints(std::size_t index, double upTo) const {
     std::vector<double> speeds{0.0, upTo};
     for (const TorquePoint& p : m_in.torque.Points()) {
-        const double v = p.rpm * kRadPerRev / m_gears[index].k;
+        const double v = p.rpm * kRadPerSecondPerRpm / m_gears[index].k;
         if (v < upTo)
             speeds.push_back(v);
     }

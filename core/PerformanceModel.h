@@ -60,7 +60,6 @@ struct PerformanceResult {
 // (m/s, N, s); speeds handed out are km/h.
 class PerformanceModel {
 public:
-    static constexpr double kStandardGravity = 9.80665;
     static constexpr double kDefaultStepS = 0.005;
 
     // The model, or the rider's message when the gearing gives no speed or is none a real bike

@@ -6,6 +6,7 @@
 #include "core/SetupLabels.h"
 #include "core/TextTranslation.h"
 #include "core/TopSpeedCalculator.h"
+#include "core/WheelCircumference.h"
 
 namespace {
 
@@ -188,12 +189,8 @@ VehicleSpec SetupList::RecordToAnalyse(std::size_t index, bool useRollout) const
 }
 
 VehicleSpec RecordOnRollout(const VehicleSpec& record, double rolloutMm) {
-    VehicleSpec unit = record;
-    unit.m_tireWidth = 0;
-    unit.m_outerDiameter = 1;
-    const double kmPerMmOfDiameter = CalculateTopSpeed(unit).circumferenceKm;
     VehicleSpec measured = record;
     measured.m_tireWidth = 0;
-    measured.m_outerDiameter = rolloutMm / 1e6 / kmPerMmOfDiameter;
+    measured.m_outerDiameter = MainWindowDiameterRollingMm(rolloutMm);
     return measured;
 }

@@ -1,5 +1,7 @@
 #include "core/SpeedUnit.h"
 
+#include "core/Units.h"
+
 double KmhToUnit(double kmh, SpeedUnit unit) {
     return unit == SpeedUnit::Mph ? kmh / kKmPerMile : kmh;
 }

@@ -6,8 +6,6 @@
 // into the chosen unit only for its text, and a typed speed back into km/h before it is used.
 enum class SpeedUnit { Kmh, Mph };
 
-inline constexpr double kKmPerMile = 1.609344; // exact by definition
-
 // A speed in km/h, in `unit`: km/h as it is, mph as km/h / 1.609344.
 double KmhToUnit(double kmh, SpeedUnit unit);
 

@@ -1,15 +1,5 @@
 #include "core/SpeedometerError.h"
 
-std::optional<SpeedSensor> SpeedSensorFromKey(std::string_view key) {
-    if (key == "gearbox")
-        return SpeedSensor::Gearbox;
-    if (key == "rear_wheel" || key == "rear")
-        return SpeedSensor::RearWheel;
-    if (key == "front_wheel" || key == "front")
-        return SpeedSensor::FrontWheel;
-    return std::nullopt;
-}
-
 namespace {
 
 double DashFactor(SpeedSensor sensor, const SpeedometerError::Change& c) {

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "core/SpeedSensor.h"
-
-// The sidecar's and the command line's words for a sensor: "gearbox", "rear_wheel" or "rear",
-// "front_wheel" or "front".
-std::optional<SpeedSensor> SpeedSensorFromKey(std::string_view key);
 
 // How a change of final ratio (R = rear ÷ front) or of rear tyre moves the dash reading. The
 // dash was right before the change; after it, it shows `IndicatedOverTrue()` times the true

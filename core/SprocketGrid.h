@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ChainFitter.h"
+#include "core/CruiseSpeed.h"
 #include "core/SpeedometerError.h"
 #include "core/SprocketPair.h"
 #include "core/VehicleSpec.h"
@@ -37,7 +38,7 @@ class SprocketGrid {
 public:
     struct Inputs {
         VehicleSpec record; // as typed or as calculated
-        double cruiseKmh = 100.0;
+        double cruiseKmh = kDefaultCruiseSpeed;
         SprocketPair current;
         TeethRange fronts;
         TeethRange rears;

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
+#include "core/RoadSpeed.h"
+#include "core/Units.h"
+#include "core/WheelCircumference.h"
 #include "core/ZeroTest.h"
 
 namespace {
 
 constexpr double kPercent = 0.01;
 constexpr double kSidewalls = 2;
-constexpr double kMmPerInch = 25.4;
-constexpr double kCircumferenceFactor = 3.14e-6; // pi as 3.14, mm to km
-constexpr double kMinutesPerHour = 60;
 constexpr const char* kUnit = "Km/h";
 
 // The highest gear with a ratio, looking from 6th down; 0 when none has one.
@@ -43,16 +43,15 @@ TopSpeedResult CalculateTopSpeed(VehicleSpec& s) {
     }
 
     TopSpeedResult result;
-    result.circumferenceKm = s.m_outerDiameter * kCircumferenceFactor;
+    result.circumferenceKm = MainWindowCircumferenceKm(s.m_outerDiameter);
 
     const double gear = TopGear(s);
     if (!PassesZeroTest(gear)) {
         result.speedText = std::string("0") + kUnit;
         return result;
     }
-    const double speed = ((((s.m_revLimit / gear) / s.m_primaryRatio) / s.m_secondaryRatio) *
-                          result.circumferenceKm) *
-                         kMinutesPerHour;
+    const double speed = RoadSpeed(s.m_primaryRatio, s.m_secondaryRatio, result.circumferenceKm)
+                             .Kmh(s.m_revLimit, gear);
     result.speedText = SpeedNumberText(speed) + kUnit;
     return result;
 }

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/InputRanges.h"
 #include "core/TextTranslation.h"
+#include "core/Units.h"
 
 namespace {
 
 constexpr double kWattsPerKilowatt = 1000.0;
 constexpr double kWattsPerMetricHorsepower = 735.49875;
 constexpr double kWattsPerHorsepower = 745.69987158227022;
-constexpr double kSecondsPerMinute = 60.0;
 
 double Watts(double power, PowerUnit unit) {
     switch (unit) {
@@ -29,7 +28,10 @@ double Watts(double power, PowerUnit unit) {
 } // namespace
 
 double TorqueFromPower(double rpm, double power, PowerUnit unit) {
-    const double omega = 2.0 * std::numbers::pi * rpm / kSecondsPerMinute;
+    // Turns per minute to radians per second in this order, not through kRadPerSecondPerRpm:
+    // that rounds differently for about one rpm in three, and a torque imported from power would
+    // then move in its last digits.
+    const double omega = kRadiansPerTurn * rpm / kSecondsPerMinute;
     return Watts(power, unit) / omega;
 }
 

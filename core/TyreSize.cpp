@@ -1,13 +1,13 @@
 #include "core/TyreSize.h"
 
 #include <cctype>
-#include <numbers>
 
 #include "core/TextTranslation.h"
+#include "core/Units.h"
+#include "core/WheelCircumference.h"
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr int kLargestNumber = 999;
 
 // Reads the printed size left to right; every step either takes what it expects or fails.
@@ -117,5 +117,5 @@ double TyreSize::OuterDiameterMm() const {
 }
 
 double TyreSize::CircumferenceMm() const {
-    return std::numbers::pi * OuterDiameterMm();
+    return TrueCircumferenceMm(OuterDiameterMm());
 }

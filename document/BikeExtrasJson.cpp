@@ -21,16 +21,6 @@ constexpr const char* kPairs =
 
 constexpr int kMaxLinks = 100000;
 
-struct SensorName {
-    SpeedSensor sensor;
-    const char* name;
-};
-constexpr SensorName kSensors[] = {
-    {SpeedSensor::Gearbox, "gearbox"},
-    {SpeedSensor::RearWheel, "rear_wheel"},
-    {SpeedSensor::FrontWheel, "front_wheel"},
-};
-
 // Reads the keys of one section; the first bad value stops it and is reported.
 class SectionReader {
 public:
@@ -127,9 +117,8 @@ std::optional<CalibrationPoint> ReadPoint(const json& pair) {
 SpeedometerExtras ReadSpeedometer(SectionReader& reader) {
     SpeedometerExtras speedometer;
     if (const json* sensor = reader.Find("sensor")) {
-        for (const SensorName& s : kSensors)
-            if (sensor->is_string() && sensor->get<std::string>() == s.name)
-                speedometer.sensor = s.sensor;
+        if (sensor->is_string())
+            speedometer.sensor = SpeedSensorFromSidecarKey(sensor->get<std::string>());
         if (!speedometer.sensor)
             reader.Fail("sensor", kSensor);
     }
@@ -191,9 +180,8 @@ void MergeSpeedometer(const std::optional<SpeedometerExtras>& speedometer, json&
         return ClearSection(root, "speedometer", {"sensor", "calibration"});
     json& section = SectionForWriting(root, "speedometer");
     section.erase("sensor");
-    for (const SensorName& s : kSensors)
-        if (speedometer->sensor == s.sensor)
-            section["sensor"] = s.name;
+    if (speedometer->sensor)
+        section["sensor"] = std::string(SpeedSensorKey(*speedometer->sensor));
     section.erase("calibration");
     if (!speedometer->calibration.empty()) {
         json pairs = json::array();

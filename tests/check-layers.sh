@@ -20,22 +20,9 @@ ninja=$3
 qt=${4:-}
 shift 4 || shift $#
 
-# Which folders each production folder may include, besides itself. The same directions as
-# the README's "Folders, libraries and layers": app on top; then form and analysis, which may
-# use chart and document but not each other; then chart and document; then the two framework
-# folders (widgets may use framework); core at the bottom. A direction added here must never
-# make two folders include each other. A test of folder X may use what X may, and
-# tests/support; bench/ may use everything; fuzz/ only the readers it feeds.
-rules="core:
-framework:core
-widgets:framework core
-document:framework core
-chart:widgets framework core
-analysis:chart document widgets framework core
-form:chart document widgets framework core
-app:form analysis chart document widgets framework core
-bench:app form analysis chart document widgets framework core support
-fuzz:document framework core"
+# Which folders each folder may include, besides itself: tests/layers.txt, the one table of the
+# layers, as "folder:used used" lines without its comments.
+rules=$(sed -n 's/#.*//; s/^[ \t]*\([a-z]*\):[ \t]*/\1:/p' "$(dirname "$0")/layers.txt")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -23,4 +23,8 @@ TEST(ChainPitch, SizesGiveTheirPitchAndAnythingElseNone) {
     }
 }
 
+TEST(ChainPitch, MessagesNameEveryKnownSize) {
+    EXPECT_EQ(KnownChainSizesText(), "415, 420, 428, 520, 525, 530, 630");
+}
+
 } // namespace

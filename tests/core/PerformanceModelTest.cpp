@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "core/PerformanceModel.h"
+#include "core/Units.h"
 #include "support/CaseName.h"
 #include "support/ExampleVehicles.h"
 
@@ -151,7 +152,7 @@ TEST_P(PerformanceLaunchTime, IsTheSpeedOverTheLaunchLimit) {
     const AccelerationRun run = Model(Curve({{1000, 200}, {10000, 200}}), in).Run();
     const std::optional<double>& time = run.*GetParam().time;
     ASSERT_TRUE(time);
-    EXPECT_NEAR(*time, GetParam().speedMs / (0.5 * PerformanceModel::kStandardGravity), 1e-9);
+    EXPECT_NEAR(*time, GetParam().speedMs / (0.5 * kStandardGravity), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,14 +48,4 @@ TEST(SpeedometerError, DashReadingErrorAndCorrectorPerSensor) {
     }
 }
 
-TEST(SpeedometerError, SensorKeysOfTheSidecarAndTheCommandLine) {
-    EXPECT_EQ(SpeedSensorFromKey("gearbox"), SpeedSensor::Gearbox);
-    EXPECT_EQ(SpeedSensorFromKey("rear_wheel"), SpeedSensor::RearWheel);
-    EXPECT_EQ(SpeedSensorFromKey("rear"), SpeedSensor::RearWheel);
-    EXPECT_EQ(SpeedSensorFromKey("front_wheel"), SpeedSensor::FrontWheel);
-    EXPECT_EQ(SpeedSensorFromKey("front"), SpeedSensor::FrontWheel);
-    EXPECT_FALSE(SpeedSensorFromKey("Gearbox"));
-    EXPECT_FALSE(SpeedSensorFromKey(""));
-}
-
 } // namespace
