@@ -356,8 +356,7 @@ TEST_F(GearAnalysisLinkTest, EditsBesideTheFormMarkTheTitle) {
     BikeExtras extras;
     extras.tyreRolloutMm = 1950;
     emit Window()->ExtrasEdited(extras);
-    EXPECT_TRUE(Frame().windowTitle().endsWith(QStringLiteral("six.vxm *")))
-        << Frame().windowTitle().toStdString();
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("six.vxm - Vexmor *"));
 
     Frame().Commands().Execute(ID_FILE_SAVE);
     ASSERT_FALSE(Frame().windowTitle().endsWith(QStringLiteral(" *")));
