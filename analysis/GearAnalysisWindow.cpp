@@ -351,8 +351,9 @@ void GearAnalysisWindow::FillComparedTable(const GearTable& table) {
         const int top = r * group;
         auto* gear = new QTableWidgetItem(Utf8(cells[GearTable::Gear].value));
         gear->setTextAlignment(Qt::AlignCenter);
+        // Named on the group's first row only: a spanning cell would be left out of the
+        // column's width.
         m_table->setItem(top, 0, gear);
-        m_table->setSpan(top, 0, group, 1);
         for (int k = 0; k < group; ++k) {
             const std::string label = k < int(m_labels.size()) ? m_labels[std::size_t(k)] : "";
             auto* name = new QTableWidgetItem(Utf8(label));
