@@ -41,7 +41,10 @@ std::string TopSpeedLine(const RealTopSpeed& top, SpeedUnit unit) {
 std::string PerformanceText(const std::string& file, const PerformanceReport& report, bool mph) {
     const SpeedUnit unit = mph ? SpeedUnit::Mph : SpeedUnit::Kmh;
     const PerformanceResult& r = report.result;
-    std::string text = (report.name.empty() ? file : report.name) + "\n";
+    std::string text = (report.setup          ? *report.setup
+                        : report.name.empty() ? file
+                                              : report.name) +
+                       "\n";
     for (const GearShiftPoint& shift : r.shifts)
         text += ShiftLine(shift, unit);
     text += TopSpeedLine(r.topSpeed, unit);
@@ -65,6 +68,8 @@ std::string PerformanceJsonLine(const std::string& file, const PerformanceReport
                              .AddFixed("rpm", shift.rpm, 0));
     }
     JsonLine line;
+    if (report.setup)
+        line.Add("setup", *report.setup);
     line.Add("file", file).AddArray("shifts", shifts);
     line.AddFixed("top_speed_kmh", r.topSpeed.kmh, 1)
         .AddFixed("top_speed_gear", r.topSpeed.gear, 0);
@@ -79,4 +84,18 @@ std::string PerformanceJsonLine(const std::string& file, const PerformanceReport
     seconds("t_400m_s", r.run.t400mS);
     r.run.v400mKmh ? line.AddFixed("v_400m_kmh", *r.run.v400mKmh, 1) : line.AddNull("v_400m_kmh");
     return line.Text() + "\n";
+}
+
+std::string PerformanceMissingText(const std::string& setup, const std::string& reason) {
+    return setup + "\n  " + reason + "\n";
+}
+
+std::string PerformanceMissingJsonLine(const std::string& file, const std::string& setup,
+                                       const std::string& reason) {
+    JsonLine line;
+    line.Add("setup", setup).Add("file", file);
+    for (const char* key : {"shifts", "top_speed_kmh", "top_speed_gear", "top_speed_limited_by",
+                            "t_0_60mph_s", "t_0_100_s", "t_0_200_s", "t_400m_s", "v_400m_kmh"})
+        line.AddNull(key);
+    return line.Add("reason", reason).Text() + "\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/PerformanceModel.h"
@@ -8,6 +9,8 @@
 struct PerformanceReport {
     std::string name;
     PerformanceResult result;
+    // The setup's label when setups are compared: it heads the text, and the JSON gains it.
+    std::optional<std::string> setup;
 };
 
 // The report as aligned text headed by the bike's name (or `file` when it has none), speeds in
@@ -17,3 +20,10 @@ std::string PerformanceText(const std::string& file, const PerformanceReport& re
 // The report as one line of JSON, speeds always in km/h (0.1 km/h, 1 rpm, 0.01 s), null for a
 // figure the run never reaches; ends in a line break.
 std::string PerformanceJsonLine(const std::string& file, const PerformanceReport& report);
+
+// A compared setup whose figures cannot be worked out: its label and the reason, as text
+// (ends in a line break).
+std::string PerformanceMissingText(const std::string& setup, const std::string& reason);
+// The same as one line of JSON with every figure null, so that each setup has the same keys.
+std::string PerformanceMissingJsonLine(const std::string& file, const std::string& setup,
+                                       const std::string& reason);
