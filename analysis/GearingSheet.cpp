@@ -40,12 +40,21 @@ QString Number(double value, bool zeroIsUnused = false) {
     return Utf8(FormatGeneral(value, 6));
 }
 
+// Every compared setup's gearing: the reference, then the more.
+std::vector<const GearAnalysis*> OthersOf(const GearingSheetContent& content) {
+    std::vector<const GearAnalysis*> others;
+    if (content.reference)
+        others.push_back(&*content.reference);
+    for (const GearingSheetContent::Other& other : content.moreReferences)
+        others.push_back(&other.gearing);
+    return others;
+}
+
 } // namespace
 
 GearingSheet::GearingSheet(GearingSheetContent content)
     : m_content(std::move(content)),
-      m_table(m_content.current, m_content.reference ? &*m_content.reference : nullptr,
-              m_content.unit, m_content.cruise),
+      m_table(m_content.current, OthersOf(m_content), m_content.unit, m_content.cruise),
       m_font(DialogFont()) {
     BuildAcceleration();
 }
@@ -191,6 +200,8 @@ std::vector<GearingSheet::Input> GearingSheet::Inputs() const {
     };
     if (m_content.reference)
         inputs.push_back({tr("比較対象"), Utf8(m_content.referenceName), true});
+    for (const GearingSheetContent::Other& other : m_content.moreReferences)
+        inputs.push_back({tr("比較対象"), Utf8(other.name), true});
     return inputs;
 }
 
@@ -257,9 +268,8 @@ void GearingSheet::PaintChart(QPainter& painter, QRectF area) const {
     if (area.height() < 1)
         return;
     const QSize size(int(area.width()), int(area.height()));
-    ShiftChartPainter chart(m_content.current,
-                            m_content.reference ? &*m_content.reference : nullptr, m_content.unit,
-                            size, Font(kChartFontPixels));
+    ShiftChartPainter chart(m_content.current, OthersOf(m_content), m_content.unit, size,
+                            Font(kChartFontPixels));
     chart.SetLabels(m_content.labels);
     painter.save();
     painter.translate(area.topLeft());

@@ -6,8 +6,8 @@
 #include "analysis/GearingSheet.h"
 
 // The sheet's gear table: a header row of titles broken before their unit, then one row per
-// gear with the numbers to the right. With a comparison, each number carries its reference
-// and the change on a second, smaller line, as the window's cells do.
+// gear with the numbers to the right. With a comparison, each number carries each other
+// setup's figure and the change on a smaller line of its own, as the window's cells do.
 
 namespace {
 
@@ -76,7 +76,7 @@ double GearingSheet::PaintTable(QPainter& painter, QRectF area) const {
     const double headerHeight = PaintTableHeader(painter, area, columns, headers);
     const double rowHeight =
         QFontMetricsF(Font(kValuePixels)).height() +
-        (m_table.HasReference() ? QFontMetricsF(Font(kReferencePixels)).height() : 0) + 2 * kPad;
+        double(m_table.OtherCount()) * QFontMetricsF(Font(kReferencePixels)).height() + 2 * kPad;
     const int rows = std::max<int>(1, int(m_table.Rows().size()));
     const QRectF body(area.left(), area.top() + headerHeight, area.width(), rows * rowHeight);
     PaintTableRows(painter, body, columns, rowHeight);

@@ -41,14 +41,14 @@ int RunShiftChart(std::span<const std::string> args, std::ostream&, std::ostream
 } // namespace
 
 const CommandLineSwitch kShiftChartSwitch = {
-    "--shift-chart", "FILE OUT.png [--mph] [--size WxH] [--compare OTHER.vxm]... [--pair F/R]...",
+    "--shift-chart", "FILE OUT.png [OPTION...]",
     "write the shift chart of the gearing file FILE, as the\n"
     "gear-analysis window draws it, to OUT.png (800 x 500\n"
-    "pixels unless --size says otherwise; speeds in mph with\n"
-    "--mph); each --compare OTHER.vxm (another gearing file)\n"
-    "and --pair F/R (FILE's bike on F front and R rear teeth),\n"
-    "five at most, is drawn dashed beside it; the exit status\n"
-    "is 1 when it fails",
+    "pixels unless --size WxH says otherwise; speeds in mph\n"
+    "with --mph); each --compare OTHER.vxm (another gearing\n"
+    "file) and --pair F/R (FILE's bike on F front and R rear\n"
+    "teeth), five at most, is drawn dashed beside it; the\n"
+    "exit status is 1 when it fails",
     RunShiftChart};
 
 int WriteShiftChartPng(const std::string& gearingFile, const std::string& pngFile, SpeedUnit unit,
