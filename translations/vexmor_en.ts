@@ -123,16 +123,16 @@
         <translation>This setup</translation>
     </message>
     <message>
-        <source>比較対象</source>
-        <translation>Reference</translation>
-    </message>
-    <message>
         <source>差</source>
         <translation>Difference</translation>
     </message>
     <message>
         <source>駆動力の単位(&amp;F):</source>
         <translation>&amp;Force unit:</translation>
+    </message>
+    <message>
+        <source>トルクカーブがありません。加速を比較するには、その車両に追加してください。</source>
+        <translation>No torque curve: add one to that bike to compare acceleration.</translation>
     </message>
 </context>
 <context>
@@ -557,10 +557,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>This document has not been saved yet, so there is no saved version to compare with.</translation>
     </message>
     <message>
-        <source>保存版</source>
-        <translation>saved version</translation>
-    </message>
-    <message>
         <source>表をCSVで保存</source>
         <translation>Save Table as CSV</translation>
     </message>
@@ -621,10 +617,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>Speedometer (&amp;3)</translation>
     </message>
     <message>
-        <source>現在</source>
-        <translation>current</translation>
-    </message>
-    <message>
         <source>加速(&amp;4)</source>
         <translation>Acceleration (&amp;4)</translation>
     </message>
@@ -645,12 +637,32 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>Works the speeds out on the roll-out measured on the Speedometer tab. Off, the figures equal the main window&apos;s.</translation>
     </message>
     <message>
-        <source>スプロケット %1/%2</source>
-        <translation>sprockets %1/%2</translation>
+        <source>設定</source>
+        <translation>Setup</translation>
     </message>
     <message>
-        <source>選んだ組み合わせ</source>
-        <translation>chosen pair</translation>
+        <source>比較できる設定は現在の車両を含めて%1つまでです。いずれかを外してから追加してください。</source>
+        <translation>At most %1 setups, the current bike included, can be compared. Remove one before adding another.</translation>
+    </message>
+    <message>
+        <source>比較する設定</source>
+        <translation>Compared setups</translation>
+    </message>
+    <message>
+        <source>外す(&amp;E)</source>
+        <translation>R&amp;emove</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Earlier</translation>
+    </message>
+    <message>
+        <source>後へ</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>比較する設定:</source>
+        <translation>Compared setups:</translation>
     </message>
 </context>
 <context>
@@ -702,6 +714,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>%1 レブリミットを超える回転数です</source>
         <translation>%1 above the rev limit</translation>
+    </message>
+    <message>
+        <source>括弧内は順に %1 の値と、%2 に対する変化です</source>
+        <translation>In parentheses, in this order: the figure of %1 and its change against %2</translation>
     </message>
 </context>
 <context>
@@ -825,6 +841,18 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>比較対象 %1、差 %2</source>
         <translation>reference %1, change %2</translation>
+    </message>
+    <message>
+        <source>比較対象にはトルクカーブがありません</source>
+        <translation>the reference has no torque curve</translation>
+    </message>
+    <message>
+        <source>トルクカーブがありません</source>
+        <translation>No torque curve</translation>
+    </message>
+    <message>
+        <source>%1、差 %2</source>
+        <translation>%1, change %2</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1013,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>トルクカーブがありません (--torque で指定するか、サイドカーファイルに入れてください)</source>
         <translation>No torque curve (give one with --torque or in the sidecar file)</translation>
+    </message>
+    <message>
+        <source>トルクカーブがありません。加速を比較するには、その車両に追加してください。</source>
+        <translation>No torque curve: add one to that bike to compare acceleration.</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1189,21 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>%1 (加速のページは付きません)</source>
         <translation>%1 (the sheet has no acceleration page)</translation>
+    </message>
+</context>
+<context>
+    <name>Setups</name>
+    <message>
+        <source>現在</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>保存版</source>
+        <translation>saved version</translation>
+    </message>
+    <message>
+        <source>選んだ組み合わせ</source>
+        <translation>chosen pair</translation>
     </message>
 </context>
 <context>
