@@ -30,14 +30,18 @@ void GearAnalysisWindow::AddPrintButtons(QHBoxLayout* row) {
 GearingSheetContent GearAnalysisWindow::SheetContent() const {
     GearingSheetContent content;
     content.current = m_current;
-    content.reference = Reference();
-    if (m_analyses.size() > 1)
-        content.referenceName = m_labels[1];
+    // Every shown setup, each with its own acceleration inputs; the first is the reference.
     content.labels = m_labels;
     const std::vector<std::size_t> shown = m_setups.ShownIndexes();
     for (std::size_t k = 1; k < m_analyses.size() && k < shown.size(); ++k) {
-        content.others.push_back(m_analyses[k]);
-        content.otherPerformance.push_back(m_setups.At(shown[k]).extras.performance);
+        const std::optional<PerformanceInputs>& inputs = m_setups.At(shown[k]).extras.performance;
+        if (k == 1) {
+            content.reference = m_analyses[k];
+            content.referenceName = m_labels[k];
+            content.referencePerformance = inputs;
+        } else {
+            content.moreReferences.push_back({m_analyses[k], m_labels[k], inputs});
+        }
     }
     content.unit = m_unit;
     content.cruise = m_cruise;

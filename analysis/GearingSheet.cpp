@@ -47,38 +47,24 @@ QString Number(double value, bool zeroIsUnused = false) {
     return Utf8(FormatGeneral(value, 6));
 }
 
-} // namespace
-
-namespace {
-
-// One list of compared setups, whichever way the content gave them.
-GearingSheetContent WithOthers(GearingSheetContent content) {
-    if (content.others.empty() && content.reference) {
-        content.others = {*content.reference};
-        content.otherPerformance = {content.referencePerformance};
-    }
-    if (!content.others.empty()) {
-        content.reference = content.others.front();
-        content.otherPerformance.resize(content.others.size());
-        content.referencePerformance = content.otherPerformance.front();
-    }
-    return content;
-}
-
-std::vector<const GearAnalysis*> Pointers(const std::vector<GearAnalysis>& analyses) {
-    std::vector<const GearAnalysis*> pointers;
-    for (const GearAnalysis& analysis : analyses)
-        pointers.push_back(&analysis);
-    return pointers;
+// Every compared setup's gearing: the reference, then the more.
+std::vector<const GearAnalysis*> OthersOf(const GearingSheetContent& content) {
+    std::vector<const GearAnalysis*> others;
+    if (content.reference)
+        others.push_back(&*content.reference);
+    for (const GearingSheetContent::Other& other : content.moreReferences)
+        others.push_back(&other.gearing);
+    return others;
 }
 
 } // namespace
+
 
 GearingSheet::GearingSheet(GearingSheetContent content)
-    : m_content(WithOthers(std::move(content))),
-      m_table(m_content.current, Pointers(m_content.others), m_content.unit, m_content.cruise),
+    : m_content(std::move(content)),
+      m_table(m_content.current, OthersOf(m_content), m_content.unit, m_content.cruise),
       m_font(DialogFont()) {
-    if (m_content.labels.size() == m_content.others.size() + 1)
+    if (m_content.labels.size() == m_content.moreReferences.size() + 2)
         m_table.SetLabels(m_content.labels);
     BuildAcceleration();
 }
@@ -236,14 +222,10 @@ std::vector<GearingSheet::Input> GearingSheet::Inputs() const {
         {tr("最高速度"), Utf8(m_content.current.topSpeedText)},
         {tr("巡航速度"), Number(m_content.cruise) + QStringLiteral(" ") + unit},
     };
-    if (m_content.labels.size() == m_content.others.size() + 1 && m_content.others.size() > 0) {
-        QStringList names;
-        for (std::size_t k = 1; k < m_content.labels.size(); ++k)
-            names << Visible(m_content.labels[k]);
-        inputs.push_back({tr("比較対象"), names.join(QStringLiteral(" / ")), true});
-    } else if (m_content.reference) {
+    if (m_content.reference)
         inputs.push_back({tr("比較対象"), Visible(m_content.referenceName), true});
-    }
+    for (const GearingSheetContent::Other& other : m_content.moreReferences)
+        inputs.push_back({tr("比較対象"), Visible(other.name), true});
     return inputs;
 }
 
@@ -310,7 +292,7 @@ void GearingSheet::PaintChart(QPainter& painter, QRectF area) const {
     if (area.height() < 1)
         return;
     const QSize size(int(area.width()), int(area.height()));
-    ShiftChartPainter chart(m_content.current, Pointers(m_content.others), m_content.unit, size,
+    ShiftChartPainter chart(m_content.current, OthersOf(m_content), m_content.unit, size,
                             Font(kChartFontPixels));
     chart.SetLabels(m_content.labels);
     painter.save();

@@ -32,12 +32,16 @@ struct GearingSheetContent {
     std::string referenceName; // how the reference is named beside the table
     // The reference's own acceleration inputs: a gearing never runs on another bike's engine.
     std::optional<PerformanceInputs> referencePerformance;
-    // Every compared setup, in the window's order, with its own acceleration inputs; a sheet
-    // given only `reference` compares with that one.
-    std::vector<GearAnalysis> others;
-    std::vector<std::optional<PerformanceInputs>> otherPerformance;
-    // The names for the setups, the current one's first (SetupLabels); empty: the bikes'
-    // names.
+    // The setups compared after the reference, in their order: each with its name and its own
+    // acceleration inputs, as the reference.
+    struct Other {
+        GearAnalysis gearing;
+        std::string name;
+        std::optional<PerformanceInputs> performance;
+    };
+    std::vector<Other> moreReferences;
+    // The chart's names for the setups, the current one's first (SetupLabels); empty: the
+    // bikes' names.
     std::vector<std::string> labels;
     SpeedUnit unit = SpeedUnit::Kmh;
     double cruise = kDefaultCruiseSpeed; // in `unit`, as the rider typed it
@@ -122,6 +126,8 @@ private:
     QFont Font(int pixels, bool bold = false) const;
 
     void BuildAcceleration();
+    void BuildMoreAcceleration();
+    void AddOtherFigures(std::vector<Input>& figures, std::size_t i) const;
     void PaintAccelerationPage(QPainter& painter, QRectF area) const;
     double PaintAccelerationTitle(QPainter& painter, QRectF area) const;
     std::vector<Input> ModelInputs() const;
@@ -134,5 +140,7 @@ private:
     QFont m_font;
     std::optional<ThrustSetup> m_thrust;
     std::optional<ThrustSetup> m_referenceThrust; // the reference gearing with the same inputs
+    // Each of moreReferences on its own inputs; nothing where it has no torque curve.
+    std::vector<std::optional<ThrustSetup>> m_moreThrust;
     QString m_thrustProblem;
 };

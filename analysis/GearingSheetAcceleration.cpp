@@ -104,6 +104,7 @@ void GearingSheet::BuildAcceleration() {
         return;
     }
     m_thrust = std::get<ThrustSetup>(std::move(current));
+    BuildMoreAcceleration();
     // The reference runs on its own engine, never on this bike's.
     if (!m_content.reference || !m_content.referencePerformance ||
         m_content.referencePerformance->torque.Empty())
@@ -111,6 +112,19 @@ void GearingSheet::BuildAcceleration() {
     auto reference = SetupFor(*m_content.reference, *m_content.referencePerformance);
     if (auto* made = std::get_if<ThrustSetup>(&reference))
         m_referenceThrust = std::move(*made);
+}
+
+// Each further setup runs on its own engine too; one without a curve has no figures.
+void GearingSheet::BuildMoreAcceleration() {
+    for (const GearingSheetContent::Other& other : m_content.moreReferences) {
+        std::optional<ThrustSetup> thrust;
+        if (other.performance && !other.performance->torque.Empty()) {
+            auto made = SetupFor(other.gearing, *other.performance);
+            if (auto* setup = std::get_if<ThrustSetup>(&made))
+                thrust = std::move(*setup);
+        }
+        m_moreThrust.push_back(std::move(thrust));
+    }
 }
 
 void GearingSheet::PaintAccelerationPage(QPainter& painter, QRectF area) const {
@@ -170,22 +184,49 @@ std::vector<GearingSheet::Input> GearingSheet::ModelInputs() const {
 std::vector<GearingSheet::Input> GearingSheet::Figures() const {
     const QStringList names = AccelerationTexts::FigureNames(m_content.unit);
     const std::vector<Figure> now = FiguresOf(m_thrust->result, m_content.unit);
+    // Beside several setups, each takes a line of its own under each figure: on one line
+    // their names and figures would be cut off.
+    const bool several = !m_moreThrust.empty();
     std::vector<Input> figures;
     for (std::size_t i = 0; i < now.size(); ++i) {
         QString value = FigureText(now[i]);
         if (i == 0)
             value += QStringLiteral(" (%1)").arg(TopSpeedNote(m_thrust->result.topSpeed));
-        if (m_referenceThrust) {
+        if (!several && m_referenceThrust) {
             const Figure theirs = FiguresOf(m_referenceThrust->result, m_content.unit)[i];
             value +=
                 QStringLiteral("   ") +
                 tr("比較対象 %1、差 %2").arg(FigureText(theirs), DifferenceText(theirs, now[i]));
-        } else if (m_content.reference && i == 0) {
+        } else if (!several && m_content.reference && i == 0) {
             value += QStringLiteral("   ") + tr("比較対象にはトルクカーブがありません");
         }
-        figures.push_back({names[qsizetype(i)], value, i == 0 || m_referenceThrust});
+        figures.push_back({names[qsizetype(i)], value, i == 0 || m_referenceThrust || several});
+        if (several)
+            AddOtherFigures(figures, i);
     }
     return figures;
+}
+
+// Figure `i` of every compared setup, each on a line headed by its name, with the change
+// against this bike's; a setup without a torque curve says so once.
+void GearingSheet::AddOtherFigures(std::vector<Input>& figures, std::size_t i) const {
+    const Figure now = FiguresOf(m_thrust->result, m_content.unit)[i];
+    std::vector<std::pair<std::string, const std::optional<ThrustSetup>*>> others;
+    if (m_content.reference)
+        others.emplace_back(m_content.referenceName, &m_referenceThrust);
+    for (std::size_t k = 0; k < m_moreThrust.size(); ++k)
+        others.emplace_back(m_content.moreReferences[k].name, &m_moreThrust[k]);
+    for (const auto& [name, thrust] : others) {
+        const QString label = QStringLiteral("  ") + Utf8(name);
+        if (!*thrust) {
+            if (i == 0)
+                figures.push_back({label, tr("トルクカーブがありません"), true});
+            continue;
+        }
+        const Figure theirs = FiguresOf((*thrust)->result, m_content.unit)[i];
+        figures.push_back(
+            {label, tr("%1、差 %2").arg(FigureText(theirs), DifferenceText(theirs, now)), true});
+    }
 }
 
 // One row per gear: its largest thrust and where, and its shift; the top gear has no shift.

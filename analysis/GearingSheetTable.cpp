@@ -6,8 +6,8 @@
 #include "analysis/GearingSheet.h"
 
 // The sheet's gear table: a header row of titles broken before their unit, then one row per
-// gear with the numbers to the right. With a comparison, each number carries its reference
-// and the change on a second, smaller line, as the window's cells do.
+// gear with the numbers to the right. With a comparison, each number carries each other
+// setup's figure and the change on a smaller line of its own, as the window's cells do.
 
 namespace {
 

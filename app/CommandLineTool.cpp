@@ -90,13 +90,18 @@ constexpr CommandLineSwitch kSwitches[] = {
      "its error when it cannot be read; the exit status is 1\n"
      "when any file failed, else 0",
      RunInfo},
-    {"--table", "FILE... [--mph] [--cruise V] [--csv]",
+    {"--table", "FILE... [OPTION...]",
      "print each gearing file's gear table: overall ratio,\n"
      "speed per 1000 rpm and at the rev limit, rpm at the\n"
      "cruising speed V (default 100) and rpm after each\n"
      "upshift and its drop; speeds in mph with --mph (V is\n"
      "then in mph too); one CSV with a file column with\n"
-     "--csv; the exit status is 1 when any file failed",
+     "--csv; the exit status is 1 when any file failed;\n"
+     "--compare OTHER.vxm (another gearing file) and --pair\n"
+     "F/R (the file's bike on F front and R rear teeth), five\n"
+     "at most together, put those setups beside one FILE:\n"
+     "each figure followed by theirs and the change against\n"
+     "FILE, every CSV header naming the setup",
      RunTable},
     {"--performance", "FILE... [OPTION...]",
      "print each gearing file's best shift points, real top\n"
@@ -109,7 +114,13 @@ constexpr CommandLineSwitch kSwitches[] = {
      "--cda M2, --crr X, --efficiency E, --air-density R,\n"
      "--launch-limit G, --shift-time S; speeds in mph with\n"
      "--mph; one line of JSON per file with --json; the exit\n"
-     "status is 1 when any file failed",
+     "status is 1 when any file failed; --compare OTHER.vxm\n"
+     "and --pair F/R (five at most, as for --table) print a\n"
+     "line per setup after FILE's, each compared file on its\n"
+     "own sidecar (the options are FILE's), a pair on FILE's\n"
+     "bike; with --json each object gains \"setup\", its\n"
+     "label; a setup without a torque curve gets null\n"
+     "figures and the reason, which is no failure",
      RunPerformance},
     {"--sprockets", "FILE [OPTION...]",
      "print the front x rear sprocket pairs around the file's\n"

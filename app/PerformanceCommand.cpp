@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLineOutput.h"
+#include "app/CommandLineSetups.h"
 #include "app/JsonLine.h"
 #include "app/PerformanceReport.h"
 #include "core/InputRanges.h"
@@ -176,28 +177,56 @@ std::variant<PerformanceInputs, std::string> SidecarInputs(const std::string& fi
     return inputs;
 }
 
-FileOutcome Evaluate(const std::string& file, const Options& o, const TorqueCurve& torque) {
+// The file as it runs: its record and extras, its sidecar's figures overridden by the options.
+struct Prepared {
+    VehicleSpec record;
+    BikeExtras extras;
+};
+
+std::variant<Prepared, FileOutcome> Prepare(const std::string& file, const Options& o,
+                                            const TorqueCurve& torque) {
     CVexmorDoc doc;
     if (const auto error = doc.OnOpenDocument(file))
-        return {std::nullopt, *error};
+        return FileOutcome{std::nullopt, *error};
     auto sidecar = SidecarInputs(file);
     if (auto* error = std::get_if<std::string>(&sidecar))
-        return {std::nullopt, *error};
+        return FileOutcome{std::nullopt, *error};
     PerformanceInputs inputs = std::get<PerformanceInputs>(sidecar);
     ApplyOverrides(o, torque, inputs);
     if (o.cda && *o.cda == 0 && !(doc.Record().m_revLimit > 0))
-        return {std::nullopt, "--cda 0 needs a rev limit in the file to stop the bike", true};
+        return FileOutcome{std::nullopt, "--cda 0 needs a rev limit in the file to stop the bike",
+                           true};
+    Prepared prepared{doc.Record(), doc.Extras()};
+    prepared.extras.performance = inputs;
+    return prepared;
+}
+
+// The model's figures for `record` on `inputs`, or why there are none; `noTorque` says what
+// to do when the inputs hold no torque curve.
+FileOutcome Run(const VehicleSpec& record, const PerformanceInputs& inputs,
+                const std::string& noTorque) {
     if (inputs.torque.Empty())
-        return {std::nullopt,
-                Translate("PerformanceCommand", "トルクカーブがありません (--torque で指定するか、"
-                                                "サイドカーファイルに入れてください)")};
-    const GearAnalysis gearing = AnalyseGearing(doc.Record());
-    auto model = PerformanceModel::Build(gearing, inputs);
+        return {std::nullopt, noTorque};
+    auto model = PerformanceModel::Build(AnalyseGearing(record), inputs);
     if (auto* error = std::get_if<std::string>(&model))
         return {std::nullopt, *error};
-    return {
-        PerformanceReport{doc.Record().m_vehicleName, std::get<PerformanceModel>(model).Evaluate()},
-        {}};
+    return {PerformanceReport{record.m_vehicleName, std::get<PerformanceModel>(model).Evaluate()},
+            {}};
+}
+
+std::string NoTorqueForFile() {
+    return Translate(
+        "PerformanceCommand",
+        "トルクカーブがありません (--torque で指定するか、サイドカーファイルに入れてくだ"
+        "さい)");
+}
+
+FileOutcome Evaluate(const std::string& file, const Options& o, const TorqueCurve& torque) {
+    auto prepared = Prepare(file, o, torque);
+    if (auto* failed = std::get_if<FileOutcome>(&prepared))
+        return *failed;
+    const Prepared& bike = std::get<Prepared>(prepared);
+    return Run(bike.record, *bike.extras.performance, NoTorqueForFile());
 }
 
 FileOutcome GuardedEvaluate(const std::string& file, const Options& o, const TorqueCurve& torque) {
@@ -208,13 +237,96 @@ FileOutcome GuardedEvaluate(const std::string& file, const Options& o, const Tor
     }
 }
 
+// Prints one file's outcome and gives the status it earns.
+int Print(const std::string& file, const FileOutcome& outcome, const Options& options,
+          std::ostream& out, std::ostream& err) {
+    int status = 0;
+    if (outcome.usage) {
+        PrintErrorLine(err, file + ": " + outcome.error + "; see vexmor --help");
+        status = kUsageError;
+    } else if (!outcome.report) {
+        if (options.json)
+            out << JsonLine().Add("file", file).Add("error", outcome.error).Text() << '\n';
+        else
+            PrintErrorLine(err, file + ": " + outcome.error);
+        status = 1;
+    } else {
+        out << (options.json ? PerformanceJsonLine(file, *outcome.report)
+                             : PerformanceText(file, *outcome.report, options.mph));
+    }
+    out << std::flush;
+    return status;
+}
+
+// A compared setup's line: its figures, or null figures and why there are none. A compared
+// bike runs on its own engine and never borrows this one's, so lacking one is no failure.
+void PrintOther(const CommandLineSetups& setups, std::size_t index, const Options& options,
+                std::ostream& out) {
+    const Setup& setup = setups.List().At(index);
+    const std::string& label = setups.Labels()[index];
+    FileOutcome outcome;
+    if (!setup.extrasProblem.empty()) {
+        outcome.error = setup.extrasProblem.substr(0, setup.extrasProblem.find('\n'));
+    } else {
+        outcome =
+            Run(setups.List().RecordToAnalyse(index, false),
+                setup.extras.performance.value_or(PerformanceInputs{}),
+                Translate("PerformanceCommand", "トルクカーブがありません。加速を比較するには、"
+                                                "その車両に追加してください。"));
+    }
+    const std::string& file = setups.FileOf(index);
+    if (!outcome.report) {
+        out << (options.json ? PerformanceMissingJsonLine(file, label, outcome.error)
+                             : PerformanceMissingText(label, outcome.error));
+    } else {
+        outcome.report->setup = label;
+        out << (options.json ? PerformanceJsonLine(file, *outcome.report)
+                             : PerformanceText(file, *outcome.report, options.mph));
+    }
+    out << std::flush;
+}
+
+// The file first, then each compared setup, one line (or block) each. The status is the
+// file's own: the comparison adds lines, not failures.
+int Compare(const std::string& file, const Options& options, const TorqueCurve& torque,
+            const CompareOptions& compare, std::ostream& out, std::ostream& err) {
+    auto prepared = Prepare(file, options, torque);
+    if (auto* failed = std::get_if<FileOutcome>(&prepared))
+        return Print(file, *failed, options, out, err);
+    const Prepared& bike = std::get<Prepared>(prepared);
+    const auto setups = CommandLineSetups::Read(file, bike.record, bike.extras, compare, err);
+    if (!setups)
+        return 1;
+    FileOutcome own = Run(bike.record, *bike.extras.performance, NoTorqueForFile());
+    if (own.report)
+        own.report->setup = setups->Labels().front();
+    const int status = Print(file, own, options, out, err);
+    for (std::size_t i = 1; i < setups->Count(); ++i)
+        PrintOther(*setups, i, options, out);
+    return status;
+}
+
+int GuardedCompare(const std::string& file, const Options& options, const TorqueCurve& torque,
+                   const CompareOptions& compare, std::ostream& out, std::ostream& err) {
+    try {
+        return Compare(file, options, torque, compare, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "vexmor: " << file << ": " << OpenFailedMessage() << '\n';
+        return 1;
+    }
+}
+
 } // namespace
 
 int RunPerformance(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    CompareOptions compare;
+    std::vector<std::string> rest;
+    if (!compare.Take(args, rest, err))
+        return kUsageError;
     Options options;
     std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!ParseOne(args, i, options, files, err))
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (!ParseOne(rest, i, options, files, err))
             return kUsageError;
     }
     if (!CheckOverrides(options, err))
@@ -223,6 +335,8 @@ int RunPerformance(std::span<const std::string> args, std::ostream& out, std::os
         err << "vexmor: --performance needs at least one file; see vexmor --help\n";
         return kUsageError;
     }
+    if (!compare.CheckOneFile("--performance", files.size(), err))
+        return kUsageError;
     TorqueCurve torque;
     if (!options.torqueFile.empty()) {
         auto read = ReadTorque(options.torqueFile);
@@ -232,23 +346,11 @@ int RunPerformance(std::span<const std::string> args, std::ostream& out, std::os
         }
         torque = std::get<TorqueCurve>(read);
     }
+    if (!compare.Empty())
+        return GuardedCompare(files.front(), options, torque, compare, out, err);
     int status = 0;
-    for (const std::string& file : files) {
-        const FileOutcome outcome = GuardedEvaluate(file, options, torque);
-        if (outcome.usage) {
-            PrintErrorLine(err, file + ": " + outcome.error + "; see vexmor --help");
-            status = kUsageError;
-        } else if (!outcome.report) {
-            if (options.json)
-                out << JsonLine().Add("file", file).Add("error", outcome.error).Text() << '\n';
-            else
-                PrintErrorLine(err, file + ": " + outcome.error);
-            status = std::max(status, 1);
-        } else {
-            out << (options.json ? PerformanceJsonLine(file, *outcome.report)
-                                 : PerformanceText(file, *outcome.report, options.mph));
-        }
-        out << std::flush;
-    }
+    for (const std::string& file : files)
+        status = std::max(status,
+                          Print(file, GuardedEvaluate(file, options, torque), options, out, err));
     return status;
 }

@@ -58,7 +58,10 @@ std::string TopSpeedLine(const RealTopSpeed& top, SpeedUnit unit) {
 std::string PerformanceText(const std::string& file, const PerformanceReport& report, bool mph) {
     const SpeedUnit unit = mph ? SpeedUnit::Mph : SpeedUnit::Kmh;
     const PerformanceResult& r = report.result;
-    std::string text = VisibleText(report.name.empty() ? file : report.name) + "\n";
+    std::string text = VisibleText(report.setup          ? *report.setup
+                                   : report.name.empty() ? file
+                                                         : report.name) +
+                       "\n";
     for (const GearShiftPoint& shift : r.shifts)
         text += ShiftLine(shift, unit);
     text += TopSpeedLine(r.topSpeed, unit);
@@ -83,6 +86,8 @@ std::string PerformanceJsonLine(const std::string& file, const PerformanceReport
         shifts.push_back(item);
     }
     JsonLine line;
+    if (report.setup)
+        line.Add("setup", *report.setup);
     line.Add("file", file).AddArray("shifts", shifts);
     AddFigure(line, "top_speed_kmh", r.topSpeed.kmh, 1);
     line.AddFixed("top_speed_gear", r.topSpeed.gear, 0);
@@ -94,4 +99,18 @@ std::string PerformanceJsonLine(const std::string& file, const PerformanceReport
     AddFigure(line, "t_400m_s", r.run.t400mS, 2);
     AddFigure(line, "v_400m_kmh", r.run.v400mKmh, 1);
     return line.Text() + "\n";
+}
+
+std::string PerformanceMissingText(const std::string& setup, const std::string& reason) {
+    return setup + "\n  " + reason + "\n";
+}
+
+std::string PerformanceMissingJsonLine(const std::string& file, const std::string& setup,
+                                       const std::string& reason) {
+    JsonLine line;
+    line.Add("setup", setup).Add("file", file);
+    for (const char* key : {"shifts", "top_speed_kmh", "top_speed_gear", "top_speed_limited_by",
+                            "t_0_60mph_s", "t_0_100_s", "t_0_200_s", "t_400m_s", "v_400m_kmh"})
+        line.AddNull(key);
+    return line.Add("reason", reason).Text() + "\n";
 }

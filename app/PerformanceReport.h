@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/PerformanceModel.h"
@@ -8,6 +9,8 @@
 struct PerformanceReport {
     std::string name;
     PerformanceResult result;
+    // The setup's label when setups are compared: it heads the text, and the JSON gains it.
+    std::optional<std::string> setup;
 };
 
 // The report as aligned text headed by the bike's name (or `file` when it has none, either
@@ -19,3 +22,10 @@ std::string PerformanceText(const std::string& file, const PerformanceReport& re
 // figure the run never reaches and for one that is not finite (which no input in range gives);
 // ends in a line break.
 std::string PerformanceJsonLine(const std::string& file, const PerformanceReport& report);
+
+// A compared setup whose figures cannot be worked out: its label and the reason, as text
+// (ends in a line break).
+std::string PerformanceMissingText(const std::string& setup, const std::string& reason);
+// The same as one line of JSON with every figure null, so that each setup has the same keys.
+std::string PerformanceMissingJsonLine(const std::string& file, const std::string& setup,
+                                       const std::string& reason);

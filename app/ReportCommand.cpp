@@ -9,11 +9,11 @@
 #include "analysis/ExportFile.h"
 #include "analysis/GearingSheet.h"
 #include "app/CommandLineOutput.h"
+#include "app/CommandLineSetups.h"
 #include "app/HeadlessGuiApplication.h"
 #include "app/TableCommand.h"
 #include "core/GearingCheck.h"
 #include "core/PlausibilityNotes.h"
-#include "core/SetupLabels.h"
 #include "core/TextTranslation.h"
 #include "document/BikeSidecar.h"
 #include "document/CVexmorDoc.h"
@@ -24,26 +24,10 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// Takes --compare and its file out of `args`; the rest goes to `rest`.
-bool TakeCompare(std::span<const std::string> args, std::string& compare,
-                 std::vector<std::string>& rest, std::ostream& err) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--compare") {
-            rest.push_back(args[i]);
-        } else if (i + 1 < args.size() && compare.empty()) {
-            compare = args[++i];
-        } else {
-            err << "vexmor: --compare needs one gearing file; see vexmor --help\n";
-            return false;
-        }
-    }
-    return true;
-}
-
 int RunReport(std::span<const std::string> args, std::ostream&, std::ostream& err) {
     ReportRequest request;
     std::vector<std::string> rest;
-    if (!TakeCompare(args, request.compareFile, rest, err))
+    if (!request.compare.Take(args, rest, err))
         return kUsageError;
     AnalysisOptions options;
     std::vector<std::string> files;
@@ -63,21 +47,6 @@ int RunReport(std::span<const std::string> args, std::ostream&, std::ostream& er
     request.cruise = options.cruise;
     const auto app = StartHeadlessGuiApplication();
     return WriteReportPdf(request, err);
-}
-
-// The gearing file's record, or nothing with its message on `err`. Gearing no bike can have
-// would fill the sheet with infinite, negative or 300-digit figures: it is refused too.
-std::optional<VehicleSpec> ReadRecord(const std::string& file, std::ostream& err) {
-    CVexmorDoc doc;
-    if (const auto error = doc.OnOpenDocument(file)) {
-        PrintErrorLine(err, file + ": " + *error);
-        return std::nullopt;
-    }
-    if (const auto problem = CheckGearing(AnalyseGearing(doc.Record()))) {
-        PrintErrorLine(err, file + ": " + *problem);
-        return std::nullopt;
-    }
-    return doc.Record();
 }
 
 std::string AbsolutePath(const std::string& file) {
@@ -108,67 +77,92 @@ std::optional<PerformanceInputs> SidecarPerformance(const std::string& file, std
     return std::nullopt;
 }
 
-// What the window would show for the same files: the reference is named as the window
-// names a compared file, by its bike's name and its file's name.
+// The compared setups after the first: the reference the sheet has always had, then the more,
+// each named by its label and running on its own engine. A compared file's sidecar problems
+// are not this sheet's, so they are not reported: that setup simply has no figures.
+void AddComparison(const CommandLineSetups& setups, double cruiseKmh,
+                   GearingSheetContent& content) {
+    std::vector<GearAnalysis> analyses = setups.Analyses(cruiseKmh);
+    content.labels = setups.Labels();
+    for (std::size_t i = 1; i < analyses.size(); ++i) {
+        const std::optional<PerformanceInputs>& performance =
+            setups.List().At(i).extras.performance;
+        if (i == 1) {
+            content.reference = std::move(analyses[i]);
+            content.referenceName = content.labels[i];
+            content.referencePerformance = performance;
+        } else {
+            content.moreReferences.push_back(
+                {std::move(analyses[i]), content.labels[i], performance});
+        }
+    }
+}
+
+// What the window would show for the same files: every compared setup is named as the window
+// names it (SetupList::Labels), by what tells it from the others.
 std::optional<GearingSheetContent> SheetContent(const ReportRequest& request, std::ostream& err) {
-    const auto record = ReadRecord(request.gearingFile, err);
-    if (!record)
+    CVexmorDoc doc;
+    if (const auto error = doc.OnOpenDocument(request.gearingFile)) {
+        PrintErrorLine(err, request.gearingFile + ": " + *error);
         return std::nullopt;
+    }
+    const VehicleSpec& record = doc.Record();
+    // Gearing no bike can have would fill the sheet with infinite, negative or 300-digit
+    // figures: it is refused, in the file and in every compared one.
+    if (const auto problem = CheckGearing(AnalyseGearing(record))) {
+        PrintErrorLine(err, request.gearingFile + ": " + *problem);
+        return std::nullopt;
+    }
     const double cruiseKmh = UnitToKmh(request.cruise, request.unit);
     GearingSheetContent content;
-    content.current = AnalyseGearing(*record, cruiseKmh);
+    content.current = AnalyseGearing(record, cruiseKmh);
     content.unit = request.unit;
     content.cruise = request.cruise;
-    content.notes = PlausibilityNotes(*record, content.current, request.unit);
+    content.notes = PlausibilityNotes(record, content.current, request.unit);
     content.file = AbsolutePath(request.gearingFile);
     content.date = QDate::currentDate();
     content.performance = SidecarPerformance(request.gearingFile, err);
-    if (!request.compareFile.empty()) {
-        const auto other = ReadRecord(request.compareFile, err);
-        if (!other)
+    if (!request.compare.Empty()) {
+        // A pair is this bike on other teeth: it runs on the inputs this sheet runs on.
+        BikeExtras extras = doc.Extras();
+        extras.performance = content.performance;
+        const auto setups =
+            CommandLineSetups::Read(request.gearingFile, record, extras, request.compare, err);
+        if (!setups)
             return std::nullopt;
-        content.reference = AnalyseGearing(*other, cruiseKmh);
-        const std::string& name = other->m_vehicleName;
-        content.referenceName = name + (name.empty() ? "" : " ") + "(" +
-                                std::filesystem::path(request.compareFile).filename().string() +
-                                ")";
-        // The compared bike runs on its own engine; its sidecar's problems are not this
-        // sheet's, so they are not reported.
-        std::ostringstream ignored;
-        content.referencePerformance = SidecarPerformance(request.compareFile, ignored);
-        const auto fileName = [](const std::string& path) {
-            return std::filesystem::path(path).filename().string();
-        };
-        const SetupLabelPair labels = SetupLabels(
-            {record->m_vehicleName, fileName(request.gearingFile),
-             content.current.calculated.m_driveTeeth, content.current.calculated.m_drivenTeeth},
-            {name, fileName(request.compareFile), content.reference->calculated.m_driveTeeth,
-             content.reference->calculated.m_drivenTeeth});
-        content.labels = {labels.current, labels.reference};
-        content.referenceName = labels.reference;
+        for (std::size_t i = 1; i < setups->List().Count(); ++i) {
+            const Setup& setup = setups->List().At(i);
+            if (const auto problem = CheckGearing(AnalyseGearing(setup.record))) {
+                PrintErrorLine(err, (setup.path.empty() ? request.gearingFile : setup.path) +
+                                        ": " + *problem);
+                return std::nullopt;
+            }
+        }
+        AddComparison(*setups, cruiseKmh, content);
     }
     return content;
 }
 
 } // namespace
 
-const CommandLineSwitch kReportSwitch = {"--report",
-                                         "FILE OUT.pdf [--mph] [--cruise V] [--compare OTHER.vxm]",
+const CommandLineSwitch kReportSwitch = {"--report", "FILE OUT.pdf [OPTION...]",
                                          "write the gearing sheet the gear-analysis window prints\n"
                                          "(inputs, gear table, notes and shift chart of FILE on\n"
                                          "one A4 or Letter page; a second page of acceleration\n"
                                          "when FILE's sidecar has a torque curve) to OUT.pdf;\n"
                                          "speeds in mph with --mph, rpm at the cruising speed V\n"
-                                         "(default 100), the table compared with the gearing file\n"
-                                         "OTHER.vxm with --compare; the exit status is 1 when it\n"
-                                         "fails",
+                                         "with --cruise V (default 100); each --compare OTHER.vxm\n"
+                                         "and --pair F/R, five at most, puts that setup beside\n"
+                                         "FILE in the table, the chart and the acceleration\n"
+                                         "figures; the exit status is 1 when it fails",
                                          RunReport};
 
 int WriteReportPdf(const ReportRequest& request, std::ostream& err) {
-    if (RefuseToWriteOverInput(request.gearingFile, request.pdfFile, err) ||
-        (!request.compareFile.empty() &&
-         RefuseToWriteOverInput(request.compareFile, request.pdfFile, err))) {
+    if (RefuseToWriteOverInput(request.gearingFile, request.pdfFile, err))
         return 1;
+    for (const std::string& other : request.compare.Files()) {
+        if (RefuseToWriteOverInput(other, request.pdfFile, err))
+            return 1;
     }
     try {
         const auto content = SheetContent(request, err);

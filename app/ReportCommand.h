@@ -5,16 +5,18 @@
 
 #include "app/CommandLineTool.h"
 #include "core/CruiseSpeed.h"
+#include "app/CompareOptions.h"
 #include "core/SpeedUnit.h"
 
-// vexmor --report FILE OUT.pdf [--mph] [--cruise V] [--compare OTHER.vxm]: the gear-analysis
-// window's printed sheet of a gearing file, written as a one-page PDF without a display.
+// vexmor --report FILE OUT.pdf [--mph] [--cruise V] [--compare OTHER.vxm]... [--pair F/R]...:
+// the gear-analysis window's printed sheet of a gearing file, with every compared setup beside
+// it, written as a PDF without a display.
 extern const CommandLineSwitch kReportSwitch;
 
 struct ReportRequest {
     std::string gearingFile;
-    std::string pdfFile;     // "-" is standard output
-    std::string compareFile; // empty: no comparison
+    std::string pdfFile;    // "-" is standard output
+    CompareOptions compare; // empty: no comparison
     SpeedUnit unit = SpeedUnit::Kmh;
     double cruise = kDefaultCruiseSpeed; // in `unit`
 };

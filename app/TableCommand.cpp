@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "app/CommandLineSetups.h"
 #include "core/CruiseSpeed.h"
 #include "core/GearTableFormats.h"
 #include "core/GearingCheck.h"
@@ -43,6 +44,36 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 // The heading of a file's table: the bike's name, or the file as given when it has none.
 std::string NameOrFile(const VehicleSpec& record, const std::string& file) {
     return record.m_vehicleName.empty() ? file : record.m_vehicleName;
+}
+
+// The file's table with every compared setup beside it, as the window shows them: each number
+// followed by each other setup's figure and its change against the file. Compared files
+// are read before anything prints, so a failed one leaves no half comparison.
+int ComparedTable(const std::string& file, const CompareOptions& compare,
+                  const AnalysisOptions& options, std::ostream& out, std::ostream& err) {
+    const SpeedUnit unit = options.mph ? SpeedUnit::Mph : SpeedUnit::Kmh;
+    std::string text;
+    try {
+        CVexmorDoc doc;
+        if (const auto error = doc.OnOpenDocument(file)) {
+            err << "vexmor: " << VisibleText(file + ": " + *error) << '\n';
+            return 1;
+        }
+        const auto setups = CommandLineSetups::Read(file, doc.Record(), doc.Extras(), compare, err);
+        if (!setups)
+            return 1;
+        const std::vector<GearAnalysis> analyses =
+            setups->Analyses(UnitToKmh(options.cruise, unit));
+        GearTable table(analyses.front(), OtherAnalyses(analyses), unit, options.cruise);
+        table.SetLabels(setups->Labels());
+        text = options.csv ? GearTableCsvHeader(table, true) + GearTableCsvRows(table, &file)
+                           : GearTableAlignedText(NameOrFile(doc.Record(), file), table);
+    } catch (const std::bad_alloc&) {
+        err << "vexmor: " << VisibleText(file) << ": " << OpenFailedMessage() << '\n';
+        return 1;
+    }
+    out << text << std::flush;
+    return 0;
 }
 
 } // namespace
@@ -86,14 +117,22 @@ bool ParseAnalysisOptions(std::span<const std::string> args, bool allowTableOpti
 }
 
 int RunTable(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    CompareOptions compare;
+    std::vector<std::string> rest;
+    if (!compare.Take(args, rest, err))
+        return kUsageError;
     AnalysisOptions options;
     std::vector<std::string> files;
-    if (!ParseAnalysisOptions(args, true, false, options, files, err))
+    if (!ParseAnalysisOptions(rest, true, false, options, files, err))
         return kUsageError;
     if (files.empty()) {
         err << "vexmor: --table needs at least one file; see vexmor --help\n";
         return kUsageError;
     }
+    if (!compare.CheckOneFile("--table", files.size(), err))
+        return kUsageError;
+    if (!compare.Empty())
+        return ComparedTable(files.front(), compare, options, out, err);
     const SpeedUnit unit = options.mph ? SpeedUnit::Mph : SpeedUnit::Kmh;
     const double cruiseKmh = UnitToKmh(options.cruise, unit);
     if (options.csv)

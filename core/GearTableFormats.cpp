@@ -148,8 +148,27 @@ std::string GearTableCsv(const GearTable& table) {
     return GearTableCsvHeader(table, false) + GearTableCsvRows(table);
 }
 
+namespace {
+
+// Which parenthesis belongs to which setup: the aligned text's cells carry the others' figures
+// in their order without naming them.
+std::string Legend(const GearTable& table) {
+    const std::vector<std::string>& labels = table.Labels();
+    if (!table.HasReference() || labels.size() != table.OtherCount() + 1)
+        return {};
+    std::string others;
+    for (std::size_t k = 1; k < labels.size(); ++k)
+        others += (k == 1 ? "" : "; ") + labels[k];
+    return VisibleText(
+               FillArguments(Translate("GearTable", "括弧内は順に %1 の値と、%2 に対する変化です"),
+                             {others, labels[0]})) +
+           "\n";
+}
+
+} // namespace
+
 std::string GearTableAlignedText(const std::string& name, const GearTable& table) {
-    std::string text = VisibleText(name) + "\n";
+    std::string text = VisibleText(name) + "\n" + Legend(table);
     if (table.Rows().empty())
         return text + GearTable::NoGearText() + "\n";
     std::vector<int> widths;

@@ -28,7 +28,8 @@ std::string GearTableCsvRows(const GearTable& table, const std::string* file = n
 std::string GearTableCsv(const GearTable& table);
 
 // The bike's name on the first line, then the table with its columns aligned for a terminal
-// (wide characters count as two columns), numbers to the right. A cruise rpm above the rev
+// (wide characters count as two columns), numbers to the right. With other setups and their
+// labels, a line under the name says which setup each parenthesis holds. A cruise rpm above the rev
 // limit is marked with kAboveRevLimitMark and a line under the table says what it means.
 std::string GearTableAlignedText(const std::string& name, const GearTable& table);
 

@@ -762,6 +762,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>%1 レブリミットを超える回転数です</source>
         <translation>%1 above the rev limit</translation>
     </message>
+    <message>
+        <source>括弧内は順に %1 の値と、%2 に対する変化です</source>
+        <translation>In parentheses, in this order: the figure of %1 and its change against %2</translation>
+    </message>
 </context>
 <context>
     <name>GearingCheck</name>
@@ -915,6 +919,14 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>シートを描けなかったので、PDF を作れませんでした。</source>
         <translation>The sheet could not be drawn, so no PDF was made.</translation>
+    </message>
+    <message>
+        <source>トルクカーブがありません</source>
+        <translation>No torque curve</translation>
+    </message>
+    <message>
+        <source>%1、差 %2</source>
+        <translation>%1, change %2</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1101,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>トルクカーブがありません (--torque で指定するか、サイドカーファイルに入れてください)</source>
         <translation>No torque curve (give one with --torque or in the sidecar file)</translation>
+    </message>
+    <message>
+        <source>トルクカーブがありません。加速を比較するには、その車両に追加してください。</source>
+        <translation>No torque curve: add one to that bike to compare acceleration.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <sstream>
@@ -7,8 +9,10 @@
 #include <vector>
 
 #include "app/CommandLineTool.h"
+#include "core/PerformanceModel.h"
 #include "document/GearingFile.h"
 #include "support/CommandLineRun.h"
+#include "support/ExamplePerformance.h"
 #include "support/ExampleVehicles.h"
 #include "support/TempFolder.h"
 
@@ -136,6 +140,137 @@ TEST_F(PerformanceCommand, RefusedTorqueFileNamesItsWrongLine) {
     const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("3行目"), std::string::npos) << run.err;
+}
+
+// Setups compared with the six-gear bike, each on its own engine: "Quick" has a flat 100 N·m
+// with a launch limit of 0.25 g in its sidecar, so it reaches 100 km/h in 27.78 / 2.452 =
+// 11.33 s whatever the command line says of the first file; "Twin" runs on the twin's curve
+// and mass; "nocurve.vxm" has no sidecar at all.
+class PerformanceComparison : public PerformanceCommand {
+protected:
+    void SetUp() override {
+        PerformanceCommand::SetUp();
+        WriteBytes(m_quick, WriteGearingFile(SixGearBike(2.5, "Quick")));
+        WriteText(m_quick + ".json", R"({"engine": {"torque_curve": [[1000, 100], [10000, 100]],
+            "shift_time_s": 0}, "rider": {"launch_limit_g": 0.25}})");
+        WriteBytes(m_twin, WriteGearingFile(SixGearBike(2.5, "Twin")));
+        WriteText(m_twin + ".json", R"({"engine": {"torque_curve": [[2000, 40], [4000, 55],
+            [6500, 68], [9000, 58], [10000, 45]]}, "rider": {"mass_kg": 250}})");
+        WriteBytes(m_noCurve, WriteGearingFile(SixGearBike(2.5, "")));
+    }
+
+    // The first file on the hand-worked flat 200 N·m, then the compared setups.
+    ToolRun Compare(std::vector<std::string> more) {
+        std::vector<std::string> args{"--performance",  m_bike, "--torque",     m_torque,
+                                      "--launch-limit", "0.5",  "--shift-time", "0"};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunTool(args);
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    // The number after "key": in a JSON line; NaN when it is not there.
+    static double Figure(const std::string& line, const std::string& key) {
+        const auto at = line.find("\"" + key + "\": ");
+        if (at == std::string::npos)
+            return std::nan("");
+        return std::strtod(line.c_str() + at + key.size() + 4, nullptr);
+    }
+
+    static PerformanceResult ModelRun(const VehicleSpec& record, const PerformanceInputs& in) {
+        return std::get<PerformanceModel>(PerformanceModel::Build(AnalyseGearing(record), in))
+            .Evaluate();
+    }
+
+    std::string m_quick = m_folder / "quick.vxm";
+    std::string m_twin = m_folder / "twin.vxm";
+    std::string m_noCurve = m_folder / "nocurve.vxm";
+};
+
+TEST_F(PerformanceComparison, EachSetupRunsOnItsOwnEngineTheFileFirst) {
+    const ToolRun run = Compare({"--compare", m_quick, "--compare", m_twin, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_TRUE(lines[0].starts_with("{\"setup\": \"Six\", \"file\": \"" + m_bike + "\", "))
+        << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("{\"setup\": \"Quick\", \"file\": \"" + m_quick + "\", "))
+        << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("{\"setup\": \"Twin\", \"file\": \"" + m_twin + "\", "))
+        << lines[2];
+    EXPECT_EQ(Figure(lines[0], "t_0_100_s"), 5.67);
+    EXPECT_EQ(Figure(lines[1], "t_0_100_s"), 11.33);
+
+    PerformanceInputs quick;
+    quick.torque = *TorqueCurve::FromPoints({{1000, 100}, {10000, 100}});
+    quick.shiftTimeS = 0;
+    quick.launchLimitG = 0.25;
+    const PerformanceResult quickRun = ModelRun(SixGearBike(2.5, "Quick"), quick);
+    EXPECT_NEAR(Figure(lines[1], "t_400m_s"), *quickRun.run.t400mS, 0.005);
+    const PerformanceResult twinRun = ModelRun(SixGearBike(2.5, "Twin"), TwinInputs());
+    EXPECT_NEAR(Figure(lines[2], "t_0_100_s"), *twinRun.run.t100S, 0.005);
+    EXPECT_NEAR(Figure(lines[2], "top_speed_kmh"), twinRun.topSpeed.kmh, 0.05);
+    EXPECT_NE(Figure(lines[2], "t_0_100_s"), 5.67) << "the twin borrowed the first file's engine";
+}
+
+TEST_F(PerformanceComparison, PairRunsOnTheFilesEngineAndOptions) {
+    const ToolRun run = Compare({"--pair", "15/43", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_TRUE(lines[0].starts_with("{\"setup\": \"Six (現在)\", ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("{\"setup\": \"Six (選んだ組み合わせ) 15/43\", \"file\": \"" +
+                                     m_bike + "\", "))
+        << lines[1];
+    // Longer by 43/15 against 2.5: the rev-limited 282.6 km/h becomes 282.6 * 37.5 / 43 =
+    // 246.45 km/h.
+    EXPECT_EQ(Figure(lines[1], "top_speed_kmh"), 246.5);
+    EXPECT_EQ(Figure(lines[1], "t_0_100_s"), 5.67);
+}
+
+TEST_F(PerformanceComparison, ComparedFileWithoutACurveGetsNullFiguresAndTheReason) {
+    const ToolRun json = Compare({"--compare", m_noCurve, "--json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    const auto lines = Lines(json.out);
+    ASSERT_EQ(lines.size(), 2u) << json.out;
+    EXPECT_EQ(lines[1], "{\"setup\": \"nocurve.vxm\", \"file\": \"" + m_noCurve +
+                            "\", \"shifts\": null, \"top_speed_kmh\": null, "
+                            "\"top_speed_gear\": null, \"top_speed_limited_by\": null, "
+                            "\"t_0_60mph_s\": null, \"t_0_100_s\": null, \"t_0_200_s\": null, "
+                            "\"t_400m_s\": null, \"v_400m_kmh\": null, \"reason\": "
+                            "\"トルクカーブがありません。加速を比較するには、その車両に追加"
+                            "してください。\"}");
+
+    const ToolRun text = Compare({"--compare", m_noCurve, "--compare", m_quick});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_TRUE(text.out.starts_with("Six\n")) << text.out;
+    EXPECT_NE(text.out.find("\nnocurve.vxm\n  トルクカーブがありません。"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\nQuick\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  0–100 km/h: 11.33 s\n"), std::string::npos) << text.out;
+}
+
+TEST_F(PerformanceComparison, FileThatCannotBeWorkedOutFailsAndTheOthersStillPrint) {
+    const ToolRun run = RunTool({"--performance", m_noLimit, "--compare", m_quick, "--json"});
+    EXPECT_EQ(run.status, 1);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_TRUE(lines[0].starts_with("{\"file\": \"" + m_noLimit + "\", \"error\": ")) << lines[0];
+    EXPECT_EQ(Figure(lines[1], "t_0_100_s"), 11.33);
+}
+
+TEST_F(PerformanceComparison, UnreadableComparedFileOrTwoFilesAreRefused) {
+    const ToolRun missing = Compare({"--compare", m_folder / "missing.vxm"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("missing.vxm"), std::string::npos) << missing.err;
+    EXPECT_EQ(Compare({m_twin, "--compare", m_quick}).status, 2);
+    EXPECT_EQ(Compare({"--pair", "15:43"}).status, 2);
 }
 
 class PerformanceCommandUsage : public PerformanceCommand,

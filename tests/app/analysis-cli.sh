@@ -2,7 +2,8 @@
 # vexmor --table, --shift-chart, --report and --sprockets through the built executable, without
 # a display: the CSV of the six-gear example, a file that fails beside one that does not,
 # command lines it does not understand, the shift chart's PNG with its size and a target it
-# cannot write, and the gearing sheet's PDF as poppler's pdfinfo and pdftotext read it.
+# cannot write, and the gearing sheet's PDF, alone and with compared setups, as poppler's
+# pdfinfo and pdftotext read it.
 set -euo pipefail
 
 exe=${1:?usage: analysis-cli.sh path/to/vexmor path/to/test/data}
@@ -178,6 +179,34 @@ printf '{"engine": {"torque_curve": [[1000, 200]]}}\n' >torque.vxm.json
 expect_status 0 "$exe" --report torque.vxm one-point.pdf
 [[ $(pdf_pages one-point.pdf) == 1 ]] || fail "a curve that cannot be read adds no page"
 grep -q 'torque.vxm.json' err.txt || fail "the sidecar that cannot be read is named: $(cat err.txt)"
+
+# Several setups on one sheet: each compared file on its own engine, a pair on this bike's, a
+# file without a curve says so; the table and the chart carry every setup's label.
+cp six.vxm quick.vxm
+printf '{"engine": {"torque_curve": [[1000, 100], [10000, 100]]}}\n' >quick.vxm.json
+printf '{"engine": {"torque_curve": [[1000, 200], [10000, 200]]}}\n' >torque.vxm.json
+expect_status 0 "$exe" --report torque.vxm setups.pdf --compare quick.vxm --pair 15/43 \
+    --compare other.vxm
+pdftotext -layout setups.pdf setups.txt
+for label in 'SIX (quick.vxm)' 'SIX (選んだ組み合わせ) 15/43' 'SIX (other.vxm)'; do
+    grep -q "比較対象 *$label" setups.txt || fail "the sheet lists $label: $(cat setups.txt)"
+done
+grep -q '^ *SIX (other.vxm) *トルクカーブがありません' setups.txt ||
+    fail "a compared file without a curve says so: $(cat setups.txt)"
+# The pair runs on this bike's flat 200 N·m: on 43/15 against 2.5 its top speed is
+# 282.6 * 37.5 / 43 = 246.5 km/h, 36.1 km/h less.
+grep -q 'SIX (選んだ組み合わせ) 15/43 *246\.5 km/h、差 −36\.1 km/h' setups.txt ||
+    fail "the pair's top speed on the acceleration page: $(cat setups.txt)"
+expect_status 2 "$exe" --report six.vxm a.pdf --pair 15
+expect_status 2 "$exe" --report six.vxm a.pdf --pair 15/43 --pair 15/44 --pair 15/45 \
+    --pair 15/46 --pair 15/47 --compare other.vxm
+expect_status 0 "$exe" --shift-chart six.vxm setups.png --compare other.vxm --pair 15/43
+[[ $(identify -format '%w %h' setups.png) == "800 500" ]] || fail "--shift-chart with setups"
+expect_status 1 "$exe" --shift-chart six.vxm other.vxm --compare other.vxm
+grep -q 'ｷﾞｱ比ﾌｧｲﾙそのものです' err.txt || fail "the chart over a compared file: $(cat err.txt)"
+cmp -s other.vxm six.vxm || fail "a compared file was written over"
+expect_status 2 "$exe" --shift-chart six.vxm a.png --pair 101/40
+[[ ! -e a.png ]] || fail "a bad --shift-chart command line writes nothing"
 
 expect_status 2 "$exe" --report six.vxm
 expect_status 2 "$exe" --report six.vxm a.pdf --csv
