@@ -59,7 +59,6 @@ std::vector<const GearAnalysis*> OthersOf(const GearingSheetContent& content) {
 
 } // namespace
 
-
 GearingSheet::GearingSheet(GearingSheetContent content)
     : m_content(std::move(content)),
       m_table(m_content.current, OthersOf(m_content), m_content.unit, m_content.cruise),

@@ -133,8 +133,8 @@ std::optional<GearingSheetContent> SheetContent(const ReportRequest& request, st
         for (std::size_t i = 1; i < setups->List().Count(); ++i) {
             const Setup& setup = setups->List().At(i);
             if (const auto problem = CheckGearing(AnalyseGearing(setup.record))) {
-                PrintErrorLine(err, (setup.path.empty() ? request.gearingFile : setup.path) +
-                                        ": " + *problem);
+                PrintErrorLine(err, (setup.path.empty() ? request.gearingFile : setup.path) + ": " +
+                                        *problem);
                 return std::nullopt;
             }
         }

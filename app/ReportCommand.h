@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/CommandLineTool.h"
-#include "core/CruiseSpeed.h"
 #include "app/CompareOptions.h"
+#include "core/CruiseSpeed.h"
 #include "core/SpeedUnit.h"
 
 // vexmor --report FILE OUT.pdf [--mph] [--cruise V] [--compare OTHER.vxm]... [--pair F/R]...:

@@ -23,9 +23,13 @@ TEST_F(ReportCommand, ErrorLinesShowControlCharactersInFileNamesAsEscapes) {
     const std::string missing = dir / ("missing" + hostile + ".vxm");
     const std::string pdf = dir / "sheet.pdf";
     const std::string unwritable = dir / ("no" + hostile + "/sheet.pdf");
+    CompareOptions compareMissing;
+    std::vector<std::string> rest;
+    std::ostringstream ignored;
+    ASSERT_TRUE(compareMissing.Take(std::vector<std::string>{"--compare", missing}, rest, ignored));
     const ReportRequest requests[] = {
         {missing, pdf, {}, SpeedUnit::Kmh, 100},
-        {bike, pdf, missing, SpeedUnit::Kmh, 100},
+        {bike, pdf, compareMissing, SpeedUnit::Kmh, 100},
         {bike, unwritable, {}, SpeedUnit::Kmh, 100},
     };
     for (const ReportRequest& request : requests) {
