@@ -167,14 +167,6 @@ protected:
         return RunTool(args);
     }
 
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
     // The number after "key": in a JSON line; NaN when it is not there.
     static double Figure(const std::string& line, const std::string& key) {
         const auto at = line.find("\"" + key + "\": ");
@@ -196,7 +188,7 @@ protected:
 TEST_F(PerformanceComparison, EachSetupRunsOnItsOwnEngineTheFileFirst) {
     const ToolRun run = Compare({"--compare", m_quick, "--compare", m_twin, "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
+    const auto lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 3u) << run.out;
     EXPECT_TRUE(lines[0].starts_with("{\"setup\": \"Six\", \"file\": \"" + m_bike + "\", "))
         << lines[0];
@@ -222,7 +214,7 @@ TEST_F(PerformanceComparison, EachSetupRunsOnItsOwnEngineTheFileFirst) {
 TEST_F(PerformanceComparison, PairRunsOnTheFilesEngineAndOptions) {
     const ToolRun run = Compare({"--pair", "15/43", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
+    const auto lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_TRUE(lines[0].starts_with("{\"setup\": \"Six (現在)\", ")) << lines[0];
     EXPECT_TRUE(lines[1].starts_with("{\"setup\": \"Six (選んだ組み合わせ) 15/43\", \"file\": \"" +
@@ -237,7 +229,7 @@ TEST_F(PerformanceComparison, PairRunsOnTheFilesEngineAndOptions) {
 TEST_F(PerformanceComparison, ComparedFileWithoutACurveGetsNullFiguresAndTheReason) {
     const ToolRun json = Compare({"--compare", m_noCurve, "--json"});
     EXPECT_EQ(json.status, 0) << json.err;
-    const auto lines = Lines(json.out);
+    const auto lines = OutputLines(json.out);
     ASSERT_EQ(lines.size(), 2u) << json.out;
     EXPECT_EQ(lines[1], "{\"setup\": \"nocurve.vxm\", \"file\": \"" + m_noCurve +
                             "\", \"shifts\": null, \"top_speed_kmh\": null, "
@@ -259,7 +251,7 @@ TEST_F(PerformanceComparison, ComparedFileWithoutACurveGetsNullFiguresAndTheReas
 TEST_F(PerformanceComparison, FileThatCannotBeWorkedOutFailsAndTheOthersStillPrint) {
     const ToolRun run = RunTool({"--performance", m_noLimit, "--compare", m_quick, "--json"});
     EXPECT_EQ(run.status, 1);
-    const auto lines = Lines(run.out);
+    const auto lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_TRUE(lines[0].starts_with("{\"file\": \"" + m_noLimit + "\", \"error\": ")) << lines[0];
     EXPECT_EQ(Figure(lines[1], "t_0_100_s"), 11.33);

@@ -31,14 +31,6 @@ protected:
         args.insert(args.begin(), {"--sprockets", m_bike});
         return RunTool(args);
     }
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
     TempFolder m_dir;
     std::string m_bike = m_dir / "bike.vxm";
 };
@@ -49,7 +41,7 @@ const std::vector<std::string> kChain = {"--chain", "520",      "--links", "112"
 TEST_F(SprocketsCommand, CsvOfEveryPairFrontsThenRearsAscending) {
     const ToolRun run = Run(kChain);
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto lines = Lines(run.out);
+    const auto lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 1u + 5 * 9);
     EXPECT_EQ(lines[0] + "\n", kHeader);
     // 24.4 mm back is more than the adjusters' 20: a 110-link chain is needed.
@@ -77,7 +69,7 @@ TEST_F(SprocketsCommand, WithoutChainOrSensorThoseColumnsAreEmptyAndMphConverts)
     // 197.8 km/h is 122.9 mph; 60 mph is 96.56 km/h: 5057 · 0.965606 = 4883 rpm.
     EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,122.9,4883,,,,,0,,\n");
     const ToolRun speed = Run({"--target-speed", "122.9", "--tolerance", "0.1", "--mph", "--csv"});
-    EXPECT_EQ(Lines(speed.out).size(), 3u) << speed.out; // 15/45 and 14/42
+    EXPECT_EQ(OutputLines(speed.out).size(), 3u) << speed.out; // 15/45 and 14/42
 }
 
 TEST_F(SprocketsCommand, AlignedTextKeepsTheFilesControlCharactersOffTheTerminal) {
@@ -99,7 +91,7 @@ TEST_F(SprocketsCommand, SidecarFillsWhatTheOptionsLeave) {
     const std::vector<std::string> pair = {"--front", "15", "--rear", "45", "--csv"};
     const ToolRun run = Run(pair);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Lines(run.out).at(1),
+    EXPECT_EQ(OutputLines(run.out).at(1),
               "15,45,3.0000,11.63,197.8,5057,112.61,114,-4.8,1,0,111.6,11.63");
 
     // Typed options win: 114 links fix a longer centre distance, no adjuster travel leaves
@@ -108,7 +100,7 @@ TEST_F(SprocketsCommand, SidecarFillsWhatTheOptionsLeave) {
     args.insert(args.end(), {"--links", "114", "--adjuster", "0,0", "--sensor", "rear"});
     const ToolRun typed = Run(args);
     ASSERT_EQ(typed.status, 0) << typed.err;
-    EXPECT_EQ(Lines(typed.out).at(1),
+    EXPECT_EQ(OutputLines(typed.out).at(1),
               "15,45,3.0000,11.63,197.8,5057,114.60,116,-4.8,0,0,100.0,0.00");
 
     std::ofstream(m_bike + ".json") << R"({"chain": {"pitch_mm": 15.875, "links": 30}})";
@@ -125,7 +117,7 @@ TEST_F(SprocketsCommand, RefusedSidecarIsNamedAndThePairsStillPrint) {
     EXPECT_NE(run.err.find(m_bike + ".json"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\x01'), std::string::npos);
     // One line that says why, with no escaped line break of the window's message in it.
-    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(OutputLines(run.err).size(), 1u) << run.err;
     EXPECT_EQ(run.err.find("\\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("1 行目"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,\n");

@@ -20,3 +20,12 @@ inline ToolRun RunTool(const std::vector<std::string>& args) {
     const auto status = RunCommandLineTool(args, out, err);
     return {status, out.str(), err.str()};
 }
+
+// The lines of a command's output, without their line breaks.
+inline std::vector<std::string> OutputLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
