@@ -5,6 +5,8 @@
 # cannot write, and the gearing sheet's PDF, alone and with compared setups, as poppler's
 # pdfinfo and pdftotext read it.
 set -euo pipefail
+# shellcheck source=script-helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/script-helpers.sh"
 
 exe=${1:?usage: analysis-cli.sh path/to/vexmor path/to/test/data}
 data=${2:?usage: analysis-cli.sh path/to/vexmor path/to/test/data}
@@ -14,13 +16,6 @@ cd "$work"
 cp "$data/six-gears.vxm" six.vxm
 unset DISPLAY WAYLAND_DISPLAY
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect_status() { # expected, then the command
-    local want=$1; shift
-    local got=0
-    "$@" >out.txt 2>err.txt || got=$?
-    [[ $got == "$want" ]] || fail "$* gave status $got, not $want; stderr: $(cat err.txt)"
-}
 
 expect_status 0 "$exe" --table six.vxm --csv
 cat >want.csv <<'CSV'

@@ -8,6 +8,8 @@
 #    next open by the program leaves no new gearing file beside old extras without saying so
 #    on standard error, and the next save leaves no stale temporary file.
 set -euo pipefail
+# shellcheck source=script-helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/script-helpers.sh"
 
 exe=${1:?usage: save-kill.sh path/to/vexmor path/to/vexmor_save_driver path/to/test/data}
 driver=${2:?usage: save-kill.sh path/to/vexmor path/to/vexmor_save_driver path/to/test/data}
@@ -20,13 +22,6 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 unset DISPLAY WAYLAND_DISPLAY
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect_status() { # expected, then the command
-    local want=$1; shift
-    local got=0
-    "$@" >out.txt 2>err.txt || got=$?
-    [[ $got == "$want" ]] || fail "$* gave status $got, not $want; stderr: $(cat err.txt)"
-}
 
 # Outputs never land on the sidecar.
 cp "$data/six-gears.vxm" bike.vxm
