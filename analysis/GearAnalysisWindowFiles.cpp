@@ -26,11 +26,10 @@ bool GearAnalysisWindow::Added(bool added) {
                              .toStdString());
         return false;
     }
-    const bool started = m_comparison.ShownCount() < 2;
     m_referenceNote.clear();
     Refresh();
-    if (started)
-        WidenForTable();
+    // Each setup added may bring a longer label or figure: the window grows for it too.
+    WidenForTable();
     return true;
 }
 
