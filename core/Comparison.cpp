@@ -30,10 +30,5 @@ GearTable Comparison::Table() const {
 }
 
 std::vector<std::string> Comparison::Notes() const {
-    std::vector<std::string> notes;
-    if (const auto cruise = CruiseAboveRevLimitNote(Current(), m_cruise.Unit()))
-        notes.push_back(*cruise);
-    const std::vector<std::string> more = PlausibilityNotes(m_typed, Current(), m_cruise.Unit());
-    notes.insert(notes.end(), more.begin(), more.end());
-    return notes;
+    return GearingNotes(m_typed, Current(), m_cruise.Unit());
 }
