@@ -389,3 +389,30 @@ TEST_F(GearingSheetTest, TheThrustChartDrawsEveryComparedSetupWithACurve) {
 }
 
 } // namespace
+
+namespace {
+
+// A compared setup's label longer than its column gives way in the middle; the figure beside
+// it stays whole.
+TEST_F(GearingSheetTest, ALongSetupLabelNeverRunsIntoItsFigure) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    VehicleSpec shorter = content.current.calculated;
+    shorter.m_secondaryRatio = 3.0;
+    VehicleSpec taller = content.current.calculated;
+    taller.m_secondaryRatio = 2.2;
+    content.reference = AnalyseGearing(shorter);
+    content.referenceName = "SHORT";
+    content.referencePerformance = TwinInputs();
+    const std::string name = "MT-07 (a-long-file-name-for-a-candidate-setup.vxm) 15/45";
+    content.moreReferences.push_back({AnalyseGearing(taller), name, TwinInputs()});
+    content.labels = {"SIX", "SHORT", name};
+    const PerformanceResult other = ModelResult(content.moreReferences[0].gearing, TwinInputs());
+    const PdfFacts pdf = Written(content);
+    // Read as laid out: the label, shortened, then space, then the figure on the same line.
+    const QRegularExpression line(QStringLiteral("…[^\\n]*15/45 +%1 s、差")
+                                      .arg(QRegularExpression::escape(Fixed(*other.run.t100S, 2))));
+    EXPECT_TRUE(pdf.text.contains(line)) << pdf.text.toStdString();
+}
+
+} // namespace
