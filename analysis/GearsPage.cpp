@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kMostRowsInSight = 12;
+
 QString Utf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -194,16 +196,20 @@ void GearsPage::FitTableHeight() {
         height += m_table->horizontalScrollBar()->sizeHint().height();
     // Six setups of six gears would push the chart off the window: past a dozen rows the
     // table scrolls.
-    constexpr int kMostRowsInSight = 12;
     if (m_table->rowCount() > kMostRowsInSight)
         height = chrome + kMostRowsInSight * m_table->rowHeight(0);
     m_table->setMinimumHeight(height);
 }
 
-int GearsPage::WidthMissing() const {
+int GearsPage::WidthMissing() {
+    // The columns size themselves to their contents lazily, at the next layout pass: the
+    // table just filled must be measured now.
+    m_table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    // A table past kMostRowsInSight rows will have its scroll bar down the side once laid
+    // out, even when it has none yet.
+    const bool scrolls =
+        m_table->rowCount() > kMostRowsInSight || m_table->verticalScrollBar()->isVisible();
     const int needed = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
-                       (m_table->verticalScrollBar()->isVisible()
-                            ? m_table->verticalScrollBar()->sizeHint().width()
-                            : 0);
+                       (scrolls ? m_table->verticalScrollBar()->sizeHint().width() : 0);
     return std::max(0, needed - m_table->width());
 }

@@ -35,7 +35,7 @@ public:
     QTableWidget* TableWidget() const { return m_table; }
     ShiftChartWidget* Chart() const { return m_chart; }
     // How much wider the table must be to need no scroll bar across; 0 when it fits.
-    int WidthMissing() const;
+    int WidthMissing();
 
 signals:
     void RolloutToggled();
