@@ -955,6 +955,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>LapTrack</name>
+    <message>
+        <source>周回の距離が短すぎてシミュレーションできません</source>
+        <translation>The lap is too short to simulate</translation>
+    </message>
+</context>
+<context>
     <name>MainForm</name>
     <message>
         <source>計算 (Enter)</source>
