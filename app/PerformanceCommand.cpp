@@ -245,7 +245,9 @@ FileOutcome Run(const VehicleSpec& record, const PerformanceInputs& inputs,
     auto model = PerformanceModel::Build(AnalyseGearing(record), inputs);
     if (auto* error = std::get_if<std::string>(&model))
         return {std::nullopt, *error};
-    PerformanceReport report{record.m_vehicleName, std::get<PerformanceModel>(model).Evaluate()};
+    PerformanceReport report;
+    report.name = record.m_vehicleName;
+    report.result = std::get<PerformanceModel>(model).Evaluate();
     if (const auto end = CurveEndNote(inputs.torque, AnalyseGearing(record).calculated.m_revLimit))
         report.notes.push_back(*end);
     return {report, {}};

@@ -329,6 +329,7 @@ AccelerationRun PerformanceModel::Run(double stepS) const {
                 next = Step(s, stepS * (stopAt - s.v) / (next.v - s.v), drive);
                 next.v = std::max(next.v, stopAt);
             }
+            next.v = std::min(next.v, limit); // the limiter lets no step past it
         }
         recorder.Record(s, next);
         s = next;

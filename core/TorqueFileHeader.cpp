@@ -91,6 +91,17 @@ bool NamesTorque(std::string_view header) {
     return Contains(Words(header), "torque") || header.find("トルク") != std::string_view::npos;
 }
 
+bool NamesPower(std::string_view header) {
+    const std::vector<std::string> words = Words(header);
+    if (Contains(words, "power") || Contains(words, "leistung") ||
+        header.find("出力") != std::string_view::npos ||
+        header.find("馬力") != std::string_view::npos)
+        return true;
+    const std::vector<TorqueColumn> units = UnitsNamedIn(header);
+    return std::any_of(units.begin(), units.end(),
+                       [](TorqueColumn unit) { return !IsTorqueUnit(unit); });
+}
+
 bool NamesEngineSpeed(std::string_view header) {
     const std::vector<std::string> words = Words(header);
     return Contains(words, "rpm") || Contains(words, "min") ||

@@ -16,6 +16,10 @@ std::vector<TorqueColumn> UnitsNamedIn(std::string_view headerLine);
 // unit: a torque column without a unit is read as N·m.
 bool NamesTorque(std::string_view header);
 
+// True when the text calls its values power ("Power", "Leistung", "出力", "馬力") or names a unit
+// of power: a power column without a unit is read only in a unit the rider chooses.
+bool NamesPower(std::string_view header);
+
 // True when the text names an engine speed ("rpm", "U/min", "回転").
 bool NamesEngineSpeed(std::string_view header);
 

@@ -277,7 +277,10 @@ ManyColumnUnit(const ParsedLines& parsed, std::size_t columns, TorqueColumn chos
             kind.unit = units[0];
         kind.torque =
             (kind.unit && IsTorqueUnit(*kind.unit)) || (!kind.unit && NamesTorque(fields[i]));
-        kind.power = kind.unit && !IsTorqueUnit(*kind.unit);
+        // With the unit from the header, a power column must name its unit; with a unit chosen,
+        // saying it is power is enough.
+        kind.power = (kind.unit && !IsTorqueUnit(*kind.unit)) ||
+                     (chosen != TorqueColumn::FromHeader && NamesPower(fields[i]));
         kinds.push_back(kind);
     }
     const bool wantPower = chosen != TorqueColumn::FromHeader && !IsTorqueUnit(chosen);

@@ -314,19 +314,20 @@ TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheOthersDifferenceAgain
     const PerformanceResult other = ModelResult(SixGearBike(3.0), TwinInputs());
     ASSERT_TRUE(Tab()->ReferenceResult());
     ASSERT_EQ(Tab()->Figures()->columnCount(), 4);
-    // The model gives 3.9878 s on this bike and 3.8080 s on the shorter gearing: the other
-    // against this one is −0.1798, so −0.18 s.
-    EXPECT_EQ(QString::number(*now.run.t100S, 'f', 4), QStringLiteral("3.9878"));
-    EXPECT_EQ(QString::number(*other.run.t100S, 'f', 4), QStringLiteral("3.8080"));
-    EXPECT_EQ(Figure(1, 2), QStringLiteral("3.81 s"));
-    EXPECT_EQ(Figure(1, 3), QStringLiteral("−0.18 s"));
+    // The model gives 3.3550 s on this bike and 3.5633 s on the shorter gearing, whose 1st runs
+    // out at 72 km/h and costs a shift before 100: the other against this one is +0.2083, so
+    // +0.21 s.
+    EXPECT_EQ(QString::number(*now.run.t100S, 'f', 4), QStringLiteral("3.3550"));
+    EXPECT_EQ(QString::number(*other.run.t100S, 'f', 4), QStringLiteral("3.5633"));
+    EXPECT_EQ(Figure(1, 2), QStringLiteral("3.56 s"));
+    EXPECT_EQ(Figure(1, 3), QStringLiteral("+0.21 s"));
     // 208.4574 km/h against 207.4333 km/h at the top: +1.0241, so +1.0 km/h.
     EXPECT_EQ(Figure(0, 2), QStringLiteral("208.5 km/h"));
     EXPECT_EQ(Figure(0, 3), QStringLiteral("+1.0 km/h"));
     m_window.SetUnit(SpeedUnit::Mph);
-    // 0–60 mph: 3.6519 s against 3.8348 s, −0.1829, so −0.18 s.
+    // 0–60 mph: 3.4072 s against 3.2020 s, +0.2052, so +0.21 s.
     EXPECT_EQ(Figure(1, 0), QStringLiteral("0–60 mph"));
-    EXPECT_EQ(Figure(1, 3), QStringLiteral("−0.18 s"));
+    EXPECT_EQ(Figure(1, 3), QStringLiteral("+0.21 s"));
     m_window.ClearReference();
     EXPECT_EQ(Tab()->Figures()->columnCount(), 2);
 }

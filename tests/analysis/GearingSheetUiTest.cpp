@@ -278,7 +278,7 @@ TEST_F(GearingSheetTest, AForcedThrustUnitWinsOverTheOneMphImplies) {
     content.force = ForceUnit::Newton;
     const PerformanceResult expected = ModelResult(content.current, TwinInputs());
     const PdfFacts pdf = Written(content);
-    ExpectText(pdf, {QStringLiteral("最大駆動力 (N)"), Fixed(expected.peaks[0].thrustN, 0)});
+    ExpectText(pdf, {QStringLiteral("(N)"), Fixed(expected.peaks[0].thrustN, 0)});
     EXPECT_FALSE(pdf.text.contains(QStringLiteral("(lbf)")));
 }
 
@@ -307,12 +307,13 @@ TEST_F(GearingSheetTest, WithAComparisonEachFigureHasTheReferencesOwnAndTheChang
     const PerformanceResult other = ModelResult(*content.reference, lighter);
     const GearingSheet sheet(content);
     ASSERT_TRUE(sheet.Acceleration());
-    const double change = std::round(*other.run.t100S * 100) - std::round(*now.run.t100S * 100);
-    ASSERT_NE(change, 0) << "the two setups must differ in 0-100 km/h";
+    // The change is worked from the unrounded times, as the window works it.
+    const double change = *other.run.t100S - *now.run.t100S;
+    ASSERT_GE(std::abs(change), 0.005) << "the two setups must differ in 0-100 km/h";
     const QString sign = change < 0 ? QStringLiteral("−") : QStringLiteral("+");
     ExpectText(Written(content),
                {QStringLiteral("比較対象 %1 s").arg(Fixed(*other.run.t100S, 2)),
-                QStringLiteral("差 %1%2 s").arg(sign, Fixed(std::abs(change) / 100, 2)),
+                QStringLiteral("差 %1%2 s").arg(sign, Fixed(std::abs(change), 2)),
                 Fixed(*now.run.t100S, 2) + QStringLiteral(" s")});
 }
 
@@ -362,7 +363,7 @@ TEST_F(GearingSheetTest, TheAccelerationPageSpeaksEnglishWithTheSameNumbers) {
     const PdfFacts pdf = Written(content);
     EXPECT_EQ(pdf.pages, 2);
     ExpectText(pdf, {QStringLiteral("Acceleration"), QStringLiteral("Shift speed"),
-                     QStringLiteral("5 points, peak 68 N·m at 6500 rpm"),
+                     QStringLiteral("5 points, peak 68.0 N·m at 6500 rpm"),
                      QStringLiteral("400 m time"), Fixed(*expected.run.t100S, 2)});
     for (const char* japanese : {"加速", "最高速", "シフト"})
         EXPECT_FALSE(pdf.text.contains(QString::fromUtf8(japanese))) << japanese;

@@ -268,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
 // turns the engine that fast in 1st. Peaky in 1st (k₁ = 2.5 × 16.67512 = 41.68780):
 //   default launch 8000 rpm: 0.9 × 100 × 41.68780 = 3751.902 N up to 72.3456 km/h (where the
 //   curve itself gives 100 N·m); without the clutch 5 m/s would be 1990 rpm, 57.07 N·m, 2141 N;
-//   a launch rpm of 500, below the curve's first point, takes that point's 50 N·m: 1875.951 N.
+//   a launch rpm of 500, below the curve's first point, takes that point's 50 N·m: 1875.951 N
+//   up to 500 rpm in 1st, 1.256 m/s.
 struct ClutchCase {
     const char* what;
     std::optional<double> launchRpm;
@@ -289,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PerformanceClutch,
                                          ClutchCase{"at 5 m/s", std::nullopt, 5.0, 3751.902},
                                          ClutchCase{"just below the launch speed", std::nullopt,
                                                     72.3456 / 3.6 * 0.999, 3751.902},
-                                         ClutchCase{"below the curve's first point", 500.0, 5.0,
+                                         ClutchCase{"below the curve's first point", 500.0, 1.0,
                                                     1875.951},
                                          ClutchCase{"told launch rpm", 8000.0, 5.0, 3751.902}),
                          [](const auto& info) { return CaseName(info.param.what); });
