@@ -311,10 +311,9 @@ TEST_F(GearingSheetTest, WithAComparisonEachFigureHasTheReferencesOwnAndTheChang
     const double change = *other.run.t100S - *now.run.t100S;
     ASSERT_GE(std::abs(change), 0.005) << "the two setups must differ in 0-100 km/h";
     const QString sign = change < 0 ? QStringLiteral("−") : QStringLiteral("+");
-    ExpectText(Written(content),
-               {QStringLiteral("比較対象 %1 s").arg(Fixed(*other.run.t100S, 2)),
-                QStringLiteral("差 %1%2 s").arg(sign, Fixed(std::abs(change), 2)),
-                Fixed(*now.run.t100S, 2) + QStringLiteral(" s")});
+    ExpectText(Written(content), {QStringLiteral("比較対象 %1 s").arg(Fixed(*other.run.t100S, 2)),
+                                  QStringLiteral("差 %1%2 s").arg(sign, Fixed(std::abs(change), 2)),
+                                  Fixed(*now.run.t100S, 2) + QStringLiteral(" s")});
 }
 
 // Without a curve of its own the reference gets no figures, and the page says why.
