@@ -128,7 +128,7 @@ ThrustChartPainter::GearLabelRects(const QFontMetricsF& metrics) const {
         const QSizeF size(metrics.horizontalAdvance(name) + 2, metrics.height());
         const QPointF at = PointAt(peak.speedKmh, peak.thrustN);
         // Straight above the peak first, then ever further above it, then beside and below:
-        // the first place that no curve crosses.
+        // the first place that no curve crosses and no other name takes.
         std::optional<QRectF> chosen;
         const QRectF first(at.x() - size.width() / 2, at.y() - 4 - size.height(), size.width(),
                            size.height());
@@ -138,7 +138,11 @@ ThrustChartPainter::GearLabelRects(const QFontMetricsF& metrics) const {
                     QRectF candidate = first.translated(dx, sign * dy);
                     if (sign > 0)
                         candidate.moveTop(at.y() + 4 + dy);
-                    if (m_plot.contains(candidate) && !CrossesCurve(candidate)) {
+                    const bool onAnother =
+                        std::any_of(rects.begin(), rects.end(), [&candidate](const auto& placed) {
+                            return placed.second.intersects(candidate);
+                        });
+                    if (m_plot.contains(candidate) && !onAnother && !CrossesCurve(candidate)) {
                         chosen = candidate;
                         break;
                     }

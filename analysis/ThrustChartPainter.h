@@ -58,7 +58,7 @@ public:
     // across it; nothing without a top speed.
     std::optional<QRectF> TopSpeedLabelRect(const QFontMetricsF& metrics) const;
     // Where each gear's name goes (gear number, rectangle): near its largest thrust, clear of
-    // every gear's curve where the plot has room for it.
+    // every gear's curve and of each other where the plot has room for it.
     std::vector<std::pair<int, QRectF>> GearLabelRects(const QFontMetricsF& metrics) const;
 
     // The road speed in km/h at column `x`, or nothing outside the plot.

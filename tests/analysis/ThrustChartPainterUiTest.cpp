@@ -87,6 +87,9 @@ TEST(ThrustChartPainter, GearNamesStayClearOfEveryCurve) {
         ASSERT_EQ(labels.size(), 6u);
         for (const auto& [gear, rect] : labels) {
             EXPECT_TRUE(chart.Plot().contains(rect)) << "gear " << gear;
+            for (const auto& [other, otherRect] : labels)
+                EXPECT_TRUE(other == gear || !rect.intersects(otherRect))
+                    << "gear " << gear << " on gear " << other;
             EXPECT_FALSE(CurveRunsThrough(chart, twin, rect)) << "gear " << gear;
             EXPECT_FALSE(CurveRunsThrough(chart, shorter, rect)) << "gear " << gear;
         }
