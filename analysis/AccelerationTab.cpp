@@ -14,6 +14,7 @@
 #include "analysis/AccelerationTexts.h"
 #include "analysis/ThrustChartWidget.h"
 #include "core/Comparison.h"
+#include "core/TorqueFileReader.h"
 
 namespace {
 
@@ -60,16 +61,8 @@ std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
             {names[1], launch, 2, seconds},
             {names[2], result.run.t200S, 2, seconds},
             {names[3], result.run.t400mS, 2, seconds},
-            {names[4], shown(result.run.v400mKmh), 1, speed}};
-}
-
-QString TopSpeedNote(const RealTopSpeed& top) {
-    if (top.gear == 0)
-        return AccelerationTab::tr("どのギアでも走り出せません");
-    const QString gear = QString::fromStdString(GearName(top.gear));
-    return top.limitedBy == TopSpeedLimit::RevLimit
-               ? AccelerationTab::tr("%1、回転数の上限で頭打ち").arg(gear)
-               : AccelerationTab::tr("%1、空気抵抗で頭打ち").arg(gear);
+            {names[4], shown(result.run.v400mKmh), 1, speed},
+            {names[5], result.launchRpm, 0, QStringLiteral("rpm")}};
 }
 
 // The setup `gearing` makes with `inputs`, or why it makes none.
@@ -131,6 +124,10 @@ AccelerationTab::AccelerationTab(QWidget* parent) : AnalysisPage(parent) {
     m_message->setObjectName(QStringLiteral("AccelerationMessage"));
     m_message->setWordWrap(true);
     layout->addWidget(m_message);
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("AccelerationNotes"));
+    m_notes->setWordWrap(true);
+    layout->addWidget(m_notes);
     m_chart = new ThrustChartWidget(this);
     layout->addWidget(m_chart, 1);
     connect(m_inputs, &AccelerationInputs::Edited, this, [this] { OnInputsEdited(); });
@@ -284,6 +281,24 @@ void AccelerationTab::Evaluate() {
     }
     FillGears();
     FillFigures();
+    ShowNotes();
+}
+
+// What the rider should know about the curve: what its import decided, and where it stops
+// short of the rev limit.
+void AccelerationTab::ShowNotes() {
+    QStringList notes = m_inputs->ImportNotes();
+    const auto inputs = m_inputs->Inputs();
+    if (const auto* held = std::get_if<PerformanceInputs>(&inputs)) {
+        if (const auto end = CurveEndNote(held->torque, m_current.calculated.m_revLimit))
+            notes << QString::fromStdString(*end);
+    }
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setHidden(notes.isEmpty());
+}
+
+QString AccelerationTab::NotesText() const {
+    return m_notes->isHidden() ? QString() : m_notes->text();
 }
 
 void AccelerationTab::FillGears() {
@@ -326,7 +341,8 @@ void AccelerationTab::FillFigures() {
     for (std::size_t row = 0; row < now.size(); ++row) {
         QStringList cells{now[row].name, FigureText(now[row])};
         if (row == 0)
-            cells[1] += QStringLiteral(" (%1)").arg(TopSpeedNote(m_result->topSpeed));
+            cells[1] +=
+                QStringLiteral(" (%1)").arg(AccelerationTexts::TopSpeedNote(m_result->topSpeed));
         for (const auto& other : m_otherResults) {
             if (const auto* result = std::get_if<PerformanceResult>(&other)) {
                 const Figure theirs = FiguresOf(*result, m_unit)[row];

@@ -60,6 +60,8 @@ public:
     }
     // What the page needs or what is wrong; empty when it shows results.
     QString MessageText() const;
+    // The notes about the curve (what an import decided, where it stops); empty when none.
+    QString NotesText() const;
     AccelerationInputs* Inputs() const { return m_inputs; }
     QTableWidget* GearTable() const { return m_gears; }
     QTableWidget* Figures() const { return m_figures; }
@@ -79,11 +81,13 @@ private:
     void OnInputsEdited();
     void Evaluate();
     void ShowMessage(const QString& text);
+    void ShowNotes();
     void FillGears();
     void FillFigures();
 
     AccelerationInputs* m_inputs = nullptr;
     QLabel* m_message = nullptr;
+    QLabel* m_notes = nullptr;
     QTableWidget* m_gears = nullptr;
     QTableWidget* m_figures = nullptr;
     ThrustChartWidget* m_chart = nullptr;
