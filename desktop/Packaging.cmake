@@ -23,6 +23,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VEXMOR_HOME_PAGE}")
 # The libraries come from the binary; the rest it needs at run time is no library: the
 # window system plug-in, the Japanese dialog font and Qt's own texts in Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, qt6-translations-l10n, libpugixml1v5")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

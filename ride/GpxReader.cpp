@@ -20,16 +20,11 @@ std::string_view LocalName(const char* name) {
 }
 
 // The first element below `node`, at any depth, whose name without its prefix is `name`.
+// pugixml walks the tree without recursion, so no nesting can exhaust the stack.
 pugi::xml_node Descendant(pugi::xml_node node, std::string_view name) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        if (LocalName(child.name()) == name)
-            return child;
-        if (pugi::xml_node found = Descendant(child, name))
-            return found;
-    }
-    return {};
+    return node.find_node([name](pugi::xml_node n) {
+        return n.type() == pugi::node_element && LocalName(n.name()) == name;
+    });
 }
 
 std::size_t LineAt(std::string_view bytes, std::ptrdiff_t offset) {

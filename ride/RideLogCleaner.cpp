@@ -10,8 +10,13 @@ void DropBadTimes(RideLog& log) {
     std::vector<RideSample>& s = log.samples;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (kept > 0 && !(s[i].timeS > s[kept - 1].timeS)) {
+        if (!(std::abs(s[i].timeS) < kLatestTimeS) ||
+            (kept > 0 && !(s[i].timeS > s[kept - 1].timeS))) {
             ++log.dropped.badTime;
+            continue;
+        }
+        if (!(s[i].speedKmh <= kFastestKmh)) {
+            ++log.dropped.spikes;
             continue;
         }
         s[kept++] = s[i];

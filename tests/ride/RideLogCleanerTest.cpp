@@ -24,11 +24,11 @@ std::vector<double> Times(const RideLog& log) {
     return times;
 }
 
-TEST(RideLogCleaner, DropsRepeatedAndBackwardTimes) {
-    RideLog log = LogOf({{0, 50}, {1, 50}, {1, 50}, {0.5, 50}, {2, 50}});
+TEST(RideLogCleaner, DropsRepeatedAndBackwardTimesAndTimesBeyondAnyClock) {
+    RideLog log = LogOf({{0, 50}, {1, 50}, {1, 50}, {0.5, 50}, {2, 50}, {1e300, 50}});
     CleanRideLog(log);
     EXPECT_EQ(Times(log), (std::vector<double>{0, 1, 2}));
-    EXPECT_EQ(log.dropped.badTime, 2u);
+    EXPECT_EQ(log.dropped.badTime, 3u);
 }
 
 struct SpikeCase {
@@ -47,6 +47,8 @@ TEST(RideLogCleaner, DropsASingleSampleThatJumpsAwayAndStraightBack) {
         // At 1 Hz a 30 km/h swing is within what a bike does.
         {"slow log", {{0, 100}, {1, 130}, {2, 100}}, 0},
         {"small at 100 Hz", {{0, 100}, {0.01, 105}, {0.02, 100}}, 0},
+        // No bike reaches it, however slowly it gets there.
+        {"impossible speed", {{0, 100}, {60, 1e300}, {120, 100}}, 1},
     };
     for (const SpikeCase& c : cases) {
         RideLog log = LogOf(c.samples);

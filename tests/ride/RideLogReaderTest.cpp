@@ -207,6 +207,8 @@ TEST(RideLogReader, RefusesWhatIsNoRideNamingTheFileAndTheLine) {
          "log.csv: 使える時刻と速度のある記録がありません"},
         {"speed not a number", "Time,Speed (MPH)\n0,50\n1,fast\n2,52\n", 3,
          "log.csv: 3行目: 時刻と速度を数として読めません"},
+        {"a million columns", std::string(1000000, ',') + "\n1\n", 0,
+         "log.csv: 時刻と速度の列が見つかりません"},
         {"broken XML", "<?xml version=\"1.0\"?>\n<gpx>\n<trk>\n</gpx>\n", 4,
          "log.csv: 4行目: GPX (XML) として読めません"},
     };
@@ -217,6 +219,14 @@ TEST(RideLogReader, RefusesWhatIsNoRideNamingTheFileAndTheLine) {
         EXPECT_EQ(error->line, c.line) << c.what;
         EXPECT_EQ(error->message, c.message) << c.what;
     }
+}
+
+TEST(RideLogReader, CountsPositionsOffTheGlobeOrAtZeroZeroAsWithoutAFix) {
+    const std::string csv = "Time,Latitude,Longitude,Speed (Km/h)\n0,52,13,100\n1,95,13,101\n"
+                            "2,0,0,102\n3,52,-181,103\n4,52,13,104\n";
+    const RideLog log = Log(ReadRideLog(csv, "log.csv"));
+    ExpectNear(Speeds(log), {100, 104});
+    EXPECT_EQ(log.dropped.noFix, 3u);
 }
 
 TEST(RideLogReader, RefusesAFifoWithoutWaitingOnIt) {
