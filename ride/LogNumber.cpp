@@ -65,8 +65,10 @@ std::optional<double> ParseLogTime(std::string_view text, bool decimalComma) {
         const std::size_t colon = text.find(':');
         if (colon == std::string_view::npos)
             break;
+        if (colon == 0 || colon > 2 || ++parts > 2)
+            return std::nullopt;
         const auto part = Digits(text, colon);
-        if (colon == 0 || colon > 2 || !part || ++parts > 2)
+        if (!part)
             return std::nullopt;
         seconds = seconds * 60 + *part;
         text.remove_prefix(colon + 1);

@@ -30,8 +30,14 @@ TEST(LogNumber, ReadsNumbersTheSameWhateverTheLocale) {
 
 TEST(LogNumber, ReadsTimesAsSecondsOrClockTimes) {
     const std::pair<const char*, std::optional<double>> cases[] = {
-        {"83.25", 83.25}, {"01:23.25", 83.25}, {"1:00:00.5", 3600.5}, {"00:20:34.56", 1234.56},
-        {"1:60.0", {}},   {"1:2:3:4", {}},     {":12", {}},
+        {"83.25", 83.25},
+        {"01:23.25", 83.25},
+        {"1:00:00.5", 3600.5},
+        {"00:20:34.56", 1234.56},
+        {"1:60.0", {}},
+        {"1:2:3:4", {}},
+        {":12", {}},
+        {"1234567890123:00", {}}, // found by fuzzing: more digits than a field of a clock holds
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(ParseLogTime(text), value) << text;
