@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 // The lines of a log held in memory, one at a time with its number (1-based), without the line
@@ -17,15 +18,21 @@ public:
     bool Next(std::string_view& line) {
         if (m_rest.empty())
             return false;
-        std::size_t end = m_rest.find_first_of("\r\n");
-        if (end == std::string_view::npos)
-            end = m_rest.size();
+        // memchr for the line feed first: most logs end lines with it, and a byte search is
+        // the fastest pass over a file of millions of lines. A lone carriage return before it
+        // ends a line of its own.
+        const char* start = m_rest.data();
+        const auto* feed = static_cast<const char*>(std::memchr(start, '\n', m_rest.size()));
+        std::size_t end = feed ? static_cast<std::size_t>(feed - start) : m_rest.size();
+        const auto* cr = static_cast<const char*>(std::memchr(start, '\r', end));
+        std::size_t skip = end + (feed ? 1 : 0);
+        if (cr && cr + 1 == start + end && feed) {
+            end -= 1; // "\r\n"
+        } else if (cr) {
+            end = static_cast<std::size_t>(cr - start); // a lone "\r"
+            skip = end + 1;
+        }
         line = m_rest.substr(0, end);
-        std::size_t skip = end;
-        if (skip < m_rest.size())
-            skip += (m_rest[skip] == '\r' && skip + 1 < m_rest.size() && m_rest[skip + 1] == '\n')
-                        ? 2
-                        : 1;
         m_rest.remove_prefix(skip);
         ++m_number;
         return true;
