@@ -10,6 +10,7 @@
 
 #include "app/JsonLine.h"
 #include "app/PerformanceCommand.h"
+#include "app/RideCommand.h"
 #include "app/SprocketsCommand.h"
 #include "app/TableCommand.h"
 #include "core/TopSpeedCalculator.h"
@@ -147,6 +148,26 @@ constexpr CommandLineSwitch kSwitches[] = {
      "file failed, 2 for a command line it does not\n"
      "understand or links that cannot wrap the sprockets",
      RunSprockets},
+    {"--ride", "LOG FILE [OPTION...]",
+     "replay a ride log (RaceChrono, TrackAddict/RaceRender,\n"
+     "Harry's LapTimer or AiM CSV, GPX, NMEA, any CSV with\n"
+     "--columns) in the gearing file's setup: each corner and\n"
+     "straight's end (10 km/h of rise or fall either side)\n"
+     "with the gear and rpm, then each setup's time in gear,\n"
+     "highest rpm and time over the rev limit; the format is\n"
+     "found from the content unless --format racechrono|\n"
+     "trackaddict|harrys|aim|gpx|nmea|csv says it; --columns\n"
+     "time=N,speed=N:kmh|mph|ms|knots,rpm=N,lap=N,distance=N\n"
+     "(counted from 1) reads any CSV; --lap N one lap (default\n"
+     "the whole log); the gear comes from rpm / speed when rpm\n"
+     "is logged (other setups keep it), else from the best\n"
+     "shift points with a torque curve, else the lowest gear\n"
+     "under the rev limit; --compare and --pair as for\n"
+     "--table; --mph; the events as CSV with --csv, all as one\n"
+     "JSON object with --json; the exit status is 1 when the\n"
+     "log or a file cannot be read or the lap is not in it, 2\n"
+     "for a command line it does not understand",
+     RunRide},
     {"--version", "", "print the program's name and version", RunVersion},
     {"--help", "", "show this help", RunHelp},
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "framework/Utf16.h"
 
@@ -78,6 +79,27 @@ JsonLine& JsonLine::AddFixed(std::string_view key, double number, int decimals) 
 JsonLine& JsonLine::AddNull(std::string_view key) {
     AddKey(key);
     m_text += "null";
+    return *this;
+}
+
+JsonLine& JsonLine::AddBool(std::string_view key, bool value) {
+    AddKey(key);
+    m_text += value ? "true" : "false";
+    return *this;
+}
+
+JsonLine& JsonLine::AddObject(std::string_view key, const JsonLine& value) {
+    AddKey(key);
+    m_text += value.Text();
+    return *this;
+}
+
+JsonLine& JsonLine::AddIntegers(std::string_view key, const std::vector<long long>& values) {
+    AddKey(key);
+    m_text += '[';
+    for (std::size_t i = 0; i < values.size(); ++i)
+        m_text += (i > 0 ? ", " : "") + std::to_string(values[i]);
+    m_text += ']';
     return *this;
 }
 

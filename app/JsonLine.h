@@ -18,6 +18,11 @@ public:
     // 1 rpm, 0.01 s); a figure that is not finite is written as Add does.
     JsonLine& AddFixed(std::string_view key, double number, int decimals);
     JsonLine& AddNull(std::string_view key);
+    JsonLine& AddBool(std::string_view key, bool value);
+    // The object `value` holds, nested.
+    JsonLine& AddObject(std::string_view key, const JsonLine& value);
+    // An array of whole numbers.
+    JsonLine& AddIntegers(std::string_view key, const std::vector<long long>& values);
     // An array of the objects `items` hold, in order.
     JsonLine& AddArray(std::string_view key, const std::vector<JsonLine>& items);
 

@@ -26,6 +26,7 @@ run vexmor_bench_analysis --benchmark_min_time=0.05
 run vexmor_bench_performance --benchmark_min_time=0.05
 run vexmor_bench_lap --benchmark_min_time=0.05
 run vexmor_bench_sprockets --benchmark_min_time=0.05
+run vexmor_bench_ride --benchmark_min_time=0.05
 run vexmor_bench_sprocket_grid --benchmark_min_time=0.05
 run vexmor_bench_startup 3
 

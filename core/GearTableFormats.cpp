@@ -8,29 +8,6 @@
 
 namespace {
 
-// A field with a control character is quoted and shows it as an escape, as the terminal
-// text does, so a CSV printed on a terminal cannot drive it or forge a row.
-std::string CsvField(const std::string& rawText) {
-    const bool controls = HoldsControlCharacters(rawText);
-    if (!controls && rawText.find_first_of(",\"") == std::string::npos)
-        return rawText;
-    const std::string text = controls ? VisibleText(rawText) : rawText;
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + "\"";
-}
-
-std::string CsvLine(const std::vector<std::string>& fields) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        line += (i == 0 ? "" : ",") + CsvField(fields[i]);
-    return line + "\n";
-}
-
 std::string TsvLine(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
@@ -108,7 +85,30 @@ std::string Padded(const std::string& text, int width, bool right) {
     return right ? pad + text : text + pad;
 }
 
+// A field with a control character is quoted and shows it as an escape, as the terminal
+// text does, so a CSV printed on a terminal cannot drive it or forge a row.
+std::string CsvField(const std::string& rawText) {
+    const bool controls = HoldsControlCharacters(rawText);
+    if (!controls && rawText.find_first_of(",\"") == std::string::npos)
+        return rawText;
+    const std::string text = controls ? VisibleText(rawText) : rawText;
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
 } // namespace
+
+std::string CsvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i == 0 ? "" : ",") + CsvField(fields[i]);
+    return line + "\n";
+}
 
 int DisplayWidth(const std::string& utf8) {
     int width = 0;

@@ -35,3 +35,7 @@ std::string GearTableAlignedText(const std::string& name, const GearTable& table
 
 // Columns a UTF-8 text takes on a terminal: two for East Asian wide and full-width characters.
 int DisplayWidth(const std::string& utf8);
+
+// One CSV line of `fields` with its line end: a field holding a comma or a quote is quoted, and
+// one with a control character is quoted and shows it as an escape (VisibleText).
+std::string CsvLine(const std::vector<std::string>& fields);

@@ -12,7 +12,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     xvfb xdotool imagemagick x11-utils
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-    nlohmann-json3-dev
+    nlohmann-json3-dev libpugixml-dev
     dpkg-dev file lintian poppler-utils
 )
 

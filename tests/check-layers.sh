@@ -8,7 +8,7 @@
 # compiled slips through:
 # 1. Every #include written in the tree (quotes or angle brackets), in the production folders,
 #    tests/, bench/ and fuzz/: a file includes only from its own folder and the folders its
-#    folder may use, and a Qt-free file (core/, framework/, document/, a *Test.cpp, fuzz/)
+#    folder may use, and a Qt-free file (core/, ride/, framework/, document/, a *Test.cpp, fuzz/)
 #    includes no Qt header, whatever its case.
 # 2. What the compiler read for every object of BUILD (Ninja's log of the compiler's dependency
 #    output): each object sees only project headers its folder may use, support headers
@@ -28,7 +28,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # The tree's files, relative to TOP, without build folders inside it.
-(cd "$top" && find core framework widgets document chart analysis form app tests bench fuzz \
+(cd "$top" && find core ride framework widgets document chart analysis form app tests bench fuzz \
     -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null) | sort >"$scratch/files"
 
 # Every #include of those files: "file<TAB>line<TAB>form<TAB>target", form " or <.
@@ -82,7 +82,7 @@ function may(g, used,    base) {
     return (g in uses) && index(" " uses[g] " ", " " used " ") > 0
 }
 function qtfree_file(rel, g) {
-    if (g == "core" || g == "framework" || g == "document" || g == "fuzz") return 1
+    if (g == "core" || g == "ride" || g == "framework" || g == "document" || g == "fuzz") return 1
     return substr(g, 1, 6) == "tests/" && rel ~ /Test\.cpp$/ && rel !~ /UiTest\.cpp$/
 }
 function is_qt(target) {

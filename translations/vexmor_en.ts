@@ -1344,6 +1344,123 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>RideCommand</name>
+    <message>
+        <source>除外 %1 (GPS の測位なし %2、チェックサム不一致 %3、重複・逆行した時刻 %4、突発値 %5)</source>
+        <translation>%1 dropped (%2 without a GPS fix, %3 with a bad checksum, %4 repeated or backward times, %5 spikes)</translation>
+    </message>
+    <message>
+        <source>%1: %2。ギアごとの時間 %3。最高回転数 %4 rpm、レブリミット超 %5 s</source>
+        <translation>%1: %2. Time in gear %3. Highest %4 rpm, %5 s over the rev limit</translation>
+    </message>
+    <message>
+        <source>%1、記録 %2、%3、ラップ %4、解析: %5</source>
+        <translation>%1, %2 samples, %3, laps %4, analysed: %5</translation>
+    </message>
+    <message>
+        <source>ログ全体</source>
+        <translation>the whole log</translation>
+    </message>
+    <message>
+        <source>%1: ラップ %2 はありません (ラップ: %3)</source>
+        <translation>%1: there is no lap %2 (laps: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>RideEventTable</name>
+    <message>
+        <source>コーナー</source>
+        <translation>corner</translation>
+    </message>
+    <message>
+        <source>ストレートエンド</source>
+        <translation>straight&apos;s end</translation>
+    </message>
+    <message>
+        <source>ギアはログの回転数と速度の比から読み取り、他のセットアップは同じギア</source>
+        <translation>gear read from the logged rpm over speed; other setups keep that gear</translation>
+    </message>
+    <message>
+        <source>ギアは加速モデルの最適シフトポイントから</source>
+        <translation>gear from the acceleration model&apos;s best shift points</translation>
+    </message>
+    <message>
+        <source>ギアはレブリミット以下で回る最も低いギア</source>
+        <translation>gear: the lowest that stays at or below the rev limit</translation>
+    </message>
+    <message>
+        <source>種類</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>時間 (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>距離 (m)</source>
+        <translation>Distance (m)</translation>
+    </message>
+    <message>
+        <source>速度 (%1)</source>
+        <translation>Speed (%1)</translation>
+    </message>
+    <message>
+        <source>ギア</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>回転数</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>リミッター超</source>
+        <translation>Over the limit</translation>
+    </message>
+    <message>
+        <source>%1 レブリミットを超えます: リミッターに当たるので、より高いギアリングか、もう1段のギアが必要です</source>
+        <translation>%1 above the rev limit: it would hit the limiter, so it needs a taller gearing or one more gear</translation>
+    </message>
+</context>
+<context>
+    <name>RideLog</name>
+    <message>
+        <source>時刻と速度の列が見つかりません</source>
+        <translation>no time and speed columns found</translation>
+    </message>
+    <message>
+        <source>時刻と速度を数として読めません</source>
+        <translation>the time and speed cannot be read as numbers</translation>
+    </message>
+    <message>
+        <source>GPX (XML) として読めません</source>
+        <translation>cannot be read as GPX (XML)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2行目: %3</source>
+        <translation>%1: line %2: %3</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>走行ログではなくバイナリファイルです</source>
+        <translation>a binary file, not a ride log</translation>
+    </message>
+    <message>
+        <source>使える時刻と速度のある記録がありません</source>
+        <translation>no samples with a usable time and speed</translation>
+    </message>
+    <message>
+        <source>走行ログが大きすぎます (500 MiB まで)</source>
+        <translation>the ride log is too large (500 MiB at most)</translation>
+    </message>
+</context>
+<context>
     <name>Setups</name>
     <message>
         <source>現在</source>

@@ -21,8 +21,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] && [ -n "$(field Section)" ] && [ -n "$(field Description)" ] ||
     fail "maintainer, section or description missing"
 depends=$(field Depends)
-for needed in libqt6widgets6 libqt6printsupport6 libc6 qt6-qpa-plugins fonts-ipafont-gothic \
-    qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6printsupport6 libpugixml1v5 libc6 qt6-qpa-plugins \
+    fonts-ipafont-gothic qt6-translations-l10n; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 # The desktop, MIME and icon databases update through their own dpkg triggers.

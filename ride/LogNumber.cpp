@@ -1,0 +1,145 @@
+#include "ride/LogNumber.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = Trim(text.substr(1, text.size() - 2));
+    return text;
+}
+
+std::optional<double> FromChars(std::string_view text) {
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// A whole number of exactly `digits` digits at `text`'s start.
+std::optional<int> Digits(std::string_view text, std::size_t digits) {
+    if (text.size() < digits)
+        return std::nullopt;
+    int value = 0;
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<double> ParseLogNumber(std::string_view text, bool decimalComma) {
+    text = Trim(text);
+    if (!decimalComma)
+        return FromChars(text);
+    constexpr std::size_t kLongest = 64; // far beyond any number a logger writes
+    if (text.size() > kLongest || text.find('.') != std::string_view::npos)
+        return std::nullopt;
+    std::array<char, kLongest> copy{};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        copy[i] = text[i] == ',' ? '.' : text[i];
+    return FromChars(std::string_view(copy.data(), text.size()));
+}
+
+std::optional<double> ParseLogTime(std::string_view text, bool decimalComma) {
+    text = Trim(text);
+    double seconds = 0;
+    int parts = 0;
+    for (;;) {
+        const std::size_t colon = text.find(':');
+        if (colon == std::string_view::npos)
+            break;
+        if (colon == 0 || colon > 2 || ++parts > 2)
+            return std::nullopt;
+        const auto part = Digits(text, colon);
+        if (!part)
+            return std::nullopt;
+        seconds = seconds * 60 + *part;
+        text.remove_prefix(colon + 1);
+    }
+    const auto rest = ParseLogNumber(text, decimalComma);
+    if (!rest || (parts > 0 && (*rest < 0 || *rest >= 60)))
+        return std::nullopt;
+    return parts > 0 ? seconds * 60 + *rest : *rest;
+}
+
+double DaysToEpochSeconds(int year, int month, int day) {
+    // Days from civil, counting years from March so that the leap day ends a year.
+    year -= month <= 2;
+    const int era = (year >= 0 ? year : year - 399) / 400;
+    const int yearOfEra = year - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const double days = era * 146097.0 + dayOfEra - 719468.0;
+    return days * 86400.0;
+}
+
+std::optional<double> ParseIsoTime(std::string_view text) {
+    text = Trim(text);
+    const auto year = Digits(text, 4);
+    if (!year || text.size() < 19 || text[4] != '-' || text[7] != '-' ||
+        (text[10] != 'T' && text[10] != ' ') || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const auto month = Digits(text.substr(5), 2), day = Digits(text.substr(8), 2);
+    const auto hour = Digits(text.substr(11), 2), minute = Digits(text.substr(14), 2);
+    if (!month || !day || !hour || !minute || *month < 1 || *month > 12 || *day < 1 || *day > 31 ||
+        *hour > 23 || *minute > 59)
+        return std::nullopt;
+    std::string_view rest = text.substr(17);
+    std::size_t secondsEnd = 0;
+    while (secondsEnd < rest.size() &&
+           ((rest[secondsEnd] >= '0' && rest[secondsEnd] <= '9') || rest[secondsEnd] == '.'))
+        ++secondsEnd;
+    const auto seconds = FromChars(rest.substr(0, secondsEnd));
+    if (!seconds || *seconds < 0 || *seconds >= 61)
+        return std::nullopt;
+    rest.remove_prefix(secondsEnd);
+    double offset = 0;
+    if (rest == "Z" || rest.empty()) {
+        offset = 0;
+    } else if ((rest.front() == '+' || rest.front() == '-') && rest.size() == 6 && rest[3] == ':') {
+        const auto oh = Digits(rest.substr(1), 2), om = Digits(rest.substr(4), 2);
+        if (!oh || !om)
+            return std::nullopt;
+        offset = (rest.front() == '+' ? 1 : -1) * (*oh * 3600.0 + *om * 60.0);
+    } else {
+        return std::nullopt;
+    }
+    return DaysToEpochSeconds(*year, *month, *day) + *hour * 3600.0 + *minute * 60.0 + *seconds -
+           offset;
+}
+
+void SplitCsvFields(std::string_view line, char separator, std::vector<std::string_view>& fields) {
+    fields.clear();
+    std::size_t start = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] == '"') {
+            quoted = !quoted;
+            continue;
+        }
+        if (i < line.size() && (quoted || line[i] != separator))
+            continue;
+        std::string_view field = line.substr(start, i - start);
+        if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+            field = field.substr(1, field.size() - 2);
+        fields.push_back(field);
+        start = i + 1;
+    }
+}

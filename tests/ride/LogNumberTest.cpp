@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ride/ColumnMapping.h"
+#include "ride/LogNumber.h"
+#include "ride/NmeaReader.h"
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    bool decimalComma;
+    std::optional<double> value;
+};
+
+TEST(LogNumber, ReadsNumbersTheSameWhateverTheLocale) {
+    const NumberCase cases[] = {
+        {"12.5", false, 12.5},   {" \"12.5\" ", false, 12.5}, {"+3", false, 3.0},
+        {"-0.25", false, -0.25}, {"1e3", false, 1000.0},      {"12,5", true, 12.5},
+        {"12,5", false, {}},     {"12.5", true, {}},          {"", false, {}},
+        {"12.5x", false, {}},    {"nan", false, {}},          {"inf", false, {}},
+        {"++1", false, {}},      {"1 2", false, {}},
+    };
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(ParseLogNumber(c.text, c.decimalComma), c.value) << c.text;
+}
+
+TEST(LogNumber, ReadsTimesAsSecondsOrClockTimes) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"83.25", 83.25},
+        {"01:23.25", 83.25},
+        {"1:00:00.5", 3600.5},
+        {"00:20:34.56", 1234.56},
+        {"1:60.0", {}},
+        {"1:2:3:4", {}},
+        {":12", {}},
+        {"1234567890123:00", {}}, // found by fuzzing: more digits than a field of a clock holds
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ParseLogTime(text), value) << text;
+}
+
+TEST(LogNumber, ReadsIsoTimesAsSecondsSince1970) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"1970-01-02T00:00:00Z", 86400.0},
+        {"2000-03-01T00:00:00Z", 951868800.0}, // the day after a leap day of a century year
+        {"2024-05-17T10:15:00.5Z", 1715940900.5},
+        {"2024-05-17T12:15:00+02:00", 1715940900.0},
+        {"2024-05-17T10:15:00", 1715940900.0},
+        {"2024-13-17T10:15:00Z", {}},
+        {"2024-05-17", {}},
+        {"2024-05-17T10:15:00 PST", {}},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(ParseIsoTime(text), value) << text;
+}
+
+TEST(LogNumber, SplitsCsvFieldsKeepingASeparatorInsideQuotes) {
+    std::vector<std::string_view> fields;
+    SplitCsvFields("\"a,b\",c,,\"\"", ',', fields);
+    EXPECT_EQ(fields, (std::vector<std::string_view>{"a,b", "c", "", ""}));
+    SplitCsvFields("", ';', fields);
+    EXPECT_EQ(fields, (std::vector<std::string_view>{""}));
+}
+
+TEST(NmeaChecksum, MatchesOnlyTheXorOfTheSentencesBody) {
+    EXPECT_TRUE(
+        NmeaChecksumMatches("$GPRMC,101500.00,A,5200.0000,N,01300.0000,E,20.0,90.0,170524,,,A*50"));
+    EXPECT_TRUE(
+        NmeaChecksumMatches("$GPRMC,101500.00,A,5200.0000,N,01300.0000,E,20.0,90.0,170524,,,A*50"));
+    EXPECT_FALSE(
+        NmeaChecksumMatches("$GPRMC,101500.00,A,5200.0000,N,01300.0000,E,21.0,90.0,170524,,,A*50"));
+    EXPECT_FALSE(NmeaChecksumMatches("$GPRMC,101500.00,A*")); // no digits
+    EXPECT_FALSE(NmeaChecksumMatches("$GPRMC,101500.00,A"));  // none at all
+    EXPECT_FALSE(NmeaChecksumMatches("$GPRMC*ZZ"));
+}
+
+TEST(ColumnMapping, ReadsTheRidersColumnsCountedFromOne) {
+    const auto parsed = ParseColumnsText("time=1,speed=3:mph,rpm=4,lap=2,distance=5");
+    ASSERT_TRUE(std::holds_alternative<ColumnMapping>(parsed));
+    const ColumnMapping& m = std::get<ColumnMapping>(parsed);
+    EXPECT_EQ(m.time, 0u);
+    EXPECT_EQ(m.speed, 2u);
+    EXPECT_EQ(m.speedUnit, LogSpeedUnit::Mph);
+    EXPECT_EQ(m.rpm, 3u);
+    EXPECT_EQ(m.lap, 1u);
+    EXPECT_EQ(m.distance, 4u);
+    for (const char* bad : {"time=1", "speed=2", "time=0,speed=2", "time=1,speed=2:furlongs",
+                            "time=1,speed=2,gear=3", "time=x,speed=2", "time=1,rpm=2:kmh"})
+        EXPECT_TRUE(std::holds_alternative<std::string>(ParseColumnsText(bad))) << bad;
+}
+
+} // namespace
