@@ -1422,6 +1422,29 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>RideLapTimes</name>
+    <message>
+        <source>ログに位置がないので、周回をシミュレーションできません</source>
+        <translation>The log has no positions, so the lap cannot be simulated</translation>
+    </message>
+    <message>
+        <source>トルクカーブがありません</source>
+        <translation>No torque curve</translation>
+    </message>
+    <message>
+        <source>シミュレーションする周回がありません</source>
+        <translation>There is no lap to simulate</translation>
+    </message>
+    <message>
+        <source>ログにコーナーかブレーキングが見つからないので、周回をシミュレーションできません</source>
+        <translation>The log shows no corner or no braking, so the lap cannot be simulated</translation>
+    </message>
+    <message>
+        <source>%1: 周回タイムのシミュレーションにはトルクカーブが必要です</source>
+        <translation>%1: a lap-time simulation needs a torque curve</translation>
+    </message>
+</context>
+<context>
     <name>RideLog</name>
     <message>
         <source>時刻と速度の列が見つかりません</source>
