@@ -14,6 +14,7 @@
 #include "analysis/AccelerationTexts.h"
 #include "analysis/SideBySideOrStacked.h"
 #include "analysis/ThrustChartWidget.h"
+#include "core/Comparison.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void AppendCsv(const QTableWidget* table, QString& csv) {
 
 } // namespace
 
-AccelerationTab::AccelerationTab(QWidget* parent) : QWidget(parent) {
+AccelerationTab::AccelerationTab(QWidget* parent) : AnalysisPage(parent) {
     auto* layout = new QVBoxLayout(this);
     m_inputs = new AccelerationInputs(this);
     // In a narrow window the results go under the inputs rather than lose their columns.
@@ -345,4 +346,15 @@ std::string AccelerationTab::Csv() const {
     csv += QLatin1Char('\n');
     AppendCsv(m_figures, csv);
     return csv.toStdString();
+}
+
+// Every shown setup runs on its own engine: a file on its sidecar's, the saved version and the
+// pairs on this bike's.
+void AccelerationTab::FollowSetups(const Comparison& comparison) {
+    std::vector<Other> others;
+    for (std::size_t k = 1; k < comparison.ShownCount(); ++k) {
+        others.push_back({comparison.Analyses()[k], comparison.Shown(k).extras.performance,
+                          comparison.Labels()[k]});
+    }
+    Follow(comparison.Current(), std::move(others), comparison.Cruise().Unit());
 }

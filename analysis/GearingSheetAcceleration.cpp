@@ -254,13 +254,19 @@ double GearingSheet::PaintThrustTable(QPainter& painter, QRectF area) const {
     return PaintTextTable(painter, area, headers, rows);
 }
 
-// The acceleration page's chart, drawn at the sheet's scale in the sheet's font; the
-// reference setup dashed.
+// The acceleration page's chart, drawn at the sheet's scale in the sheet's font, with every
+// compared setup that has a torque curve of its own, as the window's page draws them.
 void GearingSheet::PaintThrustChart(QPainter& painter, QRectF area) const {
     if (area.height() < 1)
         return;
-    const ThrustChartPainter chart(*m_thrust, m_referenceThrust ? &*m_referenceThrust : nullptr,
-                                   m_content.unit,
+    std::vector<const ThrustSetup*> others;
+    if (m_referenceThrust)
+        others.push_back(&*m_referenceThrust);
+    for (const std::optional<ThrustSetup>& more : m_moreThrust) {
+        if (more)
+            others.push_back(&*more);
+    }
+    const ThrustChartPainter chart(*m_thrust, std::move(others), m_content.unit,
                                    ShownForceUnit(m_content.unit, m_content.metricForce),
                                    QSize(int(area.width()), int(area.height())));
     painter.save();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/SpeedometerInputs.h"
+#include "core/Comparison.h"
 #include "core/InputRanges.h"
 #include "core/SpeedoCalibration.h"
 #include "core/SprocketGrid.h"
@@ -44,7 +45,7 @@ std::vector<SpeedoCalibration::Point> CalibrationPoints(const BikeExtras& extras
 
 } // namespace
 
-SpeedometerTab::SpeedometerTab(QWidget* parent) : QWidget(parent) {
+SpeedometerTab::SpeedometerTab(QWidget* parent) : AnalysisPage(parent) {
     auto* layout = new QVBoxLayout(this);
     m_inputs = new SpeedometerInputs(this);
     layout->addWidget(m_inputs);
@@ -224,4 +225,8 @@ void SpeedometerTab::ShowResults() {
                               : QStringLiteral("—"));
     m_change->setText(ChangeText());
     m_calibration->setText(CalibrationText());
+}
+
+void SpeedometerTab::FollowSetups(const Comparison& comparison) {
+    Follow(comparison.Calculated(), comparison.Cruise().Unit());
 }

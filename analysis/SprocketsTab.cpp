@@ -11,6 +11,7 @@
 #include "analysis/SprocketGridView.h"
 #include "analysis/SprocketSearchPanel.h"
 #include "core/ChainPitch.h"
+#include "core/Comparison.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ QLabel* Legend(QWidget* parent) {
 
 } // namespace
 
-SprocketsTab::SprocketsTab(QWidget* parent) : QWidget(parent) {
+SprocketsTab::SprocketsTab(QWidget* parent) : AnalysisPage(parent) {
     auto* layout = new QVBoxLayout(this);
     m_chain = new ChainInputs(this);
     m_status = new QLabel(this);
@@ -249,4 +250,8 @@ void SprocketsTab::ShowChoice() {
 
 QString SprocketsTab::StatusText() const {
     return m_status->text();
+}
+
+void SprocketsTab::FollowSetups(const Comparison& comparison) {
+    Follow(comparison.Calculated(), comparison.Cruise().Unit(), comparison.Cruise().CruiseKmh());
 }

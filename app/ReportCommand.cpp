@@ -118,7 +118,7 @@ std::optional<GearingSheetContent> SheetContent(const ReportRequest& request, st
     content.current = AnalyseGearing(record, cruiseKmh);
     content.unit = request.unit;
     content.cruise = request.cruise;
-    content.notes = PlausibilityNotes(record, content.current, request.unit);
+    content.notes = GearingNotes(record, content.current, request.unit);
     content.file = AbsolutePath(request.gearingFile);
     content.date = QDate::currentDate();
     content.performance = SidecarPerformance(request.gearingFile, err);

@@ -592,10 +592,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>Gear Analysis</translation>
     </message>
     <message>
-        <source>気になる点はありません。</source>
-        <translation>Nothing looks unusual.</translation>
-    </message>
-    <message>
         <source>比較対象: </source>
         <translation>Compared with: </translation>
     </message>
@@ -618,10 +614,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>PNG画像 (*.png)</source>
         <translation>PNG Images (*.png)</translation>
-    </message>
-    <message>
-        <source>この速度ではレブリミットを超えます</source>
-        <translation>Above the rev limit at this speed</translation>
     </message>
     <message>
         <source>無題の車両には保存版がないので、保存版との比較をやめました。</source>
@@ -674,18 +666,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>テキストファイル (*.csv *.txt)</source>
         <translation>Text files (*.csv *.txt)</translation>
-    </message>
-    <message>
-        <source>実測のロールアウトを使う(&amp;M)</source>
-        <translation>Use the &amp;measured roll-out</translation>
-    </message>
-    <message>
-        <source>スピードメーターのタブに入れた実測の外周で速度を計算します。オフのときはメインウィンドウと同じ数字です。</source>
-        <translation>Works the speeds out on the roll-out measured on the Speedometer tab. Off, the figures equal the main window&apos;s.</translation>
-    </message>
-    <message>
-        <source>設定</source>
-        <translation>Setup</translation>
     </message>
     <message>
         <source>比較できる設定は現在の車両を含めて%1つまでです。いずれかを外してから追加してください。</source>
@@ -930,6 +910,29 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>GearsPage</name>
+    <message>
+        <source>実測のロールアウトを使う(&amp;M)</source>
+        <translation>Use the &amp;measured roll-out</translation>
+    </message>
+    <message>
+        <source>スピードメーターのタブに入れた実測の外周で速度を計算します。オフのときはメインウィンドウと同じ数字です。</source>
+        <translation>Works the speeds out on the roll-out measured on the Speedometer tab. Off, the figures equal the main window&apos;s.</translation>
+    </message>
+    <message>
+        <source>気になる点はありません。</source>
+        <translation>Nothing looks unusual.</translation>
+    </message>
+    <message>
+        <source>この速度ではレブリミットを超えます</source>
+        <translation>Above the rev limit at this speed</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Setup</translation>
+    </message>
+</context>
+<context>
     <name>InputRanges</name>
     <message>
         <source>%1 %2 は %3 の範囲の外です</source>
@@ -949,6 +952,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>言語の設定を設定ﾌｧｲﾙに保存できませんでした。</source>
         <translation>The language could not be saved in the settings file.</translation>
+    </message>
+</context>
+<context>
+    <name>LapTrack</name>
+    <message>
+        <source>周回の距離が短すぎてシミュレーションできません</source>
+        <translation>The lap is too short to simulate</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,14 @@
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
 #include <QRegularExpression>
 
+#include <cstdlib>
 #include <variant>
 
 #include "analysis/GearingSheet.h"
+#include "analysis/ShiftChartPainter.h"
 #include "core/PerformanceModel.h"
 #include "support/EnglishTexts.h"
 #include "support/ExamplePerformance.h"
@@ -335,6 +338,81 @@ TEST_F(GearingSheetTest, TheAccelerationPageSpeaksEnglishWithTheSameNumbers) {
                      QStringLiteral("400 m time"), Fixed(*expected.run.t100S, 2)});
     for (const char* japanese : {"加速", "最高速", "シフト"})
         EXPECT_FALSE(pdf.text.contains(QString::fromUtf8(japanese))) << japanese;
+}
+
+} // namespace
+
+namespace {
+
+// Pixels of `image` within a small distance of `color`: anti-aliasing blends a line's edges.
+int PixelsOf(const QImage& image, const QColor& color) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                    std::abs(pixel.blue() - color.blue()) <
+                24)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// Every compared setup with a curve of its own is on the sheet's thrust chart, each in the
+// colour the window's page gives it, not only the first.
+TEST_F(GearingSheetTest, TheThrustChartDrawsEveryComparedSetupWithACurve) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    VehicleSpec shorter = content.current.calculated;
+    shorter.m_secondaryRatio = 3.0;
+    VehicleSpec taller = content.current.calculated;
+    taller.m_secondaryRatio = 2.2;
+    content.reference = AnalyseGearing(shorter);
+    content.referenceName = "SHORT";
+    content.referencePerformance = TwinInputs();
+    content.moreReferences.push_back({AnalyseGearing(taller), "TALL", TwinInputs()});
+    content.labels = {"SIX", "SHORT", "TALL"};
+    Written(content);
+    bool ok = false;
+    const QString stem = Path(QStringLiteral("page"));
+    RunPoppler(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                QStringLiteral("2"), QStringLiteral("-r"), QStringLiteral("100"),
+                QStringLiteral("-png"), Path(QStringLiteral("sheet.pdf")), stem},
+               ok);
+    ASSERT_TRUE(ok);
+    const QImage page(stem + QStringLiteral("-2.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(PixelsOf(page, ShiftChartPainter::SetupColor(1)), 20);
+    EXPECT_GT(PixelsOf(page, ShiftChartPainter::SetupColor(2)), 20);
+}
+
+} // namespace
+
+namespace {
+
+// A compared setup's label longer than its column gives way in the middle; the figure beside
+// it stays whole.
+TEST_F(GearingSheetTest, ALongSetupLabelNeverRunsIntoItsFigure) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    VehicleSpec shorter = content.current.calculated;
+    shorter.m_secondaryRatio = 3.0;
+    VehicleSpec taller = content.current.calculated;
+    taller.m_secondaryRatio = 2.2;
+    content.reference = AnalyseGearing(shorter);
+    content.referenceName = "SHORT";
+    content.referencePerformance = TwinInputs();
+    const std::string name = "MT-07 (a-long-file-name-for-a-candidate-setup.vxm) 15/45";
+    content.moreReferences.push_back({AnalyseGearing(taller), name, TwinInputs()});
+    content.labels = {"SIX", "SHORT", name};
+    const PerformanceResult other = ModelResult(content.moreReferences[0].gearing, TwinInputs());
+    const PdfFacts pdf = Written(content);
+    // Read as laid out: the label, shortened, then space, then the figure on the same line.
+    const QRegularExpression line(QStringLiteral("…[^\\n]*15/45 +%1 s、差")
+                                      .arg(QRegularExpression::escape(Fixed(*other.run.t100S, 2))));
+    EXPECT_TRUE(pdf.text.contains(line)) << pdf.text.toStdString();
 }
 
 } // namespace

@@ -146,6 +146,9 @@ expect_status 0 "$exe" --report six.vxm sheet.pdf
 pdftotext -layout sheet.pdf sheet.txt
 grep -q 'SIX' sheet.txt && grep -q '282\.6' sheet.txt && grep -q "$work/six.vxm" sheet.txt ||
     fail "the sheet names the bike and its file and gives the top-gear speed: $(cat sheet.txt)"
+# Its notes are the window's: 1st gear would turn 11058 rpm at 100 km/h, past 10000.
+grep -q 'レブリミット 10000 rpm を超えるギア' sheet.txt ||
+    fail "the sheet notes the gears that cannot cruise: $(cat sheet.txt)"
 
 cp six.vxm other.vxm
 expect_status 0 "$exe" --report six.vxm compared.pdf --mph --cruise 60 --compare other.vxm
