@@ -12,6 +12,7 @@
 
 #include "analysis/AccelerationInputs.h"
 #include "analysis/AccelerationTexts.h"
+#include "analysis/SideBySideOrStacked.h"
 #include "analysis/ThrustChartWidget.h"
 #include "core/Comparison.h"
 #include "core/TorqueFileReader.h"
@@ -115,11 +116,9 @@ void AppendCsv(const QTableWidget* table, QString& csv) {
 
 AccelerationTab::AccelerationTab(QWidget* parent) : AnalysisPage(parent) {
     auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
     m_inputs = new AccelerationInputs(this);
-    top->addWidget(m_inputs, 0, Qt::AlignTop);
-    top->addWidget(CreateResults(), 1);
-    layout->addLayout(top);
+    // In a narrow window the results go under the inputs rather than lose their columns.
+    layout->addWidget(new SideBySideOrStacked(m_inputs, CreateResults(), this));
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("AccelerationMessage"));
     m_message->setWordWrap(true);

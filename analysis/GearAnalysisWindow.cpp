@@ -22,7 +22,9 @@ namespace {
 // The cruising-speed box takes more than a cruising speed may be, so that a speed out of
 // range reaches CruiseSpeedProblem and the rider reads why it is refused.
 constexpr double kLargestCruiseBoxValue = 99999;
-const QSize kDefaultSize(780, 760);
+// Wide enough for a sprocket grid of 9 fronts by 13 rears beside the page's scroll bar, short
+// enough for a 1280 × 800 screen with its title bar.
+const QSize kDefaultSize(1140, 760);
 
 // The widest a bike's name gets in the title; the whole name is in the window.
 constexpr int kTitleNameWidth = 480;

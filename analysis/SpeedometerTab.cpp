@@ -34,6 +34,15 @@ QLabel* ResultLabel(QWidget* parent, const char* name) {
     return label;
 }
 
+std::vector<SpeedoCalibration::Point> CalibrationPoints(const BikeExtras& extras) {
+    std::vector<SpeedoCalibration::Point> points;
+    if (extras.speedometer) {
+        for (const CalibrationPoint& p : extras.speedometer->calibration)
+            points.push_back({p.dash, p.gps});
+    }
+    return points;
+}
+
 } // namespace
 
 SpeedometerTab::SpeedometerTab(QWidget* parent) : AnalysisPage(parent) {
@@ -115,7 +124,12 @@ std::optional<SpeedometerError> SpeedometerTab::Error() const {
             return std::nullopt;
         change.rearCircumferenceAfter = tyre->CircumferenceMm();
     }
-    return SpeedometerError(*sensor, change);
+    const auto fit = Calibration();
+    return SpeedometerError(*sensor, change, fit ? fit->DashOverTrue() : 1.0);
+}
+
+std::optional<SpeedoCalibration> SpeedometerTab::Calibration() const {
+    return SpeedoCalibration::Fit(CalibrationPoints(m_inputs->Apply({})));
 }
 
 QString SpeedometerTab::ChangeText() const {
@@ -129,7 +143,7 @@ QString SpeedometerTab::ChangeText() const {
     if (!printed.isEmpty()) {
         const auto tyre = TyreSize::Parse(printed.toStdString());
         if (!tyre)
-            return QString::fromStdString(TyreSize::RefusalMessage());
+            return QString::fromStdString(TyreSize::RefusalMessage(printed.toStdString()));
         lines << tr("新しいタイヤの外周: %1 mm (今のタイヤ %2 mm)")
                      .arg(Number(tyre->CircumferenceMm(), 0), Number(*RecordCircumferenceMm(), 0));
         if (tyre->aspectAssumed)
@@ -137,42 +151,70 @@ QString SpeedometerTab::ChangeText() const {
     }
     const SpeedometerError error = *Error();
     const QString unit = QString::fromStdString(SpeedUnitText(m_unit));
-    lines << tr("真の 100 %1 のときのメーター表示: %2 %1")
+    lines << tr("交換による表示の変化: %1 %").arg(Signed(error.ChangePercent(), 1));
+    // The corrector has to undo the error the dash has today as well as the change's.
+    if (const auto fit = Calibration())
+        lines << tr("今のメーターの誤差 (GPS で測定): %1 %").arg(Signed(fit->ErrorPercent(), 1));
+    else
+        lines << tr("GPS との比較がないので、今のメーターは正確として計算しています。");
+    lines << tr("交換後、真の 100 %1 のときのメーター表示: %2 %1")
                  .arg(unit, Number(error.ReadingAtTrue100(), 1));
-    lines << tr("メーターの誤差: %1 %").arg(Signed(error.ErrorPercent(), 1));
-    lines << tr("スピードコレクターの設定: %1 %").arg(Signed(error.CorrectorPercent(), 1));
+    lines << tr("交換後のメーターの誤差: %1 %").arg(Signed(error.ErrorPercent(), 1));
+    lines << tr("メーターを正しくするスピードコレクターの設定: %1 %")
+                 .arg(Signed(error.CorrectorPercent(), 1));
     return lines.join(u'\n');
 }
 
 QString SpeedometerTab::CalibrationText() const {
     const BikeExtras extras = m_inputs->Apply({});
     QStringList lines;
-    std::vector<SpeedoCalibration::Point> points;
-    if (extras.speedometer) {
-        for (const CalibrationPoint& p : extras.speedometer->calibration)
-            points.push_back({p.dash, p.gps});
-    }
+    const std::vector<SpeedoCalibration::Point> points = CalibrationPoints(extras);
+    const bool rolloutInRange =
+        extras.tyreRolloutMm && InputRanges::kRolloutMm.Holds(*extras.tyreRolloutMm);
+    bool rolloutShown = false;
     if (const auto problem = SpeedoCalibration::Check(points)) {
         lines << QString::fromStdString(*problem);
     } else if (const auto fit = SpeedoCalibration::Fit(points)) {
-        lines << tr("メーターの実際の誤差: %1 %").arg(Signed(fit->ErrorPercent(), 1));
-        if (const auto circumference = RecordCircumferenceMm())
-            lines << tr("校正から分かる外周: %1 mm (計算上 %2 mm)")
-                         .arg(Number(fit->ImpliedCircumference(*circumference), 0),
-                              Number(*circumference, 0));
+        lines << tr("GPS で測ったメーターの誤差: %1 %").arg(Signed(fit->ErrorPercent(), 1));
+        lines << tr("メーターはわざと高めに表示するよう作られていることが多く、"
+                    "この誤差がすべてタイヤによるものとは限りません。");
+        const QString implied = ImpliedRolloutText(*fit);
+        if (!implied.isEmpty()) {
+            lines << implied;
+            rolloutShown = rolloutInRange;
+        }
     } else {
         lines << tr("メーター表示と GPS 速度の組を入れると、メーターの実際の誤差を出します。");
     }
-    if (extras.tyreRolloutMm && !InputRanges::kRolloutMm.Holds(*extras.tyreRolloutMm))
+    if (extras.tyreRolloutMm && !rolloutInRange)
         // The Gears tab does not roll on it either (GearAnalysisWindow::UsesRollout).
         lines << QString::fromStdString(OutOfRangeText(tr("実測のロールアウト").toStdString(),
                                                        *extras.tyreRolloutMm,
                                                        InputRanges::kRolloutMm, "mm"));
-    else
+    else if (!rolloutShown)
         lines << (extras.tyreRolloutMm
                       ? tr("実測のロールアウト: %1 mm").arg(Number(*extras.tyreRolloutMm, 0))
                       : tr("実測のロールアウトはまだありません。"));
     return lines.join(u'\n');
+}
+
+// Only a dash that counts the rear tyre's turns says anything of its circumference, and then
+// only as a bound: it is set beside the measured roll-out, which is the figure to trust.
+QString SpeedometerTab::ImpliedRolloutText(const SpeedoCalibration& fit) const {
+    const BikeExtras extras = m_inputs->Apply({});
+    const auto sensor = extras.speedometer.value_or(SpeedometerExtras{}).sensor;
+    const auto circumference = RecordCircumferenceMm();
+    if (!sensor || !circumference)
+        return {};
+    const auto implied = fit.ImpliedRearCircumference(*sensor, *circumference);
+    if (!implied)
+        return {};
+    const QString text =
+        tr("誤差がすべてタイヤによるとした場合の外周: %1 mm").arg(Number(*implied, 0));
+    if (extras.tyreRolloutMm && InputRanges::kRolloutMm.Holds(*extras.tyreRolloutMm))
+        return text + tr(" (実測のロールアウト %1 mm、サイズから計算 %2 mm)")
+                          .arg(Number(*extras.tyreRolloutMm, 0), Number(*circumference, 0));
+    return text + tr(" (サイズから計算 %1 mm)").arg(Number(*circumference, 0));
 }
 
 void SpeedometerTab::ShowResults() {

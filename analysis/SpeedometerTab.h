@@ -5,6 +5,7 @@
 #include "analysis/AnalysisPage.h"
 #include "core/BikeExtras.h"
 #include "core/SpeedUnit.h"
+#include "core/SpeedoCalibration.h"
 #include "core/SpeedometerError.h"
 #include "core/SprocketPair.h"
 #include "core/VehicleSpec.h"
@@ -31,7 +32,8 @@ public:
     void SetPair(const std::optional<SprocketPair>& pair);
     void SetTyre(const QString& printed);
 
-    // The dash after the change; nothing without a sensor, the form's pair or its tyre.
+    // The dash after the change, today's error from the calibration included; nothing without
+    // a sensor, the form's pair or its tyre.
     std::optional<SpeedometerError> Error() const;
     QString ChangeText() const;
     QString CalibrationText() const;
@@ -41,6 +43,9 @@ private:
     void ShowResults();
     // The rolling circumference the record's tyre gives, mm; nothing without one.
     std::optional<double> RecordCircumferenceMm() const;
+    // The dash against GPS as the table holds it; nothing without usable readings.
+    std::optional<SpeedoCalibration> Calibration() const;
+    QString ImpliedRolloutText(const SpeedoCalibration& fit) const;
 
     SpeedometerInputs* m_inputs = nullptr;
     QLineEdit* m_tyre = nullptr;

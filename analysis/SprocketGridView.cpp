@@ -60,6 +60,8 @@ void SprocketGridView::Show(const std::vector<PairFigures>& pairs, const Sprocke
     if (m_chosen && Figures(*m_chosen) == nullptr)
         m_chosen.reset();
     updateGeometry();
+    // In a scroll area no layout sizes the grid: it takes the size its range needs itself.
+    resize(sizeHint());
     update();
 }
 
@@ -68,11 +70,14 @@ void SprocketGridView::Choose(const std::optional<SprocketPair>& pair) {
     update();
 }
 
+QSize SprocketGridView::SizeFor(int fronts, int rears) {
+    return {kHeaderWidth + rears * kCellWidth + 1, kHeaderHeight + fronts * kCellHeight + 1};
+}
+
 QSize SprocketGridView::sizeHint() const {
     if (m_pairs.empty())
         return {kHeaderWidth, kHeaderHeight};
-    return {kHeaderWidth + m_rears.Count() * kCellWidth + 1,
-            kHeaderHeight + m_fronts.Count() * kCellHeight + 1};
+    return SizeFor(m_fronts.Count(), m_rears.Count());
 }
 
 QRect SprocketGridView::CellRect(const SprocketPair& pair) const {

@@ -33,6 +33,8 @@ public:
     QString ToolTipFor(const PairFigures& figures) const;
     QString CellText(const PairFigures& figures) const;
 
+    // The size of a grid of `fronts` rows and `rears` columns with its headers.
+    static QSize SizeFor(int fronts, int rears);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/ChainInputs.h"
+#include "analysis/SprocketGridScroll.h"
 #include "analysis/SprocketGridView.h"
 #include "analysis/SprocketSearchPanel.h"
 #include "core/ChainPitch.h"
@@ -64,7 +65,7 @@ SprocketsTab::SprocketsTab(QWidget* parent) : AnalysisPage(parent) {
     body->setContentsMargins(0, 0, 0, 0);
     body->addWidget(CreateRangeRow());
     m_grid = new SprocketGridView(m_body);
-    body->addWidget(m_grid, 0, Qt::AlignLeft);
+    body->addWidget(new SprocketGridScroll(m_grid, m_body), 0, Qt::AlignLeft);
     body->addWidget(Legend(m_body));
     body->addWidget(CreateChoiceRow());
     m_search = new SprocketSearchPanel(m_body);

@@ -171,12 +171,23 @@ std::string GearTableAlignedText(const std::string& name, const GearTable& table
     std::string text = VisibleText(name) + "\n" + Legend(table);
     if (table.Rows().empty())
         return text + GearTable::NoGearText() + "\n";
+    // A column with a mark keeps its place in every row, so the digits stay right-aligned
+    // with the mark hanging past them.
+    std::vector<bool> marked(table.Headers().size(), false);
+    for (const auto& row : table.Rows()) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            marked[i] = marked[i] || row[i].aboveRevLimit;
+    }
+    auto cellText = [&](const GearTable::Cell& cell, std::size_t column) {
+        const std::string text = MarkedText(cell);
+        return marked[column] && !cell.aboveRevLimit && !text.empty() ? text + " " : text;
+    };
     std::vector<int> widths;
     for (const std::string& header : table.Headers())
         widths.push_back(DisplayWidth(header));
     for (const auto& row : table.Rows()) {
         for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], DisplayWidth(MarkedText(row[i])));
+            widths[i] = std::max(widths[i], DisplayWidth(cellText(row[i], i)));
     }
     auto line = [&](auto cellText) {
         std::string out;
@@ -188,7 +199,7 @@ std::string GearTableAlignedText(const std::string& name, const GearTable& table
     };
     text += line([&](std::size_t i) { return table.Headers()[i]; });
     for (const auto& row : table.Rows())
-        text += line([&](std::size_t i) { return MarkedText(row[i]); });
+        text += line([&](std::size_t i) { return cellText(row[i], i); });
     if (table.AnyAboveRevLimit()) {
         text += FillArguments(Translate("GearTable", "%1 レブリミットを超える回転数です"),
                               {kAboveRevLimitMark}) +

@@ -38,3 +38,10 @@ std::optional<SpeedoCalibration> SpeedoCalibration::Fit(std::span<const Point> p
         return std::nullopt;
     return SpeedoCalibration(m);
 }
+
+std::optional<double>
+SpeedoCalibration::ImpliedRearCircumference(SpeedSensor sensor, double assumedCircumference) const {
+    if (sensor == SpeedSensor::FrontWheel)
+        return std::nullopt;
+    return ImpliedCircumference(assumedCircumference);
+}

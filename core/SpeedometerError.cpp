@@ -17,5 +17,5 @@ double DashFactor(SpeedSensor sensor, const SpeedometerError::Change& c) {
 
 } // namespace
 
-SpeedometerError::SpeedometerError(SpeedSensor sensor, const Change& change)
-    : m_indicatedOverTrue(DashFactor(sensor, change)) {}
+SpeedometerError::SpeedometerError(SpeedSensor sensor, const Change& change, double dashOverTrueNow)
+    : m_changeFactor(DashFactor(sensor, change)), m_dashOverTrueNow(dashOverTrueNow) {}

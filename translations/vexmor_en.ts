@@ -1621,26 +1621,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>An inch-width size prints no aspect ratio; 100 % is taken.</translation>
     </message>
     <message>
-        <source>真の 100 %1 のときのメーター表示: %2 %1</source>
-        <translation>Dash reading at a true 100 %1: %2 %1</translation>
-    </message>
-    <message>
-        <source>メーターの誤差: %1 %</source>
-        <translation>Speedometer error: %1 %</translation>
-    </message>
-    <message>
-        <source>スピードコレクターの設定: %1 %</source>
-        <translation>Speedo corrector setting: %1 %</translation>
-    </message>
-    <message>
-        <source>メーターの実際の誤差: %1 %</source>
-        <translation>The dash&apos;s real error: %1 %</translation>
-    </message>
-    <message>
-        <source>校正から分かる外周: %1 mm (計算上 %2 mm)</source>
-        <translation>Circumference implied by the calibration: %1 mm (calculated %2 mm)</translation>
-    </message>
-    <message>
         <source>メーター表示と GPS 速度の組を入れると、メーターの実際の誤差を出します。</source>
         <translation>Type pairs of dash reading and GPS speed to see the dash&apos;s real error.</translation>
     </message>
@@ -1663,6 +1643,50 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>実測のロールアウト</source>
         <translation>Measured roll-out</translation>
+    </message>
+    <message>
+        <source>交換による表示の変化: %1 %</source>
+        <translation>What the change alone does to the dash: %1 %</translation>
+    </message>
+    <message>
+        <source>今のメーターの誤差 (GPS で測定): %1 %</source>
+        <translation>The dash&apos;s error today (measured by GPS): %1 %</translation>
+    </message>
+    <message>
+        <source>GPS との比較がないので、今のメーターは正確として計算しています。</source>
+        <translation>Without GPS readings the dash is taken to be right today.</translation>
+    </message>
+    <message>
+        <source>交換後、真の 100 %1 のときのメーター表示: %2 %1</source>
+        <translation>After the change, dash reading at a true 100 %1: %2 %1</translation>
+    </message>
+    <message>
+        <source>交換後のメーターの誤差: %1 %</source>
+        <translation>Speedometer error after the change: %1 %</translation>
+    </message>
+    <message>
+        <source>メーターを正しくするスピードコレクターの設定: %1 %</source>
+        <translation>Speedo corrector setting that brings the dash to true: %1 %</translation>
+    </message>
+    <message>
+        <source>GPS で測ったメーターの誤差: %1 %</source>
+        <translation>The dash&apos;s error measured by GPS: %1 %</translation>
+    </message>
+    <message>
+        <source>メーターはわざと高めに表示するよう作られていることが多く、この誤差がすべてタイヤによるものとは限りません。</source>
+        <translation>Dashes are often built to read high on purpose, so not all of this error need be the tyre&apos;s.</translation>
+    </message>
+    <message>
+        <source>誤差がすべてタイヤによるとした場合の外周: %1 mm</source>
+        <translation>Circumference were the tyre all of the error: %1 mm</translation>
+    </message>
+    <message>
+        <source> (実測のロールアウト %1 mm、サイズから計算 %2 mm)</source>
+        <translation> (measured roll-out %1 mm, from the size %2 mm)</translation>
+    </message>
+    <message>
+        <source> (サイズから計算 %1 mm)</source>
+        <translation> (from the size %1 mm)</translation>
     </message>
 </context>
 <context>
@@ -2034,8 +2058,40 @@ Vexmor Document</translation>
 <context>
     <name>TyreSize</name>
     <message>
-        <source>タイヤサイズはサイドウォールの表記で入力してください: 180/55ZR17、180/55 ZR17 73W、120/70-17、110/80R19、4.00-18 (インチ幅、偏平率 100 %)</source>
-        <translation>Type the tyre size as printed on its sidewall: 180/55ZR17, 180/55 ZR17 73W, 120/70-17, 110/80R19, 4.00-18 (width in inches, aspect 100 %)</translation>
+        <source>幅 (180 や 3.00)</source>
+        <translation>the width (180 or 3.00)</translation>
+    </message>
+    <message>
+        <source>扁平率 (180/55 の 55)</source>
+        <translation>the aspect ratio (the 55 of 180/55)</translation>
+    </message>
+    <message>
+        <source>構造の記号 (ZR、R、B、-)</source>
+        <translation>the construction mark (ZR, R, B, -)</translation>
+    </message>
+    <message>
+        <source>リム径 (インチ)</source>
+        <translation>the rim diameter (inches)</translation>
+    </message>
+    <message>
+        <source>荷重指数と速度記号 (73W)、M/C、TL、TT</source>
+        <translation>the load index and speed symbol (73W), M/C, TL, TT</translation>
+    </message>
+    <message>
+        <source>%1 がありません。</source>
+        <translation>Missing: %1.</translation>
+    </message>
+    <message>
+        <source>「%1」が読めません: %2 のところです。</source>
+        <translation>Cannot read “%1”: %2 belongs there.</translation>
+    </message>
+    <message>
+        <source>タイヤサイズはサイドウォールの表記で入力してください: 180/55ZR17、180/55 ZR17 73W、180/55ZR17 M/C (73W) TL、120/70-17、110/80R19、140/70B17、4.00-18 (インチ幅、偏平率 100 %)</source>
+        <translation>Type the tyre size as printed on its sidewall: 180/55ZR17, 180/55 ZR17 73W, 180/55ZR17 M/C (73W) TL, 120/70-17, 110/80R19, 140/70B17, 4.00-18 (width in inches, aspect 100 %)</translation>
+    </message>
+    <message>
+        <source>インチ幅の後の -</source>
+        <translation>the - after an inch width</translation>
     </message>
 </context>
 </TS>

@@ -96,7 +96,7 @@ TEST_F(SprocketsTabTest, ClickedPairIsComparedOnTheGearsPageAndOnTheSpeedometer)
                      *Grid()->Figures({15, 45})->topSpeedKmh);
     EXPECT_TRUE(m_window.ReferenceText().contains(QStringLiteral("15/45")));
     EXPECT_EQ(Tab()->Chosen(), (SprocketPair{15, 45}));
-    EXPECT_TRUE(m_window.Speedometer()->ChangeText().contains(QStringLiteral("111.6 km/h")));
+    EXPECT_TRUE(m_window.Speedometer()->ChangeText().contains(QStringLiteral("+11.6 %")));
     // The comparison follows the form.
     VehicleSpec faster = Bike();
     faster.m_revLimit = 12000;
@@ -148,8 +148,9 @@ struct SpeedoCase {
 
 TEST_F(SprocketsTabTest, SpeedometerGivesTheDashReadingErrorAndCorrector) {
     const SpeedoCase cases[] = {
-        {"", SpeedUnit::Kmh, {"111.6 km/h", "+11.6 %", "-10.4 %"}},
-        {"", SpeedUnit::Mph, {"111.6 mph"}},
+        // The dash reads 5.3 % high today (100 at 95): 1.0526 · 1.1163 = 1.1750.
+        {"", SpeedUnit::Kmh, {"117.5 km/h", "+11.6 %", "+17.5 %", "-14.9 %"}},
+        {"", SpeedUnit::Mph, {"117.5 mph"}},
         {"4.00-18", SpeedUnit::Kmh, {"mm (", "100 %"}},
         {"180/55", SpeedUnit::Kmh, {"180/55ZR17"}},
     };
@@ -167,6 +168,93 @@ TEST_F(SprocketsTabTest, SpeedometerGivesTheDashReadingErrorAndCorrector) {
     const QString calibration = m_window.Speedometer()->CalibrationText();
     for (const char* part : {"+5.3 %", "1791 mm", "1950 mm"})
         EXPECT_TRUE(calibration.contains(QString::fromUtf8(part))) << part;
+}
+
+struct CorrectorCase {
+    const char* what;
+    std::optional<SprocketPair> clicked;
+    SpeedSensor sensor;
+    std::vector<CalibrationPoint> readings;
+    std::vector<const char*> shown;
+};
+
+// The corrector undoes today's error and the change's together: dash after the change =
+// (1 + e_now)·(1 + e_change) − 1, and the setting is 1 ÷ (that + 1) − 1.
+TEST_F(SprocketsTabTest, CorrectorBringsTheDashToTrueWithTodaysErrorIncluded) {
+    const CorrectorCase cases[] = {
+        // No GPS readings: the dash is taken as right today; 16/43 → 15/45 is ×1.116279.
+        {"no calibration",
+         SprocketPair{15, 45},
+         SpeedSensor::Gearbox,
+         {},
+         {"111.6 km/h", "+11.6 %", "-10.4 %"}},
+        // 100 at 95 and 15/45: (100/95)·1.116279 = 1.175031; 61 275/72 000 − 1 = −14.9 %.
+        {"calibrated, 15/45",
+         SprocketPair{15, 45},
+         SpeedSensor::Gearbox,
+         {{100, 95}},
+         {"117.5 km/h", "+17.5 %", "-14.9 %"}},
+        // Nothing changed: the dash still reads 5.3 % high and wants 95/100 − 1 = −5.0 %.
+        {"calibrated, no change",
+         std::nullopt,
+         SpeedSensor::Gearbox,
+         {{100, 95}},
+         {"105.3 km/h", "+5.3 %", "-5.0 %"}},
+        // A front-wheel dash ignores the sprockets and keeps its own +5 %: 1/1.05 − 1.
+        {"front wheel, 15/45",
+         SprocketPair{15, 45},
+         SpeedSensor::FrontWheel,
+         {{105, 100}},
+         {"105.0 km/h", "+5.0 %", "-4.8 %"}},
+    };
+    for (const CorrectorCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        BikeExtras extras = Extras();
+        extras.speedometer = SpeedometerExtras{c.sensor, c.readings};
+        m_window.SetExtras(extras);
+        m_window.Speedometer()->SetPair(c.clicked);
+        const QString text = m_window.Speedometer()->ChangeText();
+        const QString corrector = text.split(u'\n').constLast();
+        for (const char* part : c.shown)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n"
+                                                                << text.toStdString();
+        EXPECT_TRUE(corrector.contains(QString::fromUtf8(c.shown.back())))
+            << corrector.toStdString();
+    }
+}
+
+struct ImpliedCase {
+    std::optional<SpeedSensor> sensor;
+    std::optional<double> rollout;
+    bool implied; // 600π / 1.0526 = 1791 mm offered
+};
+
+// GPS readings measure the dash, not the tyre: the circumference they would imply is offered
+// only where the dash counts the rear tyre's turns, beside the measured roll-out when there is
+// one.
+TEST_F(SprocketsTabTest, ImpliedRolloutOnlyFromARearCountingDashBesideTheMeasuredOne) {
+    const ImpliedCase cases[] = {
+        {SpeedSensor::Gearbox, 1950, true},
+        {SpeedSensor::RearWheel, std::nullopt, true},
+        {SpeedSensor::FrontWheel, 1950, false},
+        {std::nullopt, 1950, false},
+    };
+    for (const ImpliedCase& c : cases) {
+        SCOPED_TRACE(c.sensor ? std::string(SpeedSensorKey(*c.sensor)) : "no sensor");
+        BikeExtras extras = Extras();
+        extras.speedometer = SpeedometerExtras{c.sensor, {{100, 95}}};
+        extras.tyreRolloutMm = c.rollout;
+        m_window.SetExtras(extras);
+        const QString text = m_window.Speedometer()->CalibrationText();
+        EXPECT_TRUE(text.contains(QStringLiteral("+5.3 %"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("1791 mm")), c.implied) << text.toStdString();
+        for (const QString& line : text.split(u'\n')) {
+            if (line.contains(QStringLiteral("1791 mm")) && c.rollout)
+                EXPECT_TRUE(line.contains(QStringLiteral("1950 mm"))) << line.toStdString();
+        }
+        if (c.rollout)
+            EXPECT_TRUE(text.contains(QStringLiteral("1950 mm"))) << text.toStdString();
+    }
 }
 
 TEST_F(SprocketsTabTest, MeasuredRolloutIsUsedOnlyWhenTheRiderSwitchesItOn) {

@@ -127,6 +127,31 @@ TEST(GearTableAlignedText, NameFirstThenColumnsThatLineUp) {
     }
 }
 
+// In a terminal the rows' cruise rpms end in one column, 1st gear's mark past them: 11058*
+// over 8846 with the 8 under the 5.
+TEST(GearTableAlignedText, DigitsOfAMarkedColumnLineUpWithTheMarkPastThem) {
+    VehicleSpec record;
+    SetSixGears(record);
+    const GearTable table(AnalyseGearing(record, 100), nullptr, SpeedUnit::Kmh, 100);
+    const std::string text = GearTableAlignedText("ＳＩＸ", table);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, next; (next = text.find('\n', at)) != std::string::npos; at = next + 1)
+        lines.push_back(text.substr(at, next - at));
+    ASSERT_EQ(lines.size(), 9u);
+    std::vector<int> ends;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::string& rpm = table.Rows()[i][GearTable::CruiseRpm].value;
+        const std::string& speed = table.Rows()[i][GearTable::SpeedAtLimit].value;
+        const std::string& line = lines[i + 2];
+        const std::size_t at = line.find(" " + rpm, line.find(speed) + speed.size());
+        ASSERT_NE(at, std::string::npos) << line;
+        ends.push_back(DisplayWidth(line.substr(0, at + 1 + rpm.size())));
+    }
+    for (int end : ends)
+        EXPECT_EQ(end, ends.front()) << text;
+    EXPECT_NE(lines[2].find("11058* "), std::string::npos) << lines[2];
+}
+
 TEST(DisplayWidth, CountsWideCharactersTwiceAndHalfWidthKanaOnce) {
     EXPECT_EQ(DisplayWidth("abc"), 3);
     EXPECT_EQ(DisplayWidth("ギア"), 4);

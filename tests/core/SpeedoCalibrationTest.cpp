@@ -34,6 +34,26 @@ TEST(SpeedoCalibration, LeastSquaresThroughTheOrigin) {
     }
 }
 
+// 105 at 100: a dash built for 2000 mm that reads 5 % high would roll on 2000/1.05 = 1904.76 mm
+// were the tyre all of it; a front-wheel dash says nothing of the rear tyre.
+TEST(SpeedoCalibration, ImpliedRearCircumferenceOnlyWhereTheDashCountsItsTurns) {
+    const auto fit = SpeedoCalibration::Fit(std::vector<Point>{{105, 100}});
+    ASSERT_TRUE(fit);
+    const struct {
+        SpeedSensor sensor;
+        std::optional<double> implied;
+    } cases[] = {{SpeedSensor::Gearbox, 1904.762},
+                 {SpeedSensor::RearWheel, 1904.762},
+                 {SpeedSensor::FrontWheel, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SpeedSensorKey(c.sensor));
+        const auto implied = fit->ImpliedRearCircumference(c.sensor, 2000);
+        ASSERT_EQ(implied.has_value(), c.implied.has_value());
+        if (implied)
+            EXPECT_NEAR(*implied, *c.implied, 5e-4);
+    }
+}
+
 TEST(SpeedoCalibration, NoFitWithoutUsableReadings) {
     const std::vector<std::vector<Point>> refused = {{},
                                                      {{0, 0}},
