@@ -166,7 +166,10 @@ constexpr CommandLineSwitch kSwitches[] = {
      "--table; --mph; the events as CSV with --csv, all as one\n"
      "JSON object with --json; the exit status is 1 when the\n"
      "log or a file cannot be read or the lap is not in it, 2\n"
-     "for a command line it does not understand",
+     "for a command line it does not understand; --lap-time\n"
+     "adds each setup's simulated lap on the lap analysed\n"
+     "(its own torque curve, the rider's cornering and braking\n"
+     "read from the log) against the file's and the logged lap",
      RunRide},
     {"--version", "", "print the program's name and version", RunVersion},
     {"--help", "", "show this help", RunHelp},

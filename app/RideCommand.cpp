@@ -11,6 +11,7 @@
 #include "app/CommandLineOutput.h"
 #include "app/CommandLineSetups.h"
 #include "app/JsonLine.h"
+#include "app/RideLapTimeOutput.h"
 #include "core/GearAnalysis.h"
 #include "core/NumberFormat.h"
 #include "core/SpeedUnit.h"
@@ -35,6 +36,7 @@ struct Options {
     bool mph = false;
     bool json = false;
     bool csv = false;
+    bool lapTime = false;
 };
 
 bool Usage(std::ostream& err, const std::string& complaint) {
@@ -66,6 +68,8 @@ bool ParseOne(std::span<const std::string> args, std::size_t& i, Options& o,
         if (!hasValue)
             return Usage(err, "--columns needs time=N,speed=N:kmh|mph|ms|knots,…");
         columns = args[++i];
+    } else if (arg == "--lap-time") {
+        o.lapTime = true;
     } else if (arg == "--mph" || arg == "--json" || arg == "--csv") {
         (arg == "--mph" ? o.mph : arg == "--json" ? o.json : o.csv) = true;
     } else if (arg.starts_with("-") && arg != "-") {
@@ -90,6 +94,8 @@ bool Parse(std::span<const std::string> args, Options& o, std::ostream& err) {
         return Usage(err, "--ride needs a log and a gearing file");
     if (o.json && o.csv)
         return Usage(err, "--json and --csv cannot go together");
+    if (o.lapTime && o.csv)
+        return Usage(err, "--lap-time goes with the text or --json, not --csv");
     if (columns) {
         if (o.read.format && *o.read.format != LogFormat::Csv)
             return Usage(err, "--columns goes with --format csv");
@@ -143,7 +149,7 @@ JsonLine MomentJson(const SetupMoment& m) {
 }
 
 std::string Json(const RideLog& log, const RideResult& result,
-                 const std::vector<std::string>& labels) {
+                 const std::vector<std::string>& labels, const RideLapTimes* times) {
     JsonLine line;
     line.Add("format", LogFormatKey(log.format))
         .Add("samples", static_cast<double>(log.samples.size()))
@@ -155,9 +161,14 @@ std::string Json(const RideLog& log, const RideResult& result,
     else
         line.AddNull("lap");
     std::vector<JsonLine> setups;
-    for (std::size_t s = 0; s < labels.size(); ++s)
+    for (std::size_t s = 0; s < labels.size(); ++s) {
         setups.push_back(SetupJson(labels[s], result.stats[s]));
+        if (times)
+            AddSetupLapTime(setups.back(), *times, s);
+    }
     line.AddArray("setups", setups);
+    if (times)
+        AddLapTimeFigures(line, *times);
     std::vector<JsonLine> events;
     for (const RideEventRow& event : result.events) {
         std::vector<JsonLine> moments;
@@ -196,7 +207,8 @@ std::string SetupText(const std::string& label, const SetupRideStats& stats) {
 }
 
 std::string Text(const Options& o, const RideLog& log, const RideResult& result,
-                 const std::vector<std::string>& labels, const RideEventTable& table) {
+                 const std::vector<std::string>& labels, const RideEventTable& table,
+                 const RideLapTimes* times) {
     std::string text = VisibleText(o.log) + "\n";
     text += FillArguments(
                 Translate("RideCommand", "%1、記録 %2、%3、ラップ %4、解析: %5"),
@@ -206,6 +218,8 @@ std::string Text(const Options& o, const RideLog& log, const RideResult& result,
             "\n";
     for (std::size_t s = 0; s < labels.size(); ++s)
         text += SetupText(labels[s], result.stats[s]);
+    if (times)
+        text += LapTimeText(*times);
     return text + table.AlignedText();
 }
 
@@ -248,13 +262,22 @@ int Ride(const Options& o, const CompareOptions& compare, std::ostream& out, std
         rideSetups.push_back({setups->Labels()[i], setups->List().RecordToAnalyse(i, false),
                               setups->List().At(i).extras, std::nullopt});
     const RideResult result = AnalyseRide(*log, o.lap, rideSetups);
+    std::optional<RideLapTimes> times;
+    if (o.lapTime) {
+        times = SimulateRideLaps(result, rideSetups);
+        if (!times->problem.empty()) {
+            PrintErrorLine(err, o.log + ": " + times->problem);
+            return 1;
+        }
+    }
+    const RideLapTimes* lapTimes = times ? &*times : nullptr;
     const RideEventTable table(result, setups->Labels(), o.mph ? SpeedUnit::Mph : SpeedUnit::Kmh);
     if (o.json)
-        out << Json(*log, result, setups->Labels());
+        out << Json(*log, result, setups->Labels(), lapTimes);
     else if (o.csv)
         out << table.Csv();
     else
-        out << Text(o, *log, result, setups->Labels(), table);
+        out << Text(o, *log, result, setups->Labels(), table, lapTimes);
     out << std::flush;
     return 0;
 }

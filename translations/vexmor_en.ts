@@ -1422,6 +1422,21 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>RideLapTimeOutput</name>
+    <message>
+        <source>%1: 周回タイム %2 (%3 s)</source>
+        <translation>%1: lap time %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>ここで最速: %1、%2 s</source>
+        <translation>Fastest here: %1, %2 s</translation>
+    </message>
+    <message>
+        <source>ログの周回に対するモデル: %1 %。コーナーで %2 g、ブレーキで %3 g を使っています</source>
+        <translation>Model against your lap: %1 %. You used %2 g in corners and %3 g braking</translation>
+    </message>
+</context>
+<context>
     <name>RideLapTimes</name>
     <message>
         <source>ログに位置がないので、周回をシミュレーションできません</source>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -114,6 +116,9 @@ TEST_F(RideCommand, FailsWithStatusOneWhenTheLogOrTheFileCannotBeUsed) {
         {"no such lap",
          {"--ride", m_log, m_bike, "--lap", "7"},
          "ラップ 7 はありません (ラップ: 1, 2)"},
+        {"a lap time from a log without positions",
+         {"--ride", m_log, m_bike, "--lap-time"},
+         "ログに位置がないので"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.args);
@@ -134,6 +139,7 @@ TEST_F(RideCommand, RefusesACommandLineItDoesNotUnderstandWithStatusTwo) {
         {"--ride", m_log, m_bike, "--columns", "speed=2"},
         {"--ride", m_log, m_bike, "--format", "gpx", "--columns", "time=1,speed=2"},
         {"--ride", m_log, m_bike, "--json", "--csv"},
+        {"--ride", m_log, m_bike, "--lap-time", "--csv"},
         {"--ride", m_log, m_bike, "--pair", "15"},
         {"--ride", m_log, m_bike, "--fast"},
     };
@@ -142,6 +148,31 @@ TEST_F(RideCommand, RefusesACommandLineItDoesNotUnderstandWithStatusTwo) {
         EXPECT_EQ(run.status, 2) << args.back();
         EXPECT_NE(run.err.find("see vexmor --help"), std::string::npos) << run.err;
     }
+}
+
+// The ring's second lap (tests/data/ride/make-ring-lap.py: 66.57 s, corners at 1.1 g, braking
+// at 1.0 g) ridden in the bike's own setup and on 15/45: each gets its lap time, the current
+// one a difference of 0, and the model comes within 5 % of the logged lap.
+TEST(RideLapTimeCommand, GivesEachSetupsLapTimeAndHowFarToTrustIt) {
+    const char* folder = std::getenv("VEXMOR_TEST_DATA");
+    const std::string data = std::string(folder ? folder : "tests/data") + "/ride/";
+    const ToolRun run = RunTool({"--ride", data + "ring-lap.csv", data + "ring-lap.vxm", "--lap",
+                                 "2", "--pair", "15/45", "--lap-time", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto number = [&](const std::string& key, std::size_t from = 0) {
+        const std::size_t at = run.out.find("\"" + key + "\": ", from);
+        EXPECT_NE(at, std::string::npos) << key << " in " << run.out;
+        return at == std::string::npos ? 0.0 : std::stod(run.out.substr(at + key.size() + 4));
+    };
+    const double current = number("lap_time_s");
+    const std::size_t second = run.out.find("15/45");
+    const double other = number("lap_time_s", second);
+    EXPECT_EQ(number("lap_time_delta_s"), 0.0);
+    EXPECT_NEAR(number("lap_time_delta_s", second), other - current, 0.002);
+    EXPECT_NEAR(number("corner_g"), 1.1, 0.05);
+    EXPECT_NEAR(number("braking_g"), 1.0, 0.05);
+    EXPECT_LT(std::abs(number("model_vs_log_percent")), 5.0);
+    EXPECT_NE(run.out.find("\"straights\": [{\"from_m\": "), std::string::npos) << run.out;
 }
 
 } // namespace
