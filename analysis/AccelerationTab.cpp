@@ -19,53 +19,6 @@
 
 namespace {
 
-// One figure of the run: its name, and its value in the shown unit (nothing: not reached).
-struct Figure {
-    QString name;
-    std::optional<double> value;
-    int decimals;
-    QString unit;
-};
-
-QString Signed(double difference, int decimals) {
-    const QString number = QString::number(std::abs(difference), 'f', decimals);
-    if (number.toDouble() == 0)
-        return QStringLiteral("±") + number;
-    return (difference < 0 ? QStringLiteral("−") : QStringLiteral("+")) + number;
-}
-
-QString FigureText(const Figure& figure) {
-    if (!figure.value)
-        return AccelerationTab::tr("到達しない");
-    return QStringLiteral("%1 %2").arg(*figure.value, 0, 'f', figure.decimals).arg(figure.unit);
-}
-
-QString DifferenceText(const Figure& now, const Figure& before) {
-    if (!now.value || !before.value)
-        return QStringLiteral("—");
-    return QStringLiteral("%1 %2").arg(Signed(*now.value - *before.value, now.decimals), now.unit);
-}
-
-std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
-    const QString speed = QString::fromStdString(SpeedUnitText(unit));
-    const QString seconds = QStringLiteral("s");
-    auto shown = [unit](std::optional<double> kmh) {
-        return kmh ? std::optional<double>(KmhToUnit(*kmh, unit)) : std::nullopt;
-    };
-    std::optional<double> top;
-    if (result.topSpeed.gear > 0)
-        top = KmhToUnit(result.topSpeed.kmh, unit);
-    const std::optional<double> launch =
-        unit == SpeedUnit::Mph ? result.run.t60mphS : result.run.t100S;
-    const QStringList names = AccelerationTexts::FigureNames(unit);
-    return {{names[0], top, 1, speed},
-            {names[1], launch, 2, seconds},
-            {names[2], result.run.t200S, 2, seconds},
-            {names[3], result.run.t400mS, 2, seconds},
-            {names[4], shown(result.run.v400mKmh), 1, speed},
-            {names[5], result.launchRpm, 0, QStringLiteral("rpm")}};
-}
-
 // The setup `gearing` makes with `inputs`, or why it makes none.
 std::variant<ThrustSetup, std::string> SetupFor(const GearAnalysis& gearing,
                                                 const PerformanceInputs& inputs) {
@@ -335,17 +288,19 @@ void AccelerationTab::FillFigures() {
         m_figures->setRowCount(0);
         return;
     }
-    const std::vector<Figure> now = FiguresOf(*m_result, m_unit);
+    const std::vector<PerformanceFigure> now = PerformanceFigures(*m_result, m_unit);
     m_figures->setRowCount(static_cast<int>(now.size()));
     for (std::size_t row = 0; row < now.size(); ++row) {
-        QStringList cells{now[row].name, FigureText(now[row])};
+        QStringList cells{QString::fromStdString(now[row].name),
+                          AccelerationTexts::FigureText(now[row])};
         if (row == 0)
             cells[1] +=
                 QStringLiteral(" (%1)").arg(AccelerationTexts::TopSpeedNote(m_result->topSpeed));
         for (const auto& other : m_otherResults) {
             if (const auto* result = std::get_if<PerformanceResult>(&other)) {
-                const Figure theirs = FiguresOf(*result, m_unit)[row];
-                cells << FigureText(theirs) << DifferenceText(theirs, now[row]);
+                const PerformanceFigure theirs = PerformanceFigures(*result, m_unit)[row];
+                cells << AccelerationTexts::FigureText(theirs)
+                      << AccelerationTexts::DifferenceText(theirs, now[row]);
             } else {
                 cells << QString::fromStdString(std::get<std::string>(other))
                       << QStringLiteral("—");

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/ForceUnit.h"
+#include "core/PerformanceFigures.h"
 #include "core/PerformanceModel.h"
 #include "core/SpeedUnit.h"
 
@@ -18,6 +19,9 @@ public:
     static QStringList FigureNames(SpeedUnit unit);
     // The gear of the top speed and what caps it there.
     static QString TopSpeedNote(const RealTopSpeed& top);
+    // A figure and a change as core/PerformanceFigures words them, for the widgets.
+    static QString FigureText(const PerformanceFigure& figure);
+    static QString DifferenceText(const PerformanceFigure& now, const PerformanceFigure& before);
     // Gear, largest thrust and its speed, shift speed and rpm, rpm after the shift.
     static QStringList GearTableHeaders(SpeedUnit unit, ForceUnit force);
 };

@@ -37,50 +37,6 @@ std::variant<ThrustSetup, std::string> SetupFor(const GearAnalysis& gearing,
     return ThrustSetup{built, built.Evaluate()};
 }
 
-// One figure of the run in the shown unit; nothing when the run never gets there.
-struct Figure {
-    std::optional<double> value;
-    int decimals;
-    QString unit;
-};
-
-QString FigureText(const Figure& figure) {
-    if (!figure.value)
-        return GearingSheet::tr("到達しない");
-    return QStringLiteral("%1 %2").arg(*figure.value, 0, 'f', figure.decimals).arg(figure.unit);
-}
-
-// The change from `before` to `now`, signed, "±0" when it rounds to nothing.
-QString DifferenceText(const Figure& now, const Figure& before) {
-    if (!now.value || !before.value)
-        return QStringLiteral("—");
-    const double difference = *now.value - *before.value;
-    const QString number = QString::number(std::abs(difference), 'f', now.decimals);
-    const QString sign = number.toDouble() == 0 ? QStringLiteral("±")
-                         : difference < 0       ? QStringLiteral("−")
-                                                : QStringLiteral("+");
-    return QStringLiteral("%1%2 %3").arg(sign, number, now.unit);
-}
-
-std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
-    const QString speed = Utf8(SpeedUnitText(unit));
-    const QString seconds = QStringLiteral("s");
-    const auto shown = [unit](std::optional<double> kmh) {
-        return kmh ? std::optional<double>(KmhToUnit(*kmh, unit)) : std::nullopt;
-    };
-    const std::optional<double> top =
-        result.topSpeed.gear > 0 ? std::optional<double>(result.topSpeed.kmh) : std::nullopt;
-    // A rider who reads mph knows the launch as 0–60 mph.
-    const std::optional<double> launch =
-        unit == SpeedUnit::Mph ? result.run.t60mphS : result.run.t100S;
-    return {{shown(top), 1, speed},
-            {launch, 2, seconds},
-            {result.run.t200S, 2, seconds},
-            {result.run.t400mS, 2, seconds},
-            {shown(result.run.v400mKmh), 1, speed},
-            {result.launchRpm, 0, QStringLiteral("rpm")}};
-}
-
 } // namespace
 
 bool GearingSheet::HasAccelerationPage() const {
@@ -180,21 +136,23 @@ std::vector<GearingSheet::Input> GearingSheet::ModelInputs() const {
 // and the change.
 std::vector<GearingSheet::Input> GearingSheet::Figures() const {
     const QStringList names = AccelerationTexts::FigureNames(m_content.unit);
-    const std::vector<Figure> now = FiguresOf(m_thrust->result, m_content.unit);
+    const std::vector<PerformanceFigure> now = PerformanceFigures(m_thrust->result, m_content.unit);
     // Beside several setups, each takes a line of its own under each figure: on one line
     // their names and figures would be cut off.
     const bool several = !m_moreThrust.empty();
     std::vector<Input> figures;
     for (std::size_t i = 0; i < now.size(); ++i) {
-        QString value = FigureText(now[i]);
+        QString value = AccelerationTexts::FigureText(now[i]);
         if (i == 0)
             value += QStringLiteral(" (%1)").arg(
                 AccelerationTexts::TopSpeedNote(m_thrust->result.topSpeed));
         if (!several && m_referenceThrust) {
-            const Figure theirs = FiguresOf(m_referenceThrust->result, m_content.unit)[i];
+            const PerformanceFigure theirs =
+                PerformanceFigures(m_referenceThrust->result, m_content.unit)[i];
             value +=
-                QStringLiteral("   ") +
-                tr("比較対象 %1、差 %2").arg(FigureText(theirs), DifferenceText(theirs, now[i]));
+                QStringLiteral("   ") + tr("比較対象 %1、差 %2")
+                                            .arg(AccelerationTexts::FigureText(theirs),
+                                                 AccelerationTexts::DifferenceText(theirs, now[i]));
         } else if (!several && m_content.reference && i == 0) {
             value += QStringLiteral("   ") + tr("比較対象にはトルクカーブがありません");
         }
@@ -208,7 +166,7 @@ std::vector<GearingSheet::Input> GearingSheet::Figures() const {
 // Figure `i` of every compared setup, each on a line headed by its name, with the change
 // against this bike's; a setup without a torque curve says so once.
 void GearingSheet::AddOtherFigures(std::vector<Input>& figures, std::size_t i) const {
-    const Figure now = FiguresOf(m_thrust->result, m_content.unit)[i];
+    const PerformanceFigure now = PerformanceFigures(m_thrust->result, m_content.unit)[i];
     std::vector<std::pair<std::string, const std::optional<ThrustSetup>*>> others;
     if (m_content.reference)
         others.emplace_back(m_content.referenceName, &m_referenceThrust);
@@ -221,9 +179,12 @@ void GearingSheet::AddOtherFigures(std::vector<Input>& figures, std::size_t i) c
                 figures.push_back({label, tr("トルクカーブがありません"), true});
             continue;
         }
-        const Figure theirs = FiguresOf((*thrust)->result, m_content.unit)[i];
-        figures.push_back(
-            {label, tr("%1、差 %2").arg(FigureText(theirs), DifferenceText(theirs, now)), true});
+        const PerformanceFigure theirs = PerformanceFigures((*thrust)->result, m_content.unit)[i];
+        figures.push_back({label,
+                           tr("%1、差 %2")
+                               .arg(AccelerationTexts::FigureText(theirs),
+                                    AccelerationTexts::DifferenceText(theirs, now)),
+                           true});
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/JsonLine.h"
 #include "core/NumberFormat.h"
+#include "core/PerformanceFigures.h"
 #include "core/SpeedUnit.h"
 #include "core/TextTranslation.h"
 #include "core/TopSpeedCalculator.h"
@@ -24,7 +25,7 @@ std::string Speed(double kmh, SpeedUnit unit) {
 }
 
 std::string Seconds(const std::optional<double>& s) {
-    return s ? Figure(*s, 2) + " s" : Translate("PerformanceReport", "到達せず");
+    return s ? Figure(*s, 2) + " s" : NotReachedText();
 }
 
 std::string ShiftLine(const GearShiftPoint& shift, SpeedUnit unit) {

@@ -4,19 +4,12 @@
 #include <vector>
 
 #include "core/NumberFormat.h"
+#include "core/PerformanceFigures.h"
 #include "core/TextTranslation.h"
 #include "core/Units.h"
 #include "core/VisibleText.h"
 
 namespace {
-
-// "+0.31" or "−0.31": a difference always carries its sign.
-std::string Signed(double value, int decimals) {
-    const std::string digits = FormatFixed(std::abs(value), decimals);
-    if (std::stod(digits) == 0)
-        return "±" + digits;
-    return (value < 0 ? "−" : "+") + digits;
-}
 
 // A lap time as a stopwatch shows it: 1:06.57.
 std::string Stopwatch(double seconds) {
@@ -57,20 +50,20 @@ void AddLapTimeFigures(JsonLine& top, const RideLapTimes& times) {
 std::string LapTimeText(const RideLapTimes& times) {
     std::string text;
     for (const SetupLapTime& s : times.setups) {
-        text += s.lap ? FillArguments(
-                            Translate("RideLapTimeOutput", "%1: 周回タイム %2 (%3 s)"),
-                            {VisibleText(s.label), Stopwatch(s.lap->lapTimeS), Signed(s.deltaS, 2)})
+        text += s.lap ? FillArguments(Translate("RideLapTimeOutput", "%1: 周回タイム %2 (%3 s)"),
+                                      {VisibleText(s.label), Stopwatch(s.lap->lapTimeS),
+                                       SignedDifference(s.deltaS, 2)})
                       : VisibleText(s.label) + ": " + s.reason;
         text += "\n";
     }
     const SetupLapTime& fastest = times.setups[times.Fastest()];
     text += FillArguments(Translate("RideLapTimeOutput", "ここで最速: %1、%2 s"),
-                          {VisibleText(fastest.label), Signed(fastest.deltaS, 2)}) +
+                          {VisibleText(fastest.label), SignedDifference(fastest.deltaS, 2)}) +
             "\n";
     text += FillArguments(Translate("RideLapTimeOutput",
                                     "ログの周回に対するモデル: %1 %。コーナーで %2 g、"
                                     "ブレーキで %3 g を使っています"),
-                          {Signed(times.modelVsLogPercent, 1),
+                          {SignedDifference(times.modelVsLogPercent, 1),
                            FormatFixed(times.rider.lateralMs2 / kStandardGravity, 2),
                            FormatFixed(times.rider.brakingMs2 / kStandardGravity, 2)}) +
             "\n";

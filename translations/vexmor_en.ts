@@ -111,10 +111,6 @@
 <context>
     <name>AccelerationTab</name>
     <message>
-        <source>到達しない</source>
-        <translation>not reached</translation>
-    </message>
-    <message>
         <source>表をCSVで保存(&amp;V)...</source>
         <translation>Save table as CS&amp;V...</translation>
     </message>
@@ -150,30 +146,6 @@
 <context>
     <name>AccelerationTexts</name>
     <message>
-        <source>0–60 mph</source>
-        <translation>0–60 mph</translation>
-    </message>
-    <message>
-        <source>0–100 km/h</source>
-        <translation>0–100 km/h</translation>
-    </message>
-    <message>
-        <source>最高速</source>
-        <translation>Top speed</translation>
-    </message>
-    <message>
-        <source>0–200 km/h</source>
-        <translation>0–200 km/h</translation>
-    </message>
-    <message>
-        <source>400 m のタイム</source>
-        <translation>400 m time</translation>
-    </message>
-    <message>
-        <source>400 m の速度</source>
-        <translation>400 m speed</translation>
-    </message>
-    <message>
         <source>ギア</source>
         <translation>Gear</translation>
     </message>
@@ -196,26 +168,6 @@
     <message>
         <source>シフト後の回転数 (rpm)</source>
         <translation>Rpm after shift</translation>
-    </message>
-    <message>
-        <source>発進回転数</source>
-        <translation>Launch rpm</translation>
-    </message>
-    <message>
-        <source>どのギアでも走り出せません</source>
-        <translation>No gear can move the bike</translation>
-    </message>
-    <message>
-        <source>%1、回転数の上限で頭打ち</source>
-        <translation>%1, held by the rev limit</translation>
-    </message>
-    <message>
-        <source>%1、スピードリミッターで頭打ち</source>
-        <translation>%1, held by the speed limiter</translation>
-    </message>
-    <message>
-        <source>%1、空気抵抗で頭打ち</source>
-        <translation>%1, held by air drag</translation>
     </message>
 </context>
 <context>
@@ -865,10 +817,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>Nothing looks unusual.</translation>
     </message>
     <message>
-        <source>到達しない</source>
-        <translation>not reached</translation>
-    </message>
-    <message>
         <source>加速</source>
         <translation>Acceleration</translation>
     </message>
@@ -1154,6 +1102,57 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>PerformanceFigures</name>
+    <message>
+        <source>最高速</source>
+        <translation>Top speed</translation>
+    </message>
+    <message>
+        <source>0–60 mph</source>
+        <translation>0–60 mph</translation>
+    </message>
+    <message>
+        <source>0–100 km/h</source>
+        <translation>0–100 km/h</translation>
+    </message>
+    <message>
+        <source>0–200 km/h</source>
+        <translation>0–200 km/h</translation>
+    </message>
+    <message>
+        <source>400 m のタイム</source>
+        <translation>400 m time</translation>
+    </message>
+    <message>
+        <source>400 m の速度</source>
+        <translation>400 m speed</translation>
+    </message>
+    <message>
+        <source>発進回転数</source>
+        <translation>Launch rpm</translation>
+    </message>
+    <message>
+        <source>到達しない</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>どのギアでも走り出せません</source>
+        <translation>No gear can move the bike</translation>
+    </message>
+    <message>
+        <source>%1、回転数の上限で頭打ち</source>
+        <translation>%1, held by the rev limit</translation>
+    </message>
+    <message>
+        <source>%1、スピードリミッターで頭打ち</source>
+        <translation>%1, held by the speed limiter</translation>
+    </message>
+    <message>
+        <source>%1、空気抵抗で頭打ち</source>
+        <translation>%1, held by air drag</translation>
+    </message>
+</context>
+<context>
     <name>PerformanceInputs</name>
     <message>
         <source>質量</source>
@@ -1205,10 +1204,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
 </context>
 <context>
     <name>PerformanceReport</name>
-    <message>
-        <source>到達せず</source>
-        <translation>not reached</translation>
-    </message>
     <message>
         <source>  %1 → %2: %3, %4 rpm → %5 rpm%6
 </source>
