@@ -1,5 +1,6 @@
 #include "ride/RideLapTimes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -7,6 +8,7 @@
 #include "core/ModelLapVehicle.h"
 #include "core/PerformanceModel.h"
 #include "core/TextTranslation.h"
+#include "core/TopSpeedCalculator.h"
 #include "core/Units.h"
 
 namespace {
@@ -79,29 +81,70 @@ std::size_t RideLapTimes::Fastest() const {
     return fastest;
 }
 
-RideLapTimes SimulateRideLaps(const RideResult& ride, const std::vector<RideSetup>& setups) {
-    RideLapTimes times;
-    if (setups.empty() || ride.samples.size() < 2) {
-        times.problem = Translate("RideLapTimes", "シミュレーションする周回がありません");
-        return times;
+PreparedRideLap PrepareRideLap(const RideResult& ride) {
+    PreparedRideLap lap;
+    if (ride.samples.size() < 2) {
+        lap.problem = Translate("RideLapTimes", "シミュレーションする周回がありません");
+        return lap;
     }
     auto built = TrackOf(ride);
     if (auto* problem = std::get_if<std::string>(&built)) {
-        times.problem = *problem;
-        return times;
+        lap.problem = *problem;
+        return lap;
     }
-    const LapTrack& track = std::get<LapTrack>(built);
-    const std::vector<std::size_t> corners = CornerPieces(ride, track);
-    times.closed = ride.lap.has_value();
-    times.loggedTimeS = ride.samples.back().timeS - ride.samples.front().timeS;
-    times.rider = FitRiderLimits(track, corners);
-    if (times.rider.lateralMs2 <= 0 || times.rider.brakingMs2 <= 0) {
-        times.problem = Translate(
+    lap.track = std::get<LapTrack>(std::move(built));
+    lap.corners = CornerPieces(ride, lap.track);
+    lap.closed = ride.lap.has_value();
+    lap.loggedTimeS = ride.samples.back().timeS - ride.samples.front().timeS;
+    lap.rider = FitRiderLimits(lap.track, lap.corners);
+    if (lap.rider.lateralMs2 <= 0 || lap.rider.brakingMs2 <= 0) {
+        lap.problem = Translate(
             "RideLapTimes",
             "ログにコーナーかブレーキングが見つからないので、周回をシミュレーションできません");
+    }
+    return lap;
+}
+
+std::vector<PairLapTime>
+RankPairsByLapTime(const PreparedRideLap& lap, const RideSetup& bike,
+                   const std::vector<std::pair<int, int>>& pairs,
+                   const std::function<bool(std::size_t done, std::size_t total)>& progress) {
+    std::vector<PairLapTime> ranked;
+    if (!lap.problem.empty())
+        return ranked;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        RideSetup setup = bike;
+        setup.record.m_driveTeeth = pairs[k].first;
+        setup.record.m_drivenTeeth = pairs[k].second;
+        CalculateTopSpeed(setup.record);
+        auto vehicle = VehicleOf(setup);
+        if (auto* made = std::get_if<ModelLapVehicle>(&vehicle)) {
+            const LapResult result =
+                SimulateLap(lap.track, lap.rider, *made, lap.closed, lap.corners);
+            ranked.push_back({pairs[k].first, pairs[k].second, result.lapTimeS});
+        }
+        if (progress && !progress(k + 1, pairs.size()))
+            break;
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const PairLapTime& a, const PairLapTime& b) {
+        return a.lapTimeS < b.lapTimeS;
+    });
+    return ranked;
+}
+
+RideLapTimes SimulateRideLaps(const RideResult& ride, const std::vector<RideSetup>& setups) {
+    RideLapTimes times;
+    const PreparedRideLap lap = PrepareRideLap(ride);
+    if (setups.empty() || !lap.problem.empty()) {
+        times.problem = setups.empty()
+                            ? Translate("RideLapTimes", "シミュレーションする周回がありません")
+                            : lap.problem;
         return times;
     }
-    for (std::size_t i = 0; i < track.Size(); ++i)
+    times.closed = lap.closed;
+    times.loggedTimeS = lap.loggedTimeS;
+    times.rider = lap.rider;
+    for (std::size_t i = 0; i < lap.track.Size(); ++i)
         times.distanceM.push_back(double(i) * LapTrack::kStepM);
     for (const RideSetup& setup : setups) {
         SetupLapTime result{setup.label, std::nullopt, {}, 0.0, {}};
@@ -109,8 +152,8 @@ RideLapTimes SimulateRideLaps(const RideResult& ride, const std::vector<RideSetu
         if (auto* problem = std::get_if<std::string>(&vehicle))
             result.reason = *problem;
         else
-            result.lap = SimulateLap(track, times.rider, std::get<ModelLapVehicle>(vehicle),
-                                     times.closed, corners);
+            result.lap = SimulateLap(lap.track, lap.rider, std::get<ModelLapVehicle>(vehicle),
+                                     lap.closed, lap.corners);
         times.setups.push_back(std::move(result));
     }
     if (!times.setups.front().lap) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/LapSimulation.h"
@@ -29,6 +31,33 @@ struct RideLapTimes {
     // The fastest setup and its lead over the current one (negative when faster).
     std::size_t Fastest() const;
 };
+
+// The logged lap made ready for the simulation: its track, its corners and the rider's limits,
+// worked out once for any number of setups.
+struct PreparedRideLap {
+    std::string problem; // why the lap cannot be simulated; empty when it can
+    LapTrack track;
+    std::vector<std::size_t> corners;
+    RiderLimits rider;
+    bool closed = false;
+    double loggedTimeS = 0.0;
+};
+PreparedRideLap PrepareRideLap(const RideResult& ride);
+
+// One sprocket pair of the open bike and its lap time on the prepared lap.
+struct PairLapTime {
+    int front = 0;
+    int rear = 0;
+    double lapTimeS = 0.0;
+};
+
+// The pairs of `pairs` (front, rear) on `bike`'s record and extras, fastest first. Pairs the
+// model cannot run are left out. `progress` is told after each pair (done, total) and stops the
+// ranking when it returns false; it may be called from a worker thread, as the ranking runs.
+std::vector<PairLapTime>
+RankPairsByLapTime(const PreparedRideLap& lap, const RideSetup& bike,
+                   const std::vector<std::pair<int, int>>& pairs,
+                   const std::function<bool(std::size_t done, std::size_t total)>& progress = {});
 
 // Simulates the lap `ride` analysed (a lap of the log, or all of it) in each of `setups`, the
 // current first. The track and the rider's limits come from the logged lap; a setup rides on

@@ -89,3 +89,35 @@ TEST(RideLapTimes, ASetupWithoutItsOwnCurveGetsNoTime) {
 }
 
 } // namespace
+
+namespace {
+
+// Every pair of a small grid is ridden on the ring's lap, fastest first, each time the one its
+// own simulation gives; the ranking can be stopped part way.
+TEST(RideLapTimes, RanksSprocketPairsByLapTimeAndCanBeStopped) {
+    const std::vector<RideSetup> setups = {{"16/43", RingBike(), RingExtras(), std::nullopt}};
+    const PreparedRideLap lap = PrepareRideLap(RingLap(setups));
+    ASSERT_TRUE(lap.problem.empty()) << lap.problem;
+    const std::vector<std::pair<int, int>> pairs = {{15, 41}, {15, 45}, {16, 41},
+                                                    {16, 43}, {17, 43}, {14, 47}};
+    const std::vector<PairLapTime> ranked = RankPairsByLapTime(lap, setups[0], pairs);
+    ASSERT_EQ(ranked.size(), pairs.size());
+    for (std::size_t k = 1; k < ranked.size(); ++k)
+        EXPECT_LE(ranked[k - 1].lapTimeS, ranked[k].lapTimeS);
+    const PairLapTime& fastest = ranked.front();
+    const std::vector<RideSetup> alone = {
+        {"fastest", RingBike(fastest.front, fastest.rear), RingExtras(), std::nullopt}};
+    EXPECT_NEAR(SimulateRideLaps(RingLap(alone), alone).setups[0].lap->lapTimeS, fastest.lapTimeS,
+                1e-9);
+
+    std::size_t calls = 0;
+    const auto stopAfterTwo = [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, pairs.size());
+        ++calls;
+        return done < 2;
+    };
+    EXPECT_EQ(RankPairsByLapTime(lap, setups[0], pairs, stopAfterTwo).size(), 2u);
+    EXPECT_EQ(calls, 2u);
+}
+
+} // namespace
