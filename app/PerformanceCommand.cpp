@@ -30,14 +30,8 @@ std::variant<std::string, std::string> ReadTorqueFileBytes(const std::string& pa
         CDiskFile file;
         file.OpenForReading(path);
         std::string bytes(kTorqueFileMaxBytes + 1, '\0');
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const std::size_t n = file.Read(bytes.data() + got, bytes.size() - got);
-            if (n == 0)
-                break;
-            got += n;
-        }
-        bytes.resize(got);
+        // Read loops to the count asked for, stopping short only at the end of the file.
+        bytes.resize(file.Read(bytes.data(), bytes.size()));
         return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(bytes));
     } catch (const CFileException& e) {
         return std::variant<std::string, std::string>(std::in_place_index<1>,

@@ -81,14 +81,8 @@ std::variant<RideLog, RideLogError> ReadRideLogFile(const std::string& path,
         if (static_cast<std::uint64_t>(status.st_size) > kRideLogMaxBytes)
             return Named(path, {0, Translate("RideLog", "走行ログが大きすぎます (500 MiB まで)")});
         bytes.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const std::size_t n = file.Read(bytes.data() + got, bytes.size() - got);
-            if (n == 0)
-                break;
-            got += n;
-        }
-        bytes.resize(got);
+        // Read loops to the count asked for, stopping short only at the end of the file.
+        bytes.resize(file.Read(bytes.data(), bytes.size()));
     } catch (const CFileException& e) {
         return RideLogError{0, FileErrorMessage(e.GetCause(), path)};
     } catch (const std::bad_alloc&) {

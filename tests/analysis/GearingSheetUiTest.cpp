@@ -375,6 +375,23 @@ TEST_F(GearingSheetTest, TheAccelerationPageSpeaksEnglishWithTheSameNumbers) {
 
 namespace {
 
+// The twin on its own curve beside the same bike on a shorter (3.0) and a taller (2.2, named
+// `tallName`) final drive, each with the twin's curve.
+GearingSheetContent ThreeSetupSheet(const std::string& tallName) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    VehicleSpec shorter = content.current.calculated;
+    shorter.m_secondaryRatio = 3.0;
+    VehicleSpec taller = content.current.calculated;
+    taller.m_secondaryRatio = 2.2;
+    content.reference = AnalyseGearing(shorter);
+    content.referenceName = "SHORT";
+    content.referencePerformance = TwinInputs();
+    content.moreReferences.push_back({AnalyseGearing(taller), tallName, TwinInputs()});
+    content.labels = {"SIX", "SHORT", tallName};
+    return content;
+}
+
 // Pixels of `image` within a small distance of `color`: anti-aliasing blends a line's edges.
 int PixelsOf(const QImage& image, const QColor& color) {
     int count = 0;
@@ -393,18 +410,7 @@ int PixelsOf(const QImage& image, const QColor& color) {
 // Every compared setup with a curve of its own is on the sheet's thrust chart, each in the
 // colour the window's page gives it, not only the first.
 TEST_F(GearingSheetTest, TheThrustChartDrawsEveryComparedSetupWithACurve) {
-    GearingSheetContent content = SixGearSheet();
-    content.performance = TwinInputs();
-    VehicleSpec shorter = content.current.calculated;
-    shorter.m_secondaryRatio = 3.0;
-    VehicleSpec taller = content.current.calculated;
-    taller.m_secondaryRatio = 2.2;
-    content.reference = AnalyseGearing(shorter);
-    content.referenceName = "SHORT";
-    content.referencePerformance = TwinInputs();
-    content.moreReferences.push_back({AnalyseGearing(taller), "TALL", TwinInputs()});
-    content.labels = {"SIX", "SHORT", "TALL"};
-    Written(content);
+    Written(ThreeSetupSheet("TALL"));
     bool ok = false;
     const QString stem = Path(QStringLiteral("page"));
     RunPoppler(QStringLiteral("pdftoppm"),
@@ -426,18 +432,8 @@ namespace {
 // A compared setup's label longer than its column gives way in the middle; the figure beside
 // it stays whole.
 TEST_F(GearingSheetTest, ALongSetupLabelNeverRunsIntoItsFigure) {
-    GearingSheetContent content = SixGearSheet();
-    content.performance = TwinInputs();
-    VehicleSpec shorter = content.current.calculated;
-    shorter.m_secondaryRatio = 3.0;
-    VehicleSpec taller = content.current.calculated;
-    taller.m_secondaryRatio = 2.2;
-    content.reference = AnalyseGearing(shorter);
-    content.referenceName = "SHORT";
-    content.referencePerformance = TwinInputs();
     const std::string name = "MT-07 (a-long-file-name-for-a-candidate-setup.vxm) 15/45";
-    content.moreReferences.push_back({AnalyseGearing(taller), name, TwinInputs()});
-    content.labels = {"SIX", "SHORT", name};
+    const GearingSheetContent content = ThreeSetupSheet(name);
     const PerformanceResult other = ModelResult(content.moreReferences[0].gearing, TwinInputs());
     const PdfFacts pdf = Written(content);
     // Read as laid out: the label, shortened, then space, then the figure on the same line.
