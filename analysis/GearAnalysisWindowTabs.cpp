@@ -170,7 +170,14 @@ void GearAnalysisWindow::CreatePlannerPages() {
         CompareWithPair(pair);
     });
     connect(m_sprockets, &SprocketsTab::ApplyToFormRequested, this,
-            &GearAnalysisWindow::ApplyPairRequested);
+            [this](const SprocketPair& pair) {
+                // In the form the pair is the bike itself: compared, it would be compared with
+                // itself.
+                if (const auto index = m_setups.FindPair(pair))
+                    m_setups.Remove(*index);
+                Refresh();
+                emit ApplyPairRequested(pair);
+            });
     connect(m_speedometer, &SpeedometerTab::Edited, this, [this] { OnExtrasEdited(); });
     ConnectAcceleration();
 }
@@ -271,6 +278,12 @@ void GearAnalysisWindow::OnExtrasEdited() {
 void GearAnalysisWindow::FollowTabs() {
     if (!m_sprockets)
         return;
+    // A pair no longer compared (the comparison stopped, or the pair was clicked again) is no
+    // longer chosen, so no page goes on saying it is compared.
+    if (const auto chosen = m_sprockets->Chosen(); chosen && !m_setups.FindPair(*chosen)) {
+        m_sprockets->ForgetChoice();
+        m_speedometer->SetPair(std::nullopt);
+    }
     m_sprockets->Follow(m_calculated, m_unit, CruiseKmh());
     m_speedometer->Follow(m_calculated, m_unit);
 }

@@ -10,6 +10,7 @@
 #include "analysis/SprocketGridView.h"
 #include "analysis/SprocketSearchPanel.h"
 #include "core/ChainPitch.h"
+#include "core/SprocketSearch.h"
 
 namespace {
 
@@ -78,10 +79,7 @@ SprocketsTab::SprocketsTab(QWidget* parent) : QWidget(parent) {
     });
     connect(m_grid, &SprocketGridView::PairClicked, this, &SprocketsTab::Choose);
     connect(m_search, &SprocketSearchPanel::PairClicked, this, &SprocketsTab::Choose);
-    connect(m_apply, &QPushButton::clicked, this, [this] {
-        if (m_chosen)
-            emit ApplyToFormRequested(*m_chosen);
-    });
+    connect(m_apply, &QPushButton::clicked, this, &SprocketsTab::ApplyChosen);
     Rebuild();
 }
 
@@ -212,6 +210,9 @@ void SprocketsTab::Rebuild() {
         inputs.chain.reset();
     const SprocketGrid grid(inputs);
     m_pairs = grid.Pairs();
+    SprocketGrid::Inputs searched = inputs;
+    searched.fronts = kSearchFronts;
+    searched.rears = kSearchRears;
     if (chainProblem)
         m_status->setText(QString::fromStdString(*chainProblem));
     else if (!inputs.chain)
@@ -227,7 +228,7 @@ void SprocketsTab::Rebuild() {
     if (m_chosen && m_grid->Figures(*m_chosen) == nullptr)
         m_chosen.reset();
     m_grid->Choose(m_chosen);
-    m_search->Show(m_pairs, m_unit);
+    m_search->Show(SprocketGrid(searched).Pairs(), *m_current, m_unit);
     ShowChoice();
 }
 
@@ -238,12 +239,39 @@ void SprocketsTab::Choose(const SprocketPair& pair) {
     emit PairChosen(pair);
 }
 
+void SprocketsTab::ForgetChoice() {
+    m_chosen.reset();
+    m_grid->Choose(std::nullopt);
+    ShowChoice();
+}
+
+// The pair goes into the form with the chain the page advises for it: the links fitted and
+// the axle moved by as much, so the room left in the adjusters is measured from there. A
+// chain that no adjuster setting takes is left as it is: the axle cannot get there.
+void SprocketsTab::ApplyChosen() {
+    if (!m_chosen)
+        return;
+    const SprocketPair pair = *m_chosen;
+    const PairFigures* figures = m_grid->Figures(pair);
+    if (figures && figures->chain && figures->chain->advised && figures->chain->AdvisedChainFits())
+        m_chain->FitChain(figures->chain->advised->links, figures->chain->advised->axleMoveMm);
+    ForgetChoice();
+    emit ApplyToFormRequested(pair);
+}
+
 void SprocketsTab::ShowChoice() {
     m_apply->setEnabled(m_chosen.has_value());
-    m_choice->setText(m_chosen ? tr("選んだ組み合わせ: フロント %1 / リア %2 (ギアタブで比較中)")
-                                     .arg(m_chosen->front)
-                                     .arg(m_chosen->rear)
-                               : tr("表の組み合わせをクリックすると、ギアタブで比較します。"));
+    if (!m_chosen) {
+        m_choice->setText(tr("表の組み合わせをクリックすると、ギアタブで比較します。"));
+        return;
+    }
+    QString text = tr("選んだ組み合わせ: フロント %1 / リア %2 (ギアタブで比較中)")
+                       .arg(m_chosen->front)
+                       .arg(m_chosen->rear);
+    const PairFigures* figures = m_grid->Figures(*m_chosen);
+    if (figures && figures->chain && figures->chain->advised)
+        text += u'\n' + SprocketGridView::AdviceText(*figures->chain);
+    m_choice->setText(text);
 }
 
 QString SprocketsTab::StatusText() const {
