@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "analysis/ChainInputs.h"
 #include "analysis/SprocketGridView.h"
 #include "analysis/SprocketSearchPanel.h"
@@ -210,9 +212,12 @@ void SprocketsTab::Rebuild() {
         inputs.chain.reset();
     const SprocketGrid grid(inputs);
     m_pairs = grid.Pairs();
+    // The bike's own pair is searched too, however odd, so a search can start from its figures.
     SprocketGrid::Inputs searched = inputs;
-    searched.fronts = kSearchFronts;
-    searched.rears = kSearchRears;
+    searched.fronts = {std::min(kSearchFronts.from, m_current->front),
+                       std::max(kSearchFronts.to, m_current->front)};
+    searched.rears = {std::min(kSearchRears.from, m_current->rear),
+                      std::max(kSearchRears.to, m_current->rear)};
     if (chainProblem)
         m_status->setText(QString::fromStdString(*chainProblem));
     else if (!inputs.chain)

@@ -152,11 +152,11 @@ TEST_F(SprocketsTabTest, SearchCoversEveryPairARiderCanBuy) {
     }
 }
 
-// The list, the tool tip and the colour say the same chain: 16/47 is 17.1 mm forward on the
-// 112 links, past the adjusters' 5; 114 links put the axle 1.1 mm forward (ChainFitterTest),
-// though 114.14 links round up to 116.
+// The list and the tool tip say the same chain: 16/47 (+9.30 %, the only pair within 9.3 ± 0.1)
+// is 17.1 mm forward on the 112 links, past the adjusters' 5; 114 links put the axle 1.1 mm
+// forward (ChainFitterTest), though 114.14 links round up to 116.
 TEST_F(SprocketsTabTest, ListAndToolTipAdviseTheChainThatFits) {
-    Tab()->Search()->SetTarget(SprocketTarget::Kind::RatioChangePercent, 9.3, 0.01);
+    Tab()->Search()->SetTarget(SprocketTarget::Kind::RatioChangePercent, 9.3, 0.1);
     const auto* list = Tab()->Search()->findChild<QListWidget*>(QStringLiteral("SearchResults"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 1);
