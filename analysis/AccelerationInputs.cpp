@@ -43,6 +43,11 @@ std::string RowProblem(int row, const QString& what) {
         .toStdString();
 }
 
+// A box at zero holds no figure.
+std::optional<double> Optional(double value) {
+    return value > 0 ? std::optional(value) : std::nullopt;
+}
+
 } // namespace
 
 AccelerationInputs::AccelerationInputs(QWidget* parent) : QWidget(parent) {
@@ -55,6 +60,11 @@ AccelerationInputs::AccelerationInputs(QWidget* parent) : QWidget(parent) {
     m_airDensity = AddBox(0.01, 5, 3, QStringLiteral(" kg/m³"));
     m_launch = AddBox(0.05, 5, 2, QStringLiteral(" g"));
     m_shiftTime = AddBox(0, 5, 2, QStringLiteral(" s"));
+    m_launchRpm = AddBox(0, 30000, 0, QStringLiteral(" rpm"));
+    m_launchRpm->setSingleStep(100);
+    m_launchRpm->setSpecialValueText(tr("自動 (最大トルクの回転数)"));
+    m_speedLimit = AddBox(0, 500, 0, QStringLiteral(" km/h"));
+    m_speedLimit->setSpecialValueText(tr("なし"));
     layout->addRow(tr("駆動系の効率(&E):"), m_efficiency);
     layout->addRow(tr("車体・ライダー・燃料の質量(&M):"), m_mass);
     layout->addRow(tr("CdA (空気抵抗係数×前面投影面積)(&D):"), m_cda);
@@ -65,6 +75,8 @@ AccelerationInputs::AccelerationInputs(QWidget* parent) : QWidget(parent) {
     layout->addRow(tr("空気密度(&A):"), m_airDensity);
     layout->addRow(tr("発進時の加速度の上限(&L):"), m_launch);
     layout->addRow(tr("シフト時間(&T):"), m_shiftTime);
+    layout->addRow(tr("発進回転数(&N):"), m_launchRpm);
+    layout->addRow(tr("スピードリミッター(&S):"), m_speedLimit);
     Show(PerformanceInputs());
 }
 
@@ -102,6 +114,8 @@ QComboBox* AccelerationInputs::CreateImportColumn(QWidget* parent) {
     const std::pair<QString, TorqueColumn> items[] = {
         {tr("2列目: 見出しの単位"), TorqueColumn::FromHeader},
         {tr("2列目: トルク N·m"), TorqueColumn::TorqueNm},
+        {tr("2列目: トルク lb·ft"), TorqueColumn::TorqueLbFt},
+        {tr("2列目: トルク kgf·m"), TorqueColumn::TorqueKgfM},
         {tr("2列目: 出力 kW"), TorqueColumn::PowerKw},
         {tr("2列目: 出力 PS"), TorqueColumn::PowerPs},
         {tr("2列目: 出力 hp"), TorqueColumn::PowerHp}};
@@ -122,6 +136,7 @@ KeptSpinBox* AccelerationInputs::AddBox(double low, double high, int decimals,
 }
 
 void AccelerationInputs::Show(const PerformanceInputs& inputs) {
+    m_importNotes.clear();
     m_filling = true;
     FillTorque(inputs.torque);
     m_efficiency->ShowKept(inputs.efficiency);
@@ -131,6 +146,8 @@ void AccelerationInputs::Show(const PerformanceInputs& inputs) {
     m_airDensity->ShowKept(inputs.airDensity);
     m_launch->ShowKept(inputs.launchLimitG);
     m_shiftTime->ShowKept(inputs.shiftTimeS);
+    m_launchRpm->ShowKept(inputs.launchRpm.value_or(0));
+    m_speedLimit->ShowKept(inputs.speedLimitKmh.value_or(0));
     m_filling = false;
 }
 
@@ -140,10 +157,12 @@ void AccelerationInputs::FillTorque(const TorqueCurve& curve) {
     for (const TorquePoint& point : curve.Points()) {
         const int row = m_torque->rowCount();
         m_torque->insertRow(row);
-        // Ten digits are all a rider reads; the cell keeps the file's number itself, so that
-        // an edit of another row leaves this one as it was.
-        for (const auto& [column, value] : {std::pair{0, point.rpm}, {1, point.torqueNm}})
-            m_torque->setItem(row, column, KeptCellItem(QString::number(value, 'g', 10), value));
+        // A rider reads whole rpm and torque to a tenth (a curve turned from power has digits
+        // no dyno measures); the cell keeps the file's number itself, so that an edit of
+        // another row leaves this one as it was.
+        m_torque->setItem(row, 0, KeptCellItem(QString::number(point.rpm, 'g', 10), point.rpm));
+        m_torque->setItem(row, 1,
+                          KeptCellItem(QString::number(point.torqueNm, 'f', 1), point.torqueNm));
     }
     m_torque->insertRow(m_torque->rowCount());
 }
@@ -162,7 +181,9 @@ std::variant<PerformanceInputs, std::string> AccelerationInputs::Inputs() const 
                              m_crr->Number(),
                              m_airDensity->Number(),
                              m_launch->Number(),
-                             m_shiftTime->Number()};
+                             m_shiftTime->Number(),
+                             Optional(m_launchRpm->Number()),
+                             Optional(m_speedLimit->Number())};
     std::vector<TorquePoint> points;
     std::vector<int> rows;
     for (int row = 0; row < m_torque->rowCount(); ++row) {
@@ -189,10 +210,19 @@ std::variant<PerformanceInputs, std::string> AccelerationInputs::Inputs() const 
 
 std::optional<std::string> AccelerationInputs::Import(std::string_view bytes) {
     const auto column = static_cast<TorqueColumn>(m_importColumn->currentData().toInt());
-    auto read = ReadTorqueFile(bytes, column);
+    auto read = ReadTorqueFileWithFacts(bytes, column);
     if (auto* error = std::get_if<TorqueFileError>(&read))
         return error->message;
-    FillTorque(std::get<TorqueCurve>(read));
+    const TorqueFileRead& facts = std::get<TorqueFileRead>(read);
+    m_filling = true;
+    FillTorque(facts.curve);
+    // A rear-wheel curve already has the drivetrain's losses behind it.
+    if (facts.measuredAt == TorqueMeasuredAt::RearWheel)
+        m_efficiency->setValue(1.0);
+    m_filling = false;
+    m_importNotes.clear();
+    for (const std::string& note : TorqueFileNotes(facts))
+        m_importNotes << QString::fromStdString(note);
     OnEdited();
     return std::nullopt;
 }

@@ -13,6 +13,8 @@
 #include "analysis/AccelerationInputs.h"
 #include "analysis/AccelerationTexts.h"
 #include "analysis/ThrustChartWidget.h"
+#include "core/Comparison.h"
+#include "core/TorqueFileReader.h"
 
 namespace {
 
@@ -59,16 +61,8 @@ std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
             {names[1], launch, 2, seconds},
             {names[2], result.run.t200S, 2, seconds},
             {names[3], result.run.t400mS, 2, seconds},
-            {names[4], shown(result.run.v400mKmh), 1, speed}};
-}
-
-QString TopSpeedNote(const RealTopSpeed& top) {
-    if (top.gear == 0)
-        return AccelerationTab::tr("どのギアでも走り出せません");
-    const QString gear = QString::fromStdString(GearName(top.gear));
-    return top.limitedBy == TopSpeedLimit::RevLimit
-               ? AccelerationTab::tr("%1、回転数の上限で頭打ち").arg(gear)
-               : AccelerationTab::tr("%1、空気抵抗で頭打ち").arg(gear);
+            {names[4], shown(result.run.v400mKmh), 1, speed},
+            {names[5], result.launchRpm, 0, QStringLiteral("rpm")}};
 }
 
 // The setup `gearing` makes with `inputs`, or why it makes none.
@@ -119,7 +113,7 @@ void AppendCsv(const QTableWidget* table, QString& csv) {
 
 } // namespace
 
-AccelerationTab::AccelerationTab(QWidget* parent) : QWidget(parent) {
+AccelerationTab::AccelerationTab(QWidget* parent) : AnalysisPage(parent) {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     m_inputs = new AccelerationInputs(this);
@@ -130,6 +124,10 @@ AccelerationTab::AccelerationTab(QWidget* parent) : QWidget(parent) {
     m_message->setObjectName(QStringLiteral("AccelerationMessage"));
     m_message->setWordWrap(true);
     layout->addWidget(m_message);
+    m_notes = new QLabel(this);
+    m_notes->setObjectName(QStringLiteral("AccelerationNotes"));
+    m_notes->setWordWrap(true);
+    layout->addWidget(m_notes);
     m_chart = new ThrustChartWidget(this);
     layout->addWidget(m_chart, 1);
     connect(m_inputs, &AccelerationInputs::Edited, this, [this] { OnInputsEdited(); });
@@ -283,6 +281,24 @@ void AccelerationTab::Evaluate() {
     }
     FillGears();
     FillFigures();
+    ShowNotes();
+}
+
+// What the rider should know about the curve: what its import decided, and where it stops
+// short of the rev limit.
+void AccelerationTab::ShowNotes() {
+    QStringList notes = m_inputs->ImportNotes();
+    const auto inputs = m_inputs->Inputs();
+    if (const auto* held = std::get_if<PerformanceInputs>(&inputs)) {
+        if (const auto end = CurveEndNote(held->torque, m_current.calculated.m_revLimit))
+            notes << QString::fromStdString(*end);
+    }
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setHidden(notes.isEmpty());
+}
+
+QString AccelerationTab::NotesText() const {
+    return m_notes->isHidden() ? QString() : m_notes->text();
 }
 
 void AccelerationTab::FillGears() {
@@ -325,7 +341,8 @@ void AccelerationTab::FillFigures() {
     for (std::size_t row = 0; row < now.size(); ++row) {
         QStringList cells{now[row].name, FigureText(now[row])};
         if (row == 0)
-            cells[1] += QStringLiteral(" (%1)").arg(TopSpeedNote(m_result->topSpeed));
+            cells[1] +=
+                QStringLiteral(" (%1)").arg(AccelerationTexts::TopSpeedNote(m_result->topSpeed));
         for (const auto& other : m_otherResults) {
             if (const auto* result = std::get_if<PerformanceResult>(&other)) {
                 const Figure theirs = FiguresOf(*result, m_unit)[row];
@@ -346,4 +363,15 @@ std::string AccelerationTab::Csv() const {
     csv += QLatin1Char('\n');
     AppendCsv(m_figures, csv);
     return csv.toStdString();
+}
+
+// Every shown setup runs on its own engine: a file on its sidecar's, the saved version and the
+// pairs on this bike's.
+void AccelerationTab::FollowSetups(const Comparison& comparison) {
+    std::vector<Other> others;
+    for (std::size_t k = 1; k < comparison.ShownCount(); ++k) {
+        others.push_back({comparison.Analyses()[k], comparison.Shown(k).extras.performance,
+                          comparison.Labels()[k]});
+    }
+    Follow(comparison.Current(), std::move(others), comparison.Cruise().Unit());
 }

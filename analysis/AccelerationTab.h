@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QWidget>
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "analysis/AnalysisPage.h"
 #include "core/BikeExtras.h"
 #include "core/ForceUnit.h"
 #include "core/GearAnalysis.h"
@@ -26,16 +25,17 @@ class ThrustChartWidget;
 // engine and rider figures, with the differences against this bike. A compared setup without a
 // torque curve says so; it never borrows this bike's. Without a torque curve of its own the
 // page says what it needs.
-class AccelerationTab : public QWidget {
+class AccelerationTab : public AnalysisPage {
     Q_OBJECT
 
 public:
     explicit AccelerationTab(QWidget* parent = nullptr);
 
-    void ShowExtras(const BikeExtras& extras);
+    void ShowExtras(const BikeExtras& extras) override;
     // `extras` with the acceleration inputs as this page last held them whole; a sidecar
     // without them stays without until the rider edits them here.
-    BikeExtras Apply(BikeExtras extras) const;
+    BikeExtras Apply(BikeExtras extras) const override;
+    void FollowSetups(const Comparison& comparison) override;
     // Another compared setup: its gearing, its own acceleration inputs (none: no torque curve)
     // and its label.
     struct Other {
@@ -60,6 +60,8 @@ public:
     }
     // What the page needs or what is wrong; empty when it shows results.
     QString MessageText() const;
+    // The notes about the curve (what an import decided, where it stops); empty when none.
+    QString NotesText() const;
     AccelerationInputs* Inputs() const { return m_inputs; }
     QTableWidget* GearTable() const { return m_gears; }
     QTableWidget* Figures() const { return m_figures; }
@@ -68,7 +70,6 @@ public:
     std::string Csv() const;
 
 signals:
-    void Edited();
     void MetricForceChosen(ForceUnit metric);
     void ImportRequested();
     void SaveCsvRequested();
@@ -80,11 +81,13 @@ private:
     void OnInputsEdited();
     void Evaluate();
     void ShowMessage(const QString& text);
+    void ShowNotes();
     void FillGears();
     void FillFigures();
 
     AccelerationInputs* m_inputs = nullptr;
     QLabel* m_message = nullptr;
+    QLabel* m_notes = nullptr;
     QTableWidget* m_gears = nullptr;
     QTableWidget* m_figures = nullptr;
     ThrustChartWidget* m_chart = nullptr;

@@ -9,14 +9,16 @@
 #include "analysis/ExportFile.h"
 #include "analysis/GearAnalysisSettings.h"
 #include "core/BikeExtras.h"
+#include "core/Comparison.h"
 #include "core/GearAnalysis.h"
 #include "core/GearTable.h"
-#include "core/SetupList.h"
 #include "core/SprocketPair.h"
+#include "framework/CommandTable.h"
 
 class AccelerationTab;
+class AnalysisPage;
 class ElidedLabel;
-class QCheckBox;
+class GearsPage;
 class QComboBox;
 class QDoubleSpinBox;
 class QHBoxLayout;
@@ -25,7 +27,6 @@ class QListWidget;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class ShiftChartWidget;
 class SpeedometerTab;
 class SprocketsTab;
@@ -53,12 +54,11 @@ struct GearAnalysisSources {
     SaveErrorText saveErrorText;
 };
 
-// The analysis window: beside the main window, never modal. Its Gears page shows the gear table,
-// the plausibility notes and the shift chart of the record it was last given (Follow), in
-// km/h or mph at a cruising speed the rider types, compared with up to five other setups (a
-// SetupList: other files, the saved version, sprocket pairs); it copies the table, and saves
-// it as CSV and the chart as PNG. Its other pages plan sprockets and chain, work out the
-// speedometer's error and the acceleration, from the bike's extras.
+// The analysis window: beside the main window, never modal. It is a shell around four pages
+// (AnalysisPage: gears, sprockets and chain, speedometer, acceleration): it keeps the one
+// Comparison they all follow (the record it was last given, up to five other setups, the unit
+// and the cruising speed), the row that sets the unit, the speed and what is compared, the
+// list of compared setups, and its commands (AnalysisCommands: comparing, exports, the sheet).
 class GearAnalysisWindow : public QWidget {
     Q_OBJECT
 
@@ -69,6 +69,8 @@ public:
     // Shows `record`: `typed` as the form held it, `calculated` after the calculation.
     void Follow(const VehicleSpec& typed, const VehicleSpec& calculated);
 
+    // Asks for a gearing file and compares with it.
+    void ChooseFileToCompare();
     // Adds the gearing file at `path`, with its own sidecar, to the compared setups; false
     // (the rider has been told) when it cannot be read or six setups are compared already.
     bool CompareWithFile(const std::string& path);
@@ -84,13 +86,14 @@ public:
     // leave with it (the saved version follows the document), and `extras` are shown.
     void DocumentReplaced(const BikeExtras& extras);
     // The compared setups, the open bike first.
-    const SetupList& Setups() const { return m_setups; }
+    const SetupList& Setups() const { return m_comparison.Setups(); }
+    const Comparison& Compared() const { return m_comparison; }
     void RemoveSetup(std::size_t index);
     void MoveSetup(std::size_t index, int step);
     void ShowSetup(std::size_t index, bool shown);
     // The shown setups' analyses and labels, the open bike's first.
-    const std::vector<GearAnalysis>& Analyses() const { return m_analyses; }
-    const std::vector<std::string>& Labels() const { return m_labels; }
+    const std::vector<GearAnalysis>& Analyses() const { return m_comparison.Analyses(); }
+    const std::vector<std::string>& Labels() const { return m_comparison.Labels(); }
     QListWidget* SetupListWidget() const { return m_setupList; }
 
     // Switching the unit converts the cruising speed to a whole number of the new unit;
@@ -121,6 +124,9 @@ public:
     void SetExtras(const BikeExtras& extras);
     const BikeExtras& Extras() const { return m_extras; }
     QTabWidget* Tabs() const { return m_tabs; }
+    GearsPage* Gears() const { return m_gears; }
+    // The window's dispatch table: every button and key of the window sends through it.
+    const CommandTable& Commands() const { return m_commands; }
     // The planner's pages, made now when they were not yet.
     SprocketsTab* Sprockets();
     SpeedometerTab* Speedometer();
@@ -139,12 +145,12 @@ public:
     // Its state for the settings file, `open` included.
     GearAnalysisSettings Settings(bool open) const;
 
-    const GearAnalysis& Current() const { return m_current; }
+    const GearAnalysis& Current() const { return m_comparison.Current(); }
     // The first shown other setup, or nothing.
     std::optional<GearAnalysis> Reference() const;
-    GearTable Table() const;
-    std::vector<std::string> Notes() const;
-    ShiftChartWidget* Chart() const { return m_chart; }
+    GearTable Table() const { return m_comparison.Table(); }
+    std::vector<std::string> Notes() const { return m_comparison.Notes(); }
+    ShiftChartWidget* Chart() const;
     // The line beside the comparison buttons: what is compared, or why nothing is.
     QString ReferenceText() const;
     // Why the last cruising speed typed was refused; empty when it was not.
@@ -160,25 +166,21 @@ signals:
 
 private:
     void CreateControls();
-    void CreateTabs(QWidget* gears);
+    void CreateTabs();
     void CreatePlannerPages();
     void OnExtrasEdited();
-    void FollowTabs();
     void ConnectAcceleration();
-    void FollowAcceleration();
     QWidget* CreateToolRow();
     void AddUnitAndCruise(QHBoxLayout* layout);
     void AddComparisonButtons(QHBoxLayout* layout);
     QWidget* CreateExportRow();
-    void AddPrintButtons(QHBoxLayout* row);
+    void BindCommandKeys();
+    QPushButton* CommandButton(int id, QWidget* parent);
+    void UpdateCommandButtons();
     void Refresh();
-    void AnalyseSetups();
     QWidget* CreateSetupRow();
     void ShowSetupList();
     bool Added(bool added);
-    void FillTable(const GearTable& table);
-    void FillComparedTable(const GearTable& table);
-    void FitTableHeight();
     std::string SavedPath() const;
     // The folder of the document's file, with a final '/', where the compare dialog starts.
     std::string DocumentFolder() const;
@@ -186,44 +188,28 @@ private:
     bool Report(const std::optional<std::string>& error);
     // Every export goes through here: written whole, never over the open gearing file.
     bool Export(const std::string& path, const QByteArray& bytes);
-    double CruiseKmh() const;
+    // The pages made so far, the Gears page first.
+    std::vector<AnalysisPage*> Pages() const;
 
     UserInterface& m_ui;
     GearAnalysisSources m_sources;
-    VehicleSpec m_typed;
-    VehicleSpec m_calculated; // as the form calculated it
-    SetupList m_setups;
-    std::vector<GearAnalysis> m_analyses; // the shown setups', the open bike's first
-    std::vector<std::string> m_labels;
-    GearAnalysis m_current;
-    QString m_referenceNote; // why a comparison stopped by itself
-    SpeedUnit m_unit = SpeedUnit::Kmh;
-    double m_cruise = kDefaultCruiseSpeed;
+    Comparison m_comparison;
+    QString m_referenceNote;                     // why a comparison stopped by itself
     ForceUnit m_metricForce = ForceUnit::Newton; // the Acceleration page's thrust unit with km/h
-    // The cruising speed before the last unit switch, restored by switching back to its unit
-    // as long as the converted speed has not been changed.
-    struct BeforeSwitch {
-        SpeedUnit unit;
-        double cruise;
-        double converted;
-    };
-    std::optional<BeforeSwitch> m_beforeSwitch;
+    CommandTable m_commands;
+    std::vector<std::pair<int, QPushButton*>> m_commandButtons;
 
     QComboBox* m_unitBox = nullptr;
     QDoubleSpinBox* m_cruiseBox = nullptr;
     ElidedLabel* m_referenceLabel = nullptr;
     QLabel* m_cruiseProblem = nullptr;
-    QPushButton* m_clearReference = nullptr;
-    QTableWidget* m_table = nullptr;
     QListWidget* m_setupList = nullptr;
     QWidget* m_setupRow = nullptr;
-    QLabel* m_notes = nullptr;
-    ShiftChartWidget* m_chart = nullptr;
 
     BikeExtras m_extras;
     QTabWidget* m_tabs = nullptr;
+    GearsPage* m_gears = nullptr;
     SprocketsTab* m_sprockets = nullptr;
     SpeedometerTab* m_speedometer = nullptr;
     AccelerationTab* m_acceleration = nullptr;
-    QCheckBox* m_useRollout = nullptr;
 };

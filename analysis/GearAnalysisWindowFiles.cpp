@@ -1,13 +1,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLayout>
 #include <QScreen>
-#include <QScrollBar>
-#include <QTableWidget>
 
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/GearsPage.h"
 #include "analysis/ShiftChartWidget.h"
 #include "core/GearTableFormats.h"
 #include "framework/FilePath.h"
@@ -29,23 +26,23 @@ bool GearAnalysisWindow::Added(bool added) {
                              .toStdString());
         return false;
     }
-    const bool started = m_analyses.size() < 2;
     m_referenceNote.clear();
     Refresh();
-    if (started)
-        WidenForTable();
+    // Each setup added may bring a longer label or figure: the window grows for it too.
+    WidenForTable();
     return true;
 }
 
 bool GearAnalysisWindow::CompareWithFile(const std::string& path) {
-    if (m_setups.Full())
+    if (m_comparison.Setups().Full())
         return Added(false);
     const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
     if (!read.record) {
         m_ui.ShowMessage(read.error);
         return false;
     }
-    return Added(m_setups.AddFile(path, *read.record, read.extras, read.extrasProblem));
+    return Added(
+        m_comparison.Setups().AddFile(path, *read.record, read.extras, read.extrasProblem));
 }
 
 bool GearAnalysisWindow::CompareWithSaved() {
@@ -55,54 +52,54 @@ bool GearAnalysisWindow::CompareWithSaved() {
             tr("このﾄﾞｷｭﾒﾝﾄはまだ保存されていないので、保存版と比較できません。").toStdString());
         return false;
     }
-    if (!m_setups.Find(SetupSource::Saved) && m_setups.Full())
+    if (!m_comparison.Setups().Find(SetupSource::Saved) && m_comparison.Setups().Full())
         return Added(false);
     const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
     if (!read.record) {
         m_ui.ShowMessage(read.error);
         return false;
     }
-    return Added(m_setups.SetSaved(path, *read.record));
+    return Added(m_comparison.Setups().SetSaved(path, *read.record));
 }
 
 void GearAnalysisWindow::ClearReference() {
-    m_setups.ClearOthers();
+    m_comparison.Setups().ClearOthers();
     m_referenceNote.clear();
     Refresh();
 }
 
 void GearAnalysisWindow::RemoveSetup(std::size_t index) {
-    m_setups.Remove(index);
+    m_comparison.Setups().Remove(index);
     Refresh();
 }
 
 void GearAnalysisWindow::MoveSetup(std::size_t index, int step) {
-    m_setups.Move(index, step);
+    m_comparison.Setups().Move(index, step);
     Refresh();
 }
 
 void GearAnalysisWindow::ShowSetup(std::size_t index, bool shown) {
-    m_setups.SetShown(index, shown);
+    m_comparison.Setups().SetShown(index, shown);
     Refresh();
 }
 
 // The saved version is always the document's: a file the document no longer is, or contents
 // it no longer has, would be compared under its name.
 void GearAnalysisWindow::DocumentStored() {
-    const auto saved = m_setups.Find(SetupSource::Saved);
+    const auto saved = m_comparison.Setups().Find(SetupSource::Saved);
     if (!saved)
         return;
     const std::string path = SavedPath();
     if (!path.empty()) {
         const GearAnalysisSources::ReadResult read = m_sources.readGearingFile(path);
-        if (read.record && m_setups.SetSaved(path, *read.record)) {
+        if (read.record && m_comparison.Setups().SetSaved(path, *read.record)) {
             Refresh();
             return;
         }
         if (!read.record)
             m_ui.ShowMessage(read.error);
     }
-    m_setups.Remove(*saved);
+    m_comparison.Setups().Remove(*saved);
     if (path.empty())
         m_referenceNote = tr("無題の車両には保存版がないので、保存版との比較をやめました。");
     Refresh();
@@ -111,29 +108,28 @@ void GearAnalysisWindow::DocumentStored() {
 // Files and pairs were chosen for the bike that was open; they never follow the rider to the
 // next one.
 void GearAnalysisWindow::DocumentReplaced(const BikeExtras& extras) {
-    for (std::size_t i = m_setups.Count(); i > 1; --i) {
-        if (m_setups.At(i - 1).source != SetupSource::Saved)
-            m_setups.Remove(i - 1);
+    for (std::size_t i = m_comparison.Setups().Count(); i > 1; --i) {
+        if (m_comparison.Setups().At(i - 1).source != SetupSource::Saved)
+            m_comparison.Setups().Remove(i - 1);
     }
     SetExtras(extras);
     Refresh();
 }
 
 std::optional<GearAnalysis> GearAnalysisWindow::Reference() const {
-    if (m_analyses.size() < 2)
+    if (m_comparison.ShownCount() < 2)
         return std::nullopt;
-    return m_analyses[1];
+    return Analyses()[1];
 }
 
 QString GearAnalysisWindow::ReferenceText() const {
-    if (m_analyses.size() < 2)
+    if (m_comparison.ShownCount() < 2)
         return m_referenceNote;
     // Each with its file, which the label leaves out when the names already differ.
-    const std::vector<std::size_t> shown = m_setups.ShownIndexes();
     QStringList labels;
-    for (std::size_t k = 1; k < m_labels.size() && k < shown.size(); ++k) {
-        QString label = QString::fromStdString(m_labels[k]);
-        const QString file = QString::fromStdString(FileNameOf(m_setups.At(shown[k]).path));
+    for (std::size_t k = 1; k < m_comparison.ShownCount(); ++k) {
+        QString label = QString::fromStdString(Labels()[k]);
+        const QString file = QString::fromStdString(FileNameOf(m_comparison.Shown(k).path));
         if (!file.isEmpty() && !label.contains(file))
             label += QStringLiteral(" [%1]").arg(file);
         labels << label;
@@ -145,11 +141,7 @@ QString GearAnalysisWindow::ReferenceText() const {
 // the table needs no scroll bar across. Its width is then the one the settings keep.
 void GearAnalysisWindow::WidenForTable() {
     layout()->activate();
-    const int needed = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
-                       (m_table->verticalScrollBar()->isVisible()
-                            ? m_table->verticalScrollBar()->sizeHint().width()
-                            : 0);
-    const int extra = needed - m_table->width();
+    const int extra = m_gears->WidthMissing();
     if (extra <= 0)
         return;
     int widest = width() + extra;
@@ -177,7 +169,7 @@ void GearAnalysisWindow::CopyTable() {
 
 bool GearAnalysisWindow::SaveCsv() {
     const FileDialogRequest request{tr("表をCSVで保存").toStdString(),
-                                    ProposedExportName(m_current.calculated.m_vehicleName, ".csv"),
+                                    ProposedExportName(Current().calculated.m_vehicleName, ".csv"),
                                     tr("CSVファイル (*.csv)").toStdString(), ".csv"};
     const auto path = m_ui.ChooseFileToSave(request);
     return path && SaveCsvTo(*path);
@@ -185,7 +177,7 @@ bool GearAnalysisWindow::SaveCsv() {
 
 bool GearAnalysisWindow::SavePng() {
     const FileDialogRequest request{tr("グラフをPNGで保存").toStdString(),
-                                    ProposedExportName(m_current.calculated.m_vehicleName, ".png"),
+                                    ProposedExportName(Current().calculated.m_vehicleName, ".png"),
                                     tr("PNG画像 (*.png)").toStdString(), ".png"};
     const auto path = m_ui.ChooseFileToSave(request);
     return path && SavePngTo(*path);
@@ -197,7 +189,8 @@ bool GearAnalysisWindow::SaveCsvTo(const std::string& path) {
 }
 
 bool GearAnalysisWindow::SavePngTo(const std::string& path) {
-    const std::optional<QByteArray> png = PngBytes(m_chart->Render(m_chart->size()));
+    const ShiftChartWidget* chart = Chart();
+    const std::optional<QByteArray> png = PngBytes(chart->Render(chart->size()));
     if (!png)
         return Report(m_sources.saveErrorText(CFileException::genericException, path));
     return Export(path, *png);

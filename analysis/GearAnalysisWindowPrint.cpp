@@ -1,10 +1,6 @@
-#include <QAction>
-#include <QHBoxLayout>
-#include <QKeySequence>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPushButton>
 
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/GearingSheet.h"
@@ -12,39 +8,26 @@
 
 // The window's gearing sheet: printed, or saved as a PDF through the exports' safe path.
 
-void GearAnalysisWindow::AddPrintButtons(QHBoxLayout* row) {
-    auto* print = new QPushButton(tr("印刷(&I)..."), row->parentWidget());
-    auto* pdf = new QPushButton(tr("PDFで保存(&E)..."), row->parentWidget());
-    const QKeySequence keys(QKeySequence::Print);
-    print->setToolTip(keys.toString(QKeySequence::NativeText));
-    row->addWidget(print);
-    row->addWidget(pdf);
-    auto* printAction = new QAction(this);
-    printAction->setShortcut(keys);
-    addAction(printAction);
-    connect(printAction, &QAction::triggered, this, [this] { Print(); });
-    connect(print, &QPushButton::clicked, printAction, &QAction::trigger);
-    connect(pdf, &QPushButton::clicked, this, [this] { SavePdf(); });
-}
-
 GearingSheetContent GearAnalysisWindow::SheetContent() const {
     GearingSheetContent content;
-    content.current = m_current;
+    const Comparison& compared = m_comparison;
+    content.current = compared.Current();
     // Every shown setup, each with its own acceleration inputs; the first is the reference.
-    content.labels = m_labels;
-    const std::vector<std::size_t> shown = m_setups.ShownIndexes();
-    for (std::size_t k = 1; k < m_analyses.size() && k < shown.size(); ++k) {
-        const std::optional<PerformanceInputs>& inputs = m_setups.At(shown[k]).extras.performance;
+    content.labels = compared.Labels();
+    for (std::size_t k = 1; k < compared.ShownCount(); ++k) {
+        const std::optional<PerformanceInputs>& inputs = compared.Shown(k).extras.performance;
+        const GearAnalysis& analysis = compared.Analyses()[k];
+        const std::string& label = compared.Labels()[k];
         if (k == 1) {
-            content.reference = m_analyses[k];
-            content.referenceName = m_labels[k];
+            content.reference = analysis;
+            content.referenceName = label;
             content.referencePerformance = inputs;
         } else {
-            content.moreReferences.push_back({m_analyses[k], m_labels[k], inputs});
+            content.moreReferences.push_back({analysis, label, inputs});
         }
     }
-    content.unit = m_unit;
-    content.cruise = m_cruise;
+    content.unit = compared.Cruise().Unit();
+    content.cruise = compared.Cruise().Cruise();
     content.notes = Notes();
     content.performance = m_extras.performance;
     content.metricForce = m_metricForce;
@@ -82,7 +65,7 @@ bool GearAnalysisWindow::PrintTo(QPrinter& printer) {
 
 bool GearAnalysisWindow::SavePdf() {
     const FileDialogRequest request{tr("PDFで保存").toStdString(),
-                                    ProposedExportName(m_current.calculated.m_vehicleName, ".pdf"),
+                                    ProposedExportName(Current().calculated.m_vehicleName, ".pdf"),
                                     tr("PDFファイル (*.pdf)").toStdString(), ".pdf"};
     const auto path = m_ui.ChooseFileToSave(request);
     return path && SavePdfTo(*path);

@@ -1,4 +1,3 @@
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +11,7 @@
 
 #include "analysis/AccelerationTab.h"
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/GearsPage.h"
 #include "analysis/ShiftChartPainter.h"
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
@@ -50,26 +50,23 @@ QScrollArea* Scrolled(QWidget* page) {
 
 } // namespace
 
-void GearAnalysisWindow::CreateTabs(QWidget* gears) {
+void GearAnalysisWindow::CreateTabs() {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("AnalysisTabs"));
-    m_tabs->addTab(gears, tr("ギア(&1)"));
+    m_tabs->addTab(m_gears, tr("ギア(&1)"));
     m_tabs->addTab(new QWidget, tr("スプロケットとチェーン(&2)"));
     m_tabs->addTab(new QWidget, tr("スピードメーター(&3)"));
     m_tabs->addTab(new QWidget, tr("加速(&4)"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CreateSetupRow());
-    layout->addWidget(m_tabs);
-    m_useRollout = new QCheckBox(tr("実測のロールアウトを使う(&M)"), gears);
-    m_useRollout->setObjectName(QStringLiteral("UseRollout"));
-    m_useRollout->setToolTip(tr("スピードメーターのタブに入れた実測の外周で速度を計算します。"
-                                "オフのときはメインウィンドウと同じ数字です。"));
-    static_cast<QVBoxLayout*>(gears->layout())->insertWidget(1, m_useRollout);
-    connect(m_useRollout, &QCheckBox::toggled, this, [this] { Refresh(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index > 0)
             CreatePlannerPages();
     });
+}
+
+std::vector<AnalysisPage*> GearAnalysisWindow::Pages() const {
+    if (!m_sprockets)
+        return {m_gears};
+    return {m_gears, m_sprockets, m_speedometer, m_acceleration};
 }
 
 // The compared setups, shared by every page: each shown or hidden by its check box, taken out
@@ -105,7 +102,7 @@ QWidget* GearAnalysisWindow::CreateSetupRow() {
     connect(later, &QPushButton::clicked, this, [this, selected] {
         const std::size_t index = selected();
         MoveSetup(index, +1);
-        m_setupList->setCurrentRow(int(index + 1 < m_setups.Count() ? index + 1 : index));
+        m_setupList->setCurrentRow(int(index + 1 < Setups().Count() ? index + 1 : index));
     });
     connect(m_setupList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const int row = m_setupList->row(item);
@@ -124,27 +121,28 @@ void GearAnalysisWindow::ShowSetupList() {
     const int selected = m_setupList->currentRow();
     m_setupList->clear();
     std::vector<std::size_t> all;
-    for (std::size_t i = 0; i < m_setups.Count(); ++i)
+    const SetupList& setups = Setups();
+    for (std::size_t i = 0; i < setups.Count(); ++i)
         all.push_back(i);
-    const std::vector<std::string> labels = m_setups.Labels(all);
+    const std::vector<std::string> labels = setups.Labels(all);
     std::size_t shownSoFar = 0;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         auto* item = new QListWidgetItem(QString::fromStdString(labels[i]), m_setupList);
         item->setToolTip(item->text());
-        const bool shown = i == 0 || m_setups.At(i).shown;
+        const bool shown = i == 0 || setups.At(i).shown;
         if (i > 0) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
-            if (!m_setups.At(i).extrasProblem.empty())
-                item->setToolTip(QString::fromStdString(m_setups.At(i).extrasProblem));
+            if (!setups.At(i).extrasProblem.empty())
+                item->setToolTip(QString::fromStdString(setups.At(i).extrasProblem));
         }
         if (shown) {
-            item->setIcon(SetupSwatch(shownSoFar, m_analyses.size()));
+            item->setIcon(SetupSwatch(shownSoFar, m_comparison.ShownCount()));
             ++shownSoFar;
         }
     }
     m_setupList->setCurrentRow(std::min(selected, m_setupList->count() - 1));
-    m_setupRow->setVisible(m_setups.Count() > 1);
+    m_setupRow->setVisible(setups.Count() > 1);
 }
 
 // The planner's pages are made when one is first shown, so a window that only shows gears
@@ -161,10 +159,11 @@ void GearAnalysisWindow::CreatePlannerPages() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(Scrolled(page));
     }
-    m_sprockets->ShowExtras(m_extras);
-    m_speedometer->ShowExtras(m_extras);
-    FollowTabs();
-    connect(m_sprockets, &SprocketsTab::Edited, this, [this] { OnExtrasEdited(); });
+    for (AnalysisPage* page : Pages()) {
+        page->ShowExtras(m_extras);
+        page->FollowSetups(m_comparison);
+        connect(page, &AnalysisPage::Edited, this, [this] { OnExtrasEdited(); });
+    }
     connect(m_sprockets, &SprocketsTab::PairChosen, this, [this](const SprocketPair& pair) {
         m_speedometer->SetPair(pair);
         CompareWithPair(pair);
@@ -173,23 +172,19 @@ void GearAnalysisWindow::CreatePlannerPages() {
             [this](const SprocketPair& pair) {
                 // In the form the pair is the bike itself: compared, it would be compared with
                 // itself.
-                if (const auto index = m_setups.FindPair(pair))
-                    m_setups.Remove(*index);
+                SetupList& setups = m_comparison.Setups();
+                if (const auto index = setups.FindPair(pair))
+                    setups.Remove(*index);
                 Refresh();
                 emit ApplyPairRequested(pair);
             });
-    connect(m_speedometer, &SpeedometerTab::Edited, this, [this] { OnExtrasEdited(); });
     ConnectAcceleration();
 }
 
 void GearAnalysisWindow::ConnectAcceleration() {
-    m_acceleration->ShowExtras(m_extras);
     m_acceleration->SetMetricForce(m_metricForce);
-    FollowAcceleration();
     connect(m_acceleration, &AccelerationTab::MetricForceChosen, this,
             [this](ForceUnit metric) { m_metricForce = metric; });
-    connect(this, &GearAnalysisWindow::Refreshed, m_acceleration, [this] { FollowAcceleration(); });
-    connect(m_acceleration, &AccelerationTab::Edited, this, [this] { OnExtrasEdited(); });
     connect(m_acceleration, &AccelerationTab::ImportRequested, this, [this] {
         FileDialogRequest request{tr("トルクカーブを読み込む").toStdString(), DocumentFolder(),
                                   tr("テキストファイル (*.csv *.txt)").toStdString(), ".csv"};
@@ -202,7 +197,7 @@ void GearAnalysisWindow::ConnectAcceleration() {
     connect(m_acceleration, &AccelerationTab::SaveCsvRequested, this, [this] {
         const FileDialogRequest request{
             tr("表をCSVで保存").toStdString(),
-            ProposedExportName(m_current.calculated.m_vehicleName, ".csv"),
+            ProposedExportName(Current().calculated.m_vehicleName, ".csv"),
             tr("CSVファイル (*.csv)").toStdString(), ".csv"};
         if (const auto path = m_ui.ChooseFileToSave(request))
             SaveAccelerationCsvTo(*path);
@@ -210,22 +205,11 @@ void GearAnalysisWindow::ConnectAcceleration() {
     connect(m_acceleration, &AccelerationTab::SavePngRequested, this, [this] {
         const FileDialogRequest request{
             tr("グラフをPNGで保存").toStdString(),
-            ProposedExportName(m_current.calculated.m_vehicleName, ".png"),
+            ProposedExportName(Current().calculated.m_vehicleName, ".png"),
             tr("PNG画像 (*.png)").toStdString(), ".png"};
         if (const auto path = m_ui.ChooseFileToSave(request))
             SaveAccelerationPngTo(*path);
     });
-}
-
-// Every shown setup runs on its own engine: a file on its sidecar's, the saved version and the
-// pairs on this bike's.
-void GearAnalysisWindow::FollowAcceleration() {
-    const std::vector<std::size_t> shown = m_setups.ShownIndexes();
-    std::vector<AccelerationTab::Other> others;
-    for (std::size_t k = 1; k < shown.size() && k < m_analyses.size(); ++k) {
-        others.push_back({m_analyses[k], m_setups.At(shown[k]).extras.performance, m_labels[k]});
-    }
-    m_acceleration->Follow(m_current, std::move(others), m_unit);
 }
 
 AccelerationTab* GearAnalysisWindow::Acceleration() {
@@ -258,51 +242,37 @@ SpeedometerTab* GearAnalysisWindow::Speedometer() {
 
 void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
     m_extras = extras;
-    if (m_useRollout->isChecked() || m_setups.Count() > 1)
+    if (m_gears->RolloutChosen() || Setups().Count() > 1)
         Refresh();
-    if (!m_sprockets)
-        return;
-    m_sprockets->ShowExtras(extras);
-    m_speedometer->ShowExtras(extras);
-    m_acceleration->ShowExtras(extras);
+    for (AnalysisPage* page : Pages())
+        page->ShowExtras(extras);
 }
 
 // The saved version and the pairs carry this bike's extras, so they follow an edit too.
 void GearAnalysisWindow::OnExtrasEdited() {
-    m_extras = m_acceleration->Apply(m_speedometer->Apply(m_sprockets->Apply(m_extras)));
-    if (UsesRollout() || m_setups.Count() > 1)
+    for (AnalysisPage* page : Pages())
+        m_extras = page->Apply(m_extras);
+    if (UsesRollout() || Setups().Count() > 1)
         Refresh();
     emit ExtrasEdited(m_extras);
 }
 
-void GearAnalysisWindow::FollowTabs() {
-    if (!m_sprockets)
-        return;
-    // A pair no longer compared (the comparison stopped, or the pair was clicked again) is no
-    // longer chosen, so no page goes on saying it is compared.
-    if (const auto chosen = m_sprockets->Chosen(); chosen && !m_setups.FindPair(*chosen)) {
-        m_sprockets->ForgetChoice();
-        m_speedometer->SetPair(std::nullopt);
-    }
-    m_sprockets->Follow(m_calculated, m_unit, CruiseKmh());
-    m_speedometer->Follow(m_calculated, m_unit);
-}
-
 void GearAnalysisWindow::CompareWithPair(const SprocketPair& pair) {
-    if (m_setups.FindPair(pair)) {
-        m_setups.TogglePair(pair);
+    SetupList& setups = m_comparison.Setups();
+    if (setups.FindPair(pair)) {
+        setups.TogglePair(pair);
         Refresh();
         return;
     }
-    Added(m_setups.TogglePair(pair));
+    Added(setups.TogglePair(pair));
 }
 
 void GearAnalysisWindow::SetUseRollout(bool use) {
-    m_useRollout->setChecked(use);
+    m_gears->SetRolloutChosen(use);
 }
 
 bool GearAnalysisWindow::UsesRollout() const {
     // A roll-out no tyre has would give speeds that mean nothing; the Speedometer tab says so.
-    return m_useRollout->isChecked() && m_extras.tyreRolloutMm.has_value() &&
+    return m_gears->RolloutChosen() && m_extras.tyreRolloutMm.has_value() &&
            InputRanges::kRolloutMm.Holds(*m_extras.tyreRolloutMm);
 }

@@ -246,8 +246,11 @@ double GearingSheet::PaintInputs(QPainter& painter, QRectF area,
         place += input.wide ? 2 : 1;
         painter.setFont(label);
         painter.setPen(kMuted);
-        painter.drawText(QRectF(x, y, labelWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         input.name);
+        // A compared setup's label may be longer than its column; its ends (the name and
+        // the sprockets) say the most, so the middle gives way rather than the figure beside it.
+        painter.drawText(
+            QRectF(x, y, labelWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(label).elidedText(input.name, Qt::ElideMiddle, labelWidth - kGap / 2));
         painter.setFont(value);
         painter.setPen(Qt::black);
         painter.drawText(QRectF(x + labelWidth, y, width, lineHeight),

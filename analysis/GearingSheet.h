@@ -49,7 +49,8 @@ struct GearingSheetContent {
     // The bike's acceleration inputs; with a torque curve the sheet gets an acceleration page.
     std::optional<PerformanceInputs> performance;
     ForceUnit metricForce = ForceUnit::Newton; // thrust's unit with km/h; mph gives lbf
-    std::string file; // the gearing file's path; empty when it was never saved
+    std::optional<ForceUnit> force; // when given, thrust's unit whatever the speeds are in
+    std::string file;               // the gearing file's path; empty when it was never saved
     QDate date;
 };
 
@@ -134,6 +135,7 @@ private:
     std::vector<Input> Figures() const;
     double PaintThrustTable(QPainter& painter, QRectF area) const;
     void PaintThrustChart(QPainter& painter, QRectF area) const;
+    ForceUnit ThrustUnit() const;
 
     GearingSheetContent m_content;
     GearTable m_table;

@@ -77,16 +77,8 @@ std::vector<Figure> FiguresOf(const PerformanceResult& result, SpeedUnit unit) {
             {launch, 2, seconds},
             {result.run.t200S, 2, seconds},
             {result.run.t400mS, 2, seconds},
-            {shown(result.run.v400mKmh), 1, speed}};
-}
-
-QString TopSpeedNote(const RealTopSpeed& top) {
-    if (top.gear == 0)
-        return GearingSheet::tr("どのギアでも走り出せません");
-    const QString gear = Utf8(GearName(top.gear));
-    return top.limitedBy == TopSpeedLimit::RevLimit
-               ? GearingSheet::tr("%1、回転数の上限で頭打ち").arg(gear)
-               : GearingSheet::tr("%1、空気抵抗で頭打ち").arg(gear);
+            {shown(result.run.v400mKmh), 1, speed},
+            {result.launchRpm, 0, QStringLiteral("rpm")}};
 }
 
 } // namespace
@@ -167,7 +159,8 @@ std::vector<GearingSheet::Input> GearingSheet::ModelInputs() const {
     return {
         {tr("トルクカーブ"),
          tr("%1 点、最大 %2 N·m (%3 rpm)")
-             .arg(QString::number(points.size()), Number(peak.torqueNm), Number(peak.rpm)),
+             .arg(QString::number(points.size()), QString::number(peak.torqueNm, 'f', 1),
+                  Number(peak.rpm)),
          true},
         {tr("質量 (車体・ライダー・燃料)"), Number(in.massKg) + QStringLiteral(" kg")},
         {tr("駆動系の効率"), Number(in.efficiency)},
@@ -176,6 +169,10 @@ std::vector<GearingSheet::Input> GearingSheet::ModelInputs() const {
         {tr("空気密度"), Number(in.airDensity) + QStringLiteral(" kg/m³")},
         {tr("発進時の加速度の上限"), Number(in.launchLimitG) + QStringLiteral(" g")},
         {tr("シフト時間"), Number(in.shiftTimeS) + QStringLiteral(" s")},
+        {tr("発進回転数"), in.launchRpm ? Number(*in.launchRpm) + QStringLiteral(" rpm")
+                                        : tr("自動 (最大トルクの回転数)")},
+        {tr("スピードリミッター"),
+         in.speedLimitKmh ? Number(*in.speedLimitKmh) + QStringLiteral(" km/h") : tr("なし")},
     };
 }
 
@@ -191,7 +188,8 @@ std::vector<GearingSheet::Input> GearingSheet::Figures() const {
     for (std::size_t i = 0; i < now.size(); ++i) {
         QString value = FigureText(now[i]);
         if (i == 0)
-            value += QStringLiteral(" (%1)").arg(TopSpeedNote(m_thrust->result.topSpeed));
+            value += QStringLiteral(" (%1)").arg(
+                AccelerationTexts::TopSpeedNote(m_thrust->result.topSpeed));
         if (!several && m_referenceThrust) {
             const Figure theirs = FiguresOf(m_referenceThrust->result, m_content.unit)[i];
             value +=
@@ -232,7 +230,7 @@ void GearingSheet::AddOtherFigures(std::vector<Input>& figures, std::size_t i) c
 // One row per gear: its largest thrust and where, and its shift; the top gear has no shift.
 double GearingSheet::PaintThrustTable(QPainter& painter, QRectF area) const {
     const SpeedUnit unit = m_content.unit;
-    const ForceUnit force = ShownForceUnit(unit, m_content.metricForce);
+    const ForceUnit force = ThrustUnit();
     const QStringList headers = AccelerationTexts::GearTableHeaders(unit, force);
     const PerformanceResult& result = m_thrust->result;
     std::vector<QStringList> rows;
@@ -254,18 +252,27 @@ double GearingSheet::PaintThrustTable(QPainter& painter, QRectF area) const {
     return PaintTextTable(painter, area, headers, rows);
 }
 
-// The acceleration page's chart, drawn at the sheet's scale in the sheet's font; the
-// reference setup dashed.
+// The acceleration page's chart, drawn at the sheet's scale in the sheet's font, with every
+// compared setup that has a torque curve of its own, as the window's page draws them.
 void GearingSheet::PaintThrustChart(QPainter& painter, QRectF area) const {
     if (area.height() < 1)
         return;
-    const ThrustChartPainter chart(*m_thrust, m_referenceThrust ? &*m_referenceThrust : nullptr,
-                                   m_content.unit,
-                                   ShownForceUnit(m_content.unit, m_content.metricForce),
+    std::vector<const ThrustSetup*> others;
+    if (m_referenceThrust)
+        others.push_back(&*m_referenceThrust);
+    for (const std::optional<ThrustSetup>& more : m_moreThrust) {
+        if (more)
+            others.push_back(&*more);
+    }
+    const ThrustChartPainter chart(*m_thrust, std::move(others), m_content.unit, ThrustUnit(),
                                    QSize(int(area.width()), int(area.height())));
     painter.save();
     painter.translate(area.topLeft());
     painter.setFont(Font(kChartFontPixels));
     chart.Paint(painter);
     painter.restore();
+}
+
+ForceUnit GearingSheet::ThrustUnit() const {
+    return m_content.force.value_or(ShownForceUnit(m_content.unit, m_content.metricForce));
 }

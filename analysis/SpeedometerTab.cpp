@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/SpeedometerInputs.h"
+#include "core/Comparison.h"
 #include "core/InputRanges.h"
 #include "core/SpeedoCalibration.h"
 #include "core/SprocketGrid.h"
@@ -35,7 +36,7 @@ QLabel* ResultLabel(QWidget* parent, const char* name) {
 
 } // namespace
 
-SpeedometerTab::SpeedometerTab(QWidget* parent) : QWidget(parent) {
+SpeedometerTab::SpeedometerTab(QWidget* parent) : AnalysisPage(parent) {
     auto* layout = new QVBoxLayout(this);
     m_inputs = new SpeedometerInputs(this);
     layout->addWidget(m_inputs);
@@ -182,4 +183,12 @@ void SpeedometerTab::ShowResults() {
                               : QStringLiteral("—"));
     m_change->setText(ChangeText());
     m_calibration->setText(CalibrationText());
+}
+
+// The pair chosen on the Sprockets page is worked out only while it is compared: once the
+// comparison stops, the page goes back to the current pair instead of a pair no page shows.
+void SpeedometerTab::FollowSetups(const Comparison& comparison) {
+    if (m_pair && !comparison.Setups().FindPair(*m_pair))
+        m_pair.reset();
+    Follow(comparison.Calculated(), comparison.Cruise().Unit());
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include <optional>
 
+#include "analysis/AnalysisPage.h"
 #include "core/BikeExtras.h"
 #include "core/SpeedUnit.h"
 #include "core/SpeedometerError.h"
@@ -17,15 +16,16 @@ class SpeedometerInputs;
 // The analysis window's "Speedometer" page: where the dash takes its speed, how it reads
 // against GPS, and what it will read after a change of sprockets (the pair chosen on the
 // Sprockets page) or of rear tyre (typed as printed on its sidewall).
-class SpeedometerTab : public QWidget {
+class SpeedometerTab : public AnalysisPage {
     Q_OBJECT
 
 public:
     explicit SpeedometerTab(QWidget* parent = nullptr);
 
-    void ShowExtras(const BikeExtras& extras);
+    void ShowExtras(const BikeExtras& extras) override;
     // `extras` with the speedometer and the roll-out as this page holds them.
-    BikeExtras Apply(BikeExtras extras) const;
+    BikeExtras Apply(BikeExtras extras) const override;
+    void FollowSetups(const Comparison& comparison) override;
     void Follow(const VehicleSpec& calculated, SpeedUnit unit);
     // The pair the change is worked out for; nothing: the form's pair.
     void SetPair(const std::optional<SprocketPair>& pair);
@@ -35,9 +35,6 @@ public:
     std::optional<SpeedometerError> Error() const;
     QString ChangeText() const;
     QString CalibrationText() const;
-
-signals:
-    void Edited();
 
 private:
     QWidget* CreateChange();

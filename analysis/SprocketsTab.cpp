@@ -12,6 +12,7 @@
 #include "analysis/SprocketGridView.h"
 #include "analysis/SprocketSearchPanel.h"
 #include "core/ChainPitch.h"
+#include "core/Comparison.h"
 #include "core/SprocketSearch.h"
 
 namespace {
@@ -55,7 +56,7 @@ QLabel* Legend(QWidget* parent) {
 
 } // namespace
 
-SprocketsTab::SprocketsTab(QWidget* parent) : QWidget(parent) {
+SprocketsTab::SprocketsTab(QWidget* parent) : AnalysisPage(parent) {
     auto* layout = new QVBoxLayout(this);
     m_chain = new ChainInputs(this);
     m_status = new QLabel(this);
@@ -281,4 +282,12 @@ void SprocketsTab::ShowChoice() {
 
 QString SprocketsTab::StatusText() const {
     return m_status->text();
+}
+
+// A pair no longer compared (the comparison stopped, or the pair was clicked again) is no
+// longer chosen, so the page does not go on saying it is compared.
+void SprocketsTab::FollowSetups(const Comparison& comparison) {
+    if (m_chosen && !comparison.Setups().FindPair(*m_chosen))
+        ForgetChoice();
+    Follow(comparison.Calculated(), comparison.Cruise().Unit(), comparison.Cruise().CruiseKmh());
 }

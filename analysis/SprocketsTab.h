@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include <optional>
 
+#include "analysis/AnalysisPage.h"
 #include "core/BikeExtras.h"
 #include "core/CruiseSpeed.h"
 #include "core/SpeedUnit.h"
@@ -21,15 +20,16 @@ class SprocketSearchPanel;
 // grid of sprocket pairs around the form's current pair, and the search over it. A pair
 // clicked is chosen: the Gears page compares it, the Speedometer page works it out, and it
 // can be put into the form, with the chain it needs and the axle moved.
-class SprocketsTab : public QWidget {
+class SprocketsTab : public AnalysisPage {
     Q_OBJECT
 
 public:
     explicit SprocketsTab(QWidget* parent = nullptr);
 
-    void ShowExtras(const BikeExtras& extras);
+    void ShowExtras(const BikeExtras& extras) override;
     // `extras` with the chain as this page holds it.
-    BikeExtras Apply(BikeExtras extras) const;
+    BikeExtras Apply(BikeExtras extras) const override;
+    void FollowSetups(const Comparison& comparison) override;
     void Follow(const VehicleSpec& calculated, SpeedUnit unit, double cruiseKmh);
 
     // The form's pair; nothing when its sprocket boxes hold no whole counts.
@@ -45,7 +45,6 @@ public:
     QString StatusText() const;
 
 signals:
-    void Edited();
     // The rider chose a pair (grid or search list).
     void PairChosen(const SprocketPair& pair);
     void ApplyToFormRequested(const SprocketPair& pair);

@@ -1,6 +1,7 @@
 #include "analysis/ThrustChartPainter.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,7 +55,105 @@ ThrustChartPainter::ThrustChartPainter(const ThrustSetup& current,
     // Headroom above the largest thrust, so that the name drawn above a peak at the top of the
     // scale stays inside the chart.
     m_thrust = NiceScale::For(Shown(thrust) * kThrustHeadroom);
-    m_plot = QRectF(64, 16, std::max(10, size.width() - 80), std::max(10, size.height() - 56));
+    // Room on the left for the thrust's ticks and its title, below for the speed's ticks, its
+    // title and the legend.
+    m_plot = QRectF(84, 16, std::max(10, size.width() - 100), std::max(10, size.height() - 80));
+    m_curvePoints = CurvePoints();
+}
+
+QString ThrustChartPainter::SpeedAxisTitle() const {
+    return tr("車速 (%1)").arg(QString::fromStdString(SpeedUnitText(m_unit)));
+}
+
+QString ThrustChartPainter::ThrustAxisTitle() const {
+    return tr("駆動力 (%1)").arg(ForceText());
+}
+
+QStringList ThrustChartPainter::LegendTexts() const {
+    QStringList texts{tr("走行抵抗 (空気と転がり)"), tr("最高速")};
+    if (!m_others.empty())
+        texts << tr("比較する設定 (破線)");
+    return texts;
+}
+
+QPointF ThrustChartPainter::PointAt(double kmh, double newtons) const {
+    return At(KmhToUnit(kmh, m_unit), Shown(newtons));
+}
+
+// Four samples to a drawn segment, so that a text the drawn line crosses covers one of them.
+std::vector<QPointF> ThrustChartPainter::CurvePoints() const {
+    constexpr int kFine = kSamples * 4;
+    const double endKmh = UnitToKmh(m_speed.top, m_unit);
+    std::vector<QPointF> points;
+    std::vector<const ThrustSetup*> setups{&m_current};
+    setups.insert(setups.end(), m_others.begin(), m_others.end());
+    for (const ThrustSetup* setup : setups) {
+        for (std::size_t gear = 0; gear < setup->model.GearCount(); ++gear) {
+            for (int i = 0; i <= kFine; ++i) {
+                const double kmh = endKmh * i / kFine;
+                const double newtons = setup->model.ThrustN(gear, kmh * kMsPerKmh);
+                if (newtons > 0)
+                    points.push_back(PointAt(kmh, newtons));
+            }
+        }
+    }
+    return points;
+}
+
+bool ThrustChartPainter::CrossesCurve(const QRectF& rect) const {
+    return std::any_of(m_curvePoints.begin(), m_curvePoints.end(),
+                       [&rect](const QPointF& p) { return rect.contains(p); });
+}
+
+std::optional<QRectF> ThrustChartPainter::TopSpeedLabelRect(const QFontMetricsF& metrics) const {
+    if (m_current.result.topSpeed.gear == 0)
+        return std::nullopt;
+    const double top = KmhToUnit(m_current.result.topSpeed.kmh, m_unit);
+    const QString text = tr("最高速 %1").arg(top, 0, 'f', 1);
+    const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
+    const double lineX = At(top, 0).x();
+    constexpr double kGap = 6;
+    // Left of the line as a rule; right of it where the left has no room.
+    double left = lineX - kGap - size.width();
+    if (left < m_plot.left() + 2)
+        left = lineX + kGap;
+    return QRectF(QPointF(left, m_plot.top() + 4), size);
+}
+
+std::vector<std::pair<int, QRectF>>
+ThrustChartPainter::GearLabelRects(const QFontMetricsF& metrics) const {
+    std::vector<std::pair<int, QRectF>> rects;
+    for (const GearThrustPeak& peak : m_current.result.peaks) {
+        const QString name = QString::fromStdString(GearName(peak.gear));
+        const QSizeF size(metrics.horizontalAdvance(name) + 2, metrics.height());
+        const QPointF at = PointAt(peak.speedKmh, peak.thrustN);
+        // Straight above the peak first, then ever further above it, then beside and below:
+        // the first place that no curve crosses and no other name takes.
+        std::optional<QRectF> chosen;
+        const QRectF first(at.x() - size.width() / 2, at.y() - 4 - size.height(), size.width(),
+                           size.height());
+        for (double dy = 0; !chosen && dy <= m_plot.height(); dy += 3) {
+            for (const double dx : {0.0, -size.width(), size.width(), -2 * size.width()}) {
+                for (const double sign : {-1.0, 1.0}) {
+                    QRectF candidate = first.translated(dx, sign * dy);
+                    if (sign > 0)
+                        candidate.moveTop(at.y() + 4 + dy);
+                    const bool onAnother =
+                        std::any_of(rects.begin(), rects.end(), [&candidate](const auto& placed) {
+                            return placed.second.intersects(candidate);
+                        });
+                    if (m_plot.contains(candidate) && !onAnother && !CrossesCurve(candidate)) {
+                        chosen = candidate;
+                        break;
+                    }
+                }
+                if (chosen)
+                    break;
+            }
+        }
+        rects.emplace_back(peak.gear, chosen.value_or(first));
+    }
+    return rects;
 }
 
 double ThrustChartPainter::Shown(double newtons) const {
@@ -100,7 +199,9 @@ void ThrustChartPainter::Paint(QPainter& painter) const {
         PaintSetup(painter, *m_others[k - 1], k);
     PaintSetup(painter, m_current, 0);
     PaintMarks(painter, m_current);
+    PaintGearLabels(painter, m_current);
     painter.restore();
+    PaintLegend(painter);
 }
 
 void ThrustChartPainter::PaintAxes(QPainter& painter) const {
@@ -117,10 +218,35 @@ void ThrustChartPainter::PaintAxes(QPainter& painter) const {
     for (double tick : m_thrust.ticks)
         painter.drawText(QRectF(At(0, tick) + QPointF(-62, -8), QSizeF(56, 16)),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(tick));
-    painter.drawText(QRectF(m_plot.left(), m_plot.bottom() + 20, m_plot.width(), 16),
-                     Qt::AlignRight,
-                     tr("速度 (%1) / 駆動力 (%2)")
-                         .arg(QString::fromStdString(SpeedUnitText(m_unit)), ForceText()));
+    painter.drawText(QRectF(m_plot.left(), m_plot.bottom() + 22, m_plot.width(), 18),
+                     Qt::AlignHCenter | Qt::AlignTop, SpeedAxisTitle());
+    // The thrust's title runs up the left edge.
+    painter.save();
+    painter.translate(4, m_plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-m_plot.height() / 2, 0, m_plot.height(), 18),
+                     Qt::AlignHCenter | Qt::AlignTop, ThrustAxisTitle());
+    painter.restore();
+}
+
+// One entry per kind of line that the gears' colours do not explain: a short stretch of the line
+// and its name.
+void ThrustChartPainter::PaintLegend(QPainter& painter) const {
+    const QStringList texts = LegendTexts();
+    const QPen pens[] = {QPen(Qt::darkGray, 2), QPen(Qt::red, 1.5, Qt::DotLine),
+                         QPen(Qt::black, 1.5, Qt::DashLine)};
+    const QFontMetricsF metrics(painter.font());
+    double x = m_plot.left();
+    const double y = m_plot.bottom() + 48;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        painter.setPen(pens[i]);
+        painter.drawLine(QPointF(x, y), QPointF(x + 24, y));
+        painter.setPen(Qt::black);
+        const double width = metrics.horizontalAdvance(texts[i]);
+        painter.drawText(QRectF(x + 30, y - metrics.height() / 2, width + 2, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+        x += 30 + width + 18;
+    }
 }
 
 // The current setup solid, one other dashed in the same colours, several others each in its
@@ -156,16 +282,13 @@ void ThrustChartPainter::PaintSetup(QPainter& painter, const ThrustSetup& setup,
     painter.setPen(QPen(ownColour ? ShiftChartPainter::SetupColor(index) : QColor(Qt::darkGray),
                         dashed ? 1 : 2, style));
     curve([&](double ms) { return setup.model.ResistanceN(ms); });
-    if (!dashed)
-        PaintGearLabels(painter, setup);
 }
 
-// Each gear's name above its largest thrust, in its colour.
-void ThrustChartPainter::PaintGearLabels(QPainter& painter, const ThrustSetup& setup) const {
-    for (const GearThrustPeak& peak : setup.result.peaks) {
-        painter.setPen(ShiftChartPainter::GearColor(peak.gear));
-        const QPointF at = At(KmhToUnit(peak.speedKmh, m_unit), Shown(peak.thrustN));
-        painter.drawText(at + QPointF(-12, -6), QString::fromStdString(GearName(peak.gear)));
+// Each gear's name near its largest thrust, in its colour, where no curve runs through it.
+void ThrustChartPainter::PaintGearLabels(QPainter& painter, const ThrustSetup&) const {
+    for (const auto& [gear, rect] : GearLabelRects(QFontMetricsF(painter.font()))) {
+        painter.setPen(ShiftChartPainter::GearColor(gear));
+        painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(GearName(gear)));
     }
 }
 
@@ -184,7 +307,10 @@ void ThrustChartPainter::PaintMarks(QPainter& painter, const ThrustSetup& setup)
     const double top = KmhToUnit(setup.result.topSpeed.kmh, m_unit);
     painter.setPen(QPen(Qt::red, 1.5, Qt::DotLine));
     painter.drawLine(At(top, 0), At(top, m_thrust.top));
-    painter.drawText(At(top, m_thrust.top) + QPointF(-70, 14), tr("最高速 %1").arg(top, 0, 'f', 1));
+    if (const auto label = TopSpeedLabelRect(QFontMetricsF(painter.font()))) {
+        painter.setPen(Qt::red);
+        painter.drawText(*label, Qt::AlignCenter, tr("最高速 %1").arg(top, 0, 'f', 1));
+    }
 }
 
 void ThrustChartPainter::PaintPointer(QPainter& painter, double kmh) const {

@@ -3,6 +3,7 @@
 #include <Qt>
 #include <QtGlobal>
 
+#include "analysis/AnalysisCommands.h"
 #include "app/CVexmorApp.h"
 #include "app/GearAnalysisLink.h"
 #include "app/Resource.h"
@@ -84,5 +85,9 @@ static_assert(CRecentFileList::kSize == 4, "one entry per recent file");
 inline constexpr auto kAppCommandIds = CommandIdsOf(AppCommands::kEntries);
 static_assert(CommandIdsAreDistinct({kViewCommandIds, kAppCommandIds}),
               "a command id is routed twice: the view would take it from the application");
+// The analysis window routes its own commands; an id shared with the main window's would name
+// two commands in the logs and in a search of the code.
+static_assert(CommandIdsAreDistinct({kViewCommandIds, kAppCommandIds, kAnalysisCommandIds}),
+              "an analysis window command id is also a main window command id");
 static_assert(EveryCommandHasAHandler(AppCommands::kEntries),
               "an application command has no handler");

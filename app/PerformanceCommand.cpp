@@ -15,6 +15,7 @@
 #include "core/InputRanges.h"
 #include "core/NumberFormat.h"
 #include "core/PerformanceModel.h"
+#include "core/SpeedUnit.h"
 #include "core/TextTranslation.h"
 #include "core/TorqueFileReader.h"
 #include "document/BikeSidecar.h"
@@ -51,8 +52,12 @@ constexpr int kUsageError = 2;
 struct Options {
     std::string torqueFile;
     std::optional<double> mass, cda, crr, efficiency, airDensity, launchLimit, shiftTime;
+    std::optional<double> launchRpm;
+    std::optional<double> speedLimit; // in km/h, or mph with --mph
     bool mph = false;
     bool json = false;
+
+    SpeedUnit Unit() const { return mph ? SpeedUnit::Mph : SpeedUnit::Kmh; }
 };
 
 struct NumberOption {
@@ -76,6 +81,10 @@ constexpr NumberOption kNumberOptions[] = {
      InputRanges::kLaunchLimitG, " g"},
     {"--shift-time", &Options::shiftTime, "a time in seconds such as 0.2", InputRanges::kShiftTimeS,
      " s"},
+    {"--launch-rpm", &Options::launchRpm, "an engine speed in rpm such as 7000",
+     InputRanges::kLaunchRpm, " rpm"},
+    // Its range is checked in the unit it is given in (CheckSpeedLimit).
+    {"--speed-limit", &Options::speedLimit, "a speed such as 299", {0, 0}, ""},
 };
 
 bool ParseNumber(const std::string& text, double& value) {
@@ -118,8 +127,23 @@ bool ParseOne(std::span<const std::string> args, std::size_t& i, Options& option
 // The options' figures against the ranges the model takes, so that one out of range is a
 // command line the program does not understand, named in English like every other such
 // complaint.
+bool CheckSpeedLimit(const Options& o, std::ostream& err) {
+    if (!o.speedLimit || InputRanges::kSpeedLimitKmh.Holds(UnitToKmh(*o.speedLimit, o.Unit())))
+        return true;
+    const InputRange& range = InputRanges::kSpeedLimitKmh;
+    PrintErrorLine(err, "--speed-limit must be from " +
+                            FormatGeneral(KmhToUnit(range.lowest, o.Unit()), 6) + " to " +
+                            FormatGeneral(KmhToUnit(range.highest, o.Unit()), 6) + " " +
+                            SpeedUnitText(o.Unit()) + "; see vexmor --help");
+    return false;
+}
+
 bool CheckOverrides(const Options& o, std::ostream& err) {
+    if (!CheckSpeedLimit(o, err))
+        return false;
     for (const NumberOption& option : kNumberOptions) {
+        if (option.member == &Options::speedLimit)
+            continue;
         const std::optional<double>& value = o.*option.member;
         if (value && !option.range.Holds(*value)) {
             PrintErrorLine(err, std::string(option.name) + " must be from " +
@@ -132,14 +156,14 @@ bool CheckOverrides(const Options& o, std::ostream& err) {
     return true;
 }
 
-std::variant<TorqueCurve, std::string> ReadTorque(const std::string& path) {
+std::variant<TorqueFileRead, std::string> ReadTorque(const std::string& path) {
     auto bytes = ReadTorqueFileBytes(path);
     if (bytes.index() == 1)
         return std::get<1>(bytes);
-    auto read = ReadTorqueFile(std::get<0>(bytes), TorqueColumn::FromHeader);
+    auto read = ReadTorqueFileWithFacts(std::get<0>(bytes), TorqueColumn::FromHeader);
     if (auto* error = std::get_if<TorqueFileError>(&read))
         return error->message;
-    return std::get<TorqueCurve>(std::move(read));
+    return std::get<TorqueFileRead>(std::move(read));
 }
 
 void ApplyOverrides(const Options& o, const TorqueCurve& torque, PerformanceInputs& in) {
@@ -152,6 +176,10 @@ void ApplyOverrides(const Options& o, const TorqueCurve& torque, PerformanceInpu
     in.airDensity = o.airDensity.value_or(in.airDensity);
     in.launchLimitG = o.launchLimit.value_or(in.launchLimitG);
     in.shiftTimeS = o.shiftTime.value_or(in.shiftTimeS);
+    if (o.launchRpm)
+        in.launchRpm = o.launchRpm;
+    if (o.speedLimit)
+        in.speedLimitKmh = UnitToKmh(*o.speedLimit, o.Unit());
 }
 
 // What runs for one file: its report, or the message why there is none. `usage` is set when
@@ -196,6 +224,13 @@ std::variant<Prepared, FileOutcome> Prepare(const std::string& file, const Optio
     if (o.cda && *o.cda == 0 && !(doc.Record().m_revLimit > 0))
         return FileOutcome{std::nullopt, "--cda 0 needs a rev limit in the file to stop the bike",
                            true};
+    const double revLimit = doc.Record().m_revLimit;
+    if (o.launchRpm && revLimit > 0 && *o.launchRpm > revLimit)
+        return FileOutcome{std::nullopt,
+                           "--launch-rpm " + FormatGeneral(*o.launchRpm, 6) +
+                               " is above the file's rev limit of " + FormatGeneral(revLimit, 6) +
+                               " rpm",
+                           true};
     Prepared prepared{doc.Record(), doc.Extras()};
     prepared.extras.performance = inputs;
     return prepared;
@@ -210,8 +245,12 @@ FileOutcome Run(const VehicleSpec& record, const PerformanceInputs& inputs,
     auto model = PerformanceModel::Build(AnalyseGearing(record), inputs);
     if (auto* error = std::get_if<std::string>(&model))
         return {std::nullopt, *error};
-    return {PerformanceReport{record.m_vehicleName, std::get<PerformanceModel>(model).Evaluate()},
-            {}};
+    PerformanceReport report;
+    report.name = record.m_vehicleName;
+    report.result = std::get<PerformanceModel>(model).Evaluate();
+    if (const auto end = CurveEndNote(inputs.torque, AnalyseGearing(record).calculated.m_revLimit))
+        report.notes.push_back(*end);
+    return {report, {}};
 }
 
 std::string NoTorqueForFile() {
@@ -344,7 +383,14 @@ int RunPerformance(std::span<const std::string> args, std::ostream& out, std::os
             PrintErrorLine(err, options.torqueFile + ": " + *error);
             return 1;
         }
-        torque = std::get<TorqueCurve>(read);
+        const TorqueFileRead& facts = std::get<TorqueFileRead>(read);
+        torque = facts.curve;
+        // The rider hears what the reader decided, on the error stream, so that the figures on
+        // the output stream stay as they are.
+        for (const std::string& note : TorqueFileNotes(facts))
+            PrintErrorLine(err, options.torqueFile + ": " + note);
+        if (facts.measuredAt == TorqueMeasuredAt::RearWheel && !options.efficiency)
+            options.efficiency = 1.0;
     }
     if (!compare.Empty())
         return GuardedCompare(files.front(), options, torque, compare, out, err);

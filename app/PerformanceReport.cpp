@@ -43,14 +43,35 @@ void AddFigure(JsonLine& line, const char* key, const std::optional<double>& val
         line.AddNull(key);
 }
 
+std::string LimitText(TopSpeedLimit limit) {
+    switch (limit) {
+    case TopSpeedLimit::RevLimit:
+        return Translate("PerformanceReport", "レブリミット");
+    case TopSpeedLimit::Limiter:
+        return Translate("PerformanceReport", "スピードリミッター");
+    case TopSpeedLimit::Drag:
+        break;
+    }
+    return Translate("PerformanceReport", "空気抵抗");
+}
+
+const char* LimitKey(TopSpeedLimit limit) {
+    switch (limit) {
+    case TopSpeedLimit::RevLimit:
+        return "rev_limit";
+    case TopSpeedLimit::Limiter:
+        return "limiter";
+    case TopSpeedLimit::Drag:
+        break;
+    }
+    return "drag";
+}
+
 std::string TopSpeedLine(const RealTopSpeed& top, SpeedUnit unit) {
     if (top.gear == 0)
         return Translate("PerformanceReport", "  最高速度: 走り出せません\n");
-    const bool rev = top.limitedBy == TopSpeedLimit::RevLimit;
     return FillArguments(Translate("PerformanceReport", "  最高速度: %1 (%2, %3)\n"),
-                         {Speed(top.kmh, unit), GearName(top.gear),
-                          rev ? Translate("PerformanceReport", "レブリミット")
-                              : Translate("PerformanceReport", "空気抵抗")});
+                         {Speed(top.kmh, unit), GearName(top.gear), LimitText(top.limitedBy)});
 }
 
 } // namespace
@@ -62,6 +83,10 @@ std::string PerformanceText(const std::string& file, const PerformanceReport& re
                                    : report.name.empty() ? file
                                                          : report.name) +
                        "\n";
+    for (const std::string& note : report.notes)
+        text += "  " + VisibleText(note) + "\n";
+    text += FillArguments(Translate("PerformanceReport", "  発進回転数: %1 rpm\n"),
+                          {Figure(r.launchRpm, 0)});
     for (const GearShiftPoint& shift : r.shifts)
         text += ShiftLine(shift, unit);
     text += TopSpeedLine(r.topSpeed, unit);
@@ -91,8 +116,8 @@ std::string PerformanceJsonLine(const std::string& file, const PerformanceReport
     line.Add("file", file).AddArray("shifts", shifts);
     AddFigure(line, "top_speed_kmh", r.topSpeed.kmh, 1);
     line.AddFixed("top_speed_gear", r.topSpeed.gear, 0);
-    line.Add("top_speed_limited_by",
-             r.topSpeed.limitedBy == TopSpeedLimit::RevLimit ? "rev_limit" : "drag");
+    line.Add("top_speed_limited_by", LimitKey(r.topSpeed.limitedBy));
+    AddFigure(line, "launch_rpm", r.launchRpm, 0);
     AddFigure(line, "t_0_60mph_s", r.run.t60mphS, 2);
     AddFigure(line, "t_0_100_s", r.run.t100S, 2);
     AddFigure(line, "t_0_200_s", r.run.t200S, 2);
@@ -109,8 +134,9 @@ std::string PerformanceMissingJsonLine(const std::string& file, const std::strin
                                        const std::string& reason) {
     JsonLine line;
     line.Add("setup", setup).Add("file", file);
-    for (const char* key : {"shifts", "top_speed_kmh", "top_speed_gear", "top_speed_limited_by",
-                            "t_0_60mph_s", "t_0_100_s", "t_0_200_s", "t_400m_s", "v_400m_kmh"})
+    for (const char* key :
+         {"shifts", "top_speed_kmh", "top_speed_gear", "top_speed_limited_by", "launch_rpm",
+          "t_0_60mph_s", "t_0_100_s", "t_0_200_s", "t_400m_s", "v_400m_kmh"})
         line.AddNull(key);
     return line.Add("reason", reason).Text() + "\n";
 }

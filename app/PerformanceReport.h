@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/PerformanceModel.h"
 
@@ -11,6 +12,9 @@ struct PerformanceReport {
     PerformanceResult result;
     // The setup's label when setups are compared: it heads the text, and the JSON gains it.
     std::optional<std::string> setup;
+    // What the rider should know about the figures (a curve that stops below the rev limit);
+    // the text prints each on a line of its own.
+    std::vector<std::string> notes;
 };
 
 // The report as aligned text headed by the bike's name (or `file` when it has none, either

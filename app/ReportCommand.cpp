@@ -24,10 +24,37 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// Takes every --force-unit and its value out of `args` into `force`; false for a value that is
+// no unit.
+bool TakeForceUnit(std::vector<std::string>& args, std::optional<ForceUnit>& force,
+                   std::ostream& err) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--force-unit")
+            continue;
+        const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+        if (value == "n")
+            force = ForceUnit::Newton;
+        else if (value == "kgf")
+            force = ForceUnit::KilogramForce;
+        else if (value == "lbf")
+            force = ForceUnit::PoundForce;
+        else {
+            err << "vexmor: --force-unit needs n, kgf or lbf; see vexmor --help\n";
+            return false;
+        }
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        --i;
+    }
+    return true;
+}
+
 int RunReport(std::span<const std::string> args, std::ostream&, std::ostream& err) {
     ReportRequest request;
     std::vector<std::string> rest;
     if (!request.compare.Take(args, rest, err))
+        return kUsageError;
+    if (!TakeForceUnit(rest, request.force, err))
         return kUsageError;
     AnalysisOptions options;
     std::vector<std::string> files;
@@ -118,7 +145,8 @@ std::optional<GearingSheetContent> SheetContent(const ReportRequest& request, st
     content.current = AnalyseGearing(record, cruiseKmh);
     content.unit = request.unit;
     content.cruise = request.cruise;
-    content.notes = PlausibilityNotes(record, content.current, request.unit);
+    content.force = request.force;
+    content.notes = GearingNotes(record, content.current, request.unit);
     content.file = AbsolutePath(request.gearingFile);
     content.date = QDate::currentDate();
     content.performance = SidecarPerformance(request.gearingFile, err);
@@ -154,7 +182,9 @@ const CommandLineSwitch kReportSwitch = {"--report", "FILE OUT.pdf [OPTION...]",
                                          "with --cruise V (default 100); each --compare OTHER.vxm\n"
                                          "and --pair F/R, five at most, puts that setup beside\n"
                                          "FILE in the table, the chart and the acceleration\n"
-                                         "figures; the exit status is 1 when it fails",
+                                         "figures; --force-unit n|kgf|lbf gives thrust in that\n"
+                                         "unit (default N, or lbf with --mph); the exit status\n"
+                                         "is 1 when it fails",
                                          RunReport};
 
 int WriteReportPdf(const ReportRequest& request, std::ostream& err) {

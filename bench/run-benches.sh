@@ -24,6 +24,7 @@ run vexmor_bench_core --benchmark_min_time=0.05
 run vexmor_bench_chart --benchmark_min_time=0.05
 run vexmor_bench_analysis --benchmark_min_time=0.05
 run vexmor_bench_performance --benchmark_min_time=0.05
+run vexmor_bench_lap --benchmark_min_time=0.05
 run vexmor_bench_sprockets --benchmark_min_time=0.05
 run vexmor_bench_sprocket_grid --benchmark_min_time=0.05
 run vexmor_bench_startup 3

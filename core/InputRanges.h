@@ -28,6 +28,9 @@ inline constexpr InputRange kEfficiency{0.5, 1};
 inline constexpr InputRange kAirDensityKgM3{0, 2};
 inline constexpr InputRange kLaunchLimitG{0.1, 3};
 inline constexpr InputRange kShiftTimeS{0, 5};
+inline constexpr InputRange kLaunchRpm{1, 30000};
+// The slowest limiter fitted is a moped's; none is set beyond what a road bike could reach.
+inline constexpr InputRange kSpeedLimitKmh{20, 500};
 // A torque curve's points (core/TorqueCurve): crankshaft speed and torque.
 inline constexpr InputRange kTorqueRpm{1, 30000};
 inline constexpr InputRange kTorqueNm{0, 2000};

@@ -29,6 +29,21 @@ const Figure kFigures[] = {
      InputRanges::kShiftTimeS},
 };
 
+// The figures that may be missing: missing takes the model's default.
+struct OptionalFigure {
+    const char* what;
+    const char* unit;
+    std::optional<double> PerformanceInputs::*member;
+    InputRange range;
+};
+
+const OptionalFigure kOptionalFigures[] = {
+    {VX_TRANSLATE_NOOP("PerformanceInputs", "発進回転数"), "rpm", &PerformanceInputs::launchRpm,
+     InputRanges::kLaunchRpm},
+    {VX_TRANSLATE_NOOP("PerformanceInputs", "スピードリミッター"), "km/h",
+     &PerformanceInputs::speedLimitKmh, InputRanges::kSpeedLimitKmh},
+};
+
 } // namespace
 
 std::optional<std::string> CheckPerformanceInputs(const PerformanceInputs& in) {
@@ -36,6 +51,12 @@ std::optional<std::string> CheckPerformanceInputs(const PerformanceInputs& in) {
         const double value = in.*figure.member;
         if (!figure.range.Holds(value))
             return OutOfRangeText(Translate("PerformanceInputs", figure.what), value, figure.range,
+                                  figure.unit);
+    }
+    for (const OptionalFigure& figure : kOptionalFigures) {
+        const std::optional<double>& value = in.*figure.member;
+        if (value && !figure.range.Holds(*value))
+            return OutOfRangeText(Translate("PerformanceInputs", figure.what), *value, figure.range,
                                   figure.unit);
     }
     return std::nullopt;

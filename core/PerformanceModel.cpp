@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/GearingCheck.h"
+#include "core/NumberFormat.h"
 #include "core/TextTranslation.h"
 #include "core/Units.h"
 
@@ -113,7 +114,27 @@ PerformanceModel::Build(const GearAnalysis& gearing, const PerformanceInputs& in
     }
     if (model.m_gears.empty())
         return Translate("PerformanceModel", "ギア比と減速比から速度が求まりません");
+    model.m_launchRpm = inputs.launchRpm.value_or(DefaultLaunchRpm(inputs.torque, revLimit));
+    if (model.m_launchRpm > model.m_endRpm)
+        return FillArguments(
+            Translate("PerformanceModel",
+                      "発進回転数 %1 rpm がエンジンの上限 %2 rpm を超えています"),
+            {FormatGeneral(model.m_launchRpm, 6), FormatGeneral(model.m_endRpm, 6)});
+    model.m_launchSpeed = model.m_launchRpm * kRadPerSecondPerRpm / model.m_gears.front().k;
     return model;
+}
+
+double PerformanceModel::DefaultLaunchRpm(const TorqueCurve& curve, double revLimit) {
+    const std::vector<TorquePoint>& points = curve.Points();
+    if (points.empty())
+        return 0.0;
+    // max_element keeps the first of equal elements: the lowest rpm among a tie.
+    const auto peak = std::max_element(
+        points.begin(), points.end(),
+        [](const TorquePoint& a, const TorquePoint& b) { return a.torqueNm < b.torqueNm; });
+    // A rider does not launch against the limiter: leave a tenth of the range below it.
+    constexpr double kLaunchShareOfRevLimit = 0.9;
+    return revLimit > 0 ? std::min(peak->rpm, kLaunchShareOfRevLimit * revLimit) : peak->rpm;
 }
 
 double PerformanceModel::RpmAt(std::size_t index, double speedMs) const {
@@ -121,6 +142,9 @@ double PerformanceModel::RpmAt(std::size_t index, double speedMs) const {
 }
 
 double PerformanceModel::ThrustN(std::size_t index, double speedMs) const {
+    // The clutch slips until the lowest gear turns the engine at the launch rpm.
+    if (index == 0 && speedMs < m_launchSpeed)
+        return m_in.efficiency * m_in.torque.TorqueAt(m_launchRpm) * m_gears[0].k;
     const double rpm = RpmAt(index, speedMs);
     if (rpm > m_endRpm * (1 + kSlack))
         return 0.0;
@@ -132,10 +156,12 @@ double PerformanceModel::ResistanceN(double speedMs) const {
            m_in.rollingResistance * m_in.massKg * kStandardGravity;
 }
 
-// 0, the speeds of the curve's points in this gear below `upTo`, and `upTo`: between two of
-// them the gear's thrust is linear in speed.
+// 0, the speeds of the curve's points in this gear below `upTo`, the clutch's end in the lowest
+// gear, and `upTo`: between two of them the gear's thrust is linear in speed.
 std::vector<double> PerformanceModel::Breakpoints(std::size_t index, double upTo) const {
     std::vector<double> speeds{0.0, upTo};
+    if (index == 0 && m_launchSpeed < upTo)
+        speeds.push_back(m_launchSpeed);
     for (const TorquePoint& p : m_in.torque.Points()) {
         const double v = p.rpm * kRadPerSecondPerRpm / m_gears[index].k;
         if (v < upTo)
@@ -144,12 +170,16 @@ std::vector<double> PerformanceModel::Breakpoints(std::size_t index, double upTo
     return speeds;
 }
 
-// Stay in the gear until the next one pulls at least as hard, or the engine's end.
+// Stay in the gear until the next one pulls at least as hard, or the engine's end. Nobody
+// shifts out of the lowest gear while the clutch still slips.
 double PerformanceModel::ShiftSpeed(std::size_t index) const {
     const double end = m_gears[index].endSpeed;
+    const double from = index == 0 ? std::min(m_launchSpeed, end) : 0.0;
     std::vector<double> speeds = Breakpoints(index, end);
     const std::vector<double> next = Breakpoints(index + 1, end);
     speeds.insert(speeds.end(), next.begin(), next.end());
+    std::erase_if(speeds, [from](double v) { return v < from; });
+    speeds.push_back(from);
     std::sort(speeds.begin(), speeds.end());
     auto gain = [&](double v) { return ThrustN(index + 1, v) - ThrustN(index, v); };
     for (std::size_t i = 0; i + 1 < speeds.size(); ++i) {
@@ -177,6 +207,10 @@ std::vector<GearThrustPeak> PerformanceModel::ThrustPeaks() const {
     for (std::size_t i = 0; i < m_gears.size(); ++i) {
         GearThrustPeak peak{m_gears[i].number, -1.0, 0.0};
         for (const double v : Breakpoints(i, m_gears[i].endSpeed)) {
+            // The slipping clutch's thrust is the launch rpm's: its speed is where the engine
+            // itself gives it.
+            if (i == 0 && v < m_launchSpeed)
+                continue;
             const double thrust = ThrustN(i, v);
             if (thrust > peak.thrustN)
                 peak = {m_gears[i].number, thrust, v * kKmhPerMs};
@@ -209,7 +243,29 @@ double PerformanceModel::HighestSpeedWithThrust(std::size_t index, bool& atEnd) 
     return -1.0;
 }
 
+double PerformanceModel::LimitMs() const {
+    return m_in.speedLimitKmh ? *m_in.speedLimitKmh / kKmhPerMs
+                              : std::numeric_limits<double>::infinity();
+}
+
+// The gear the run is in at `speedMs`: the first whose shift lies beyond it.
+int PerformanceModel::GearAtSpeed(double speedMs) const {
+    for (std::size_t i = 0; i + 1 < m_gears.size(); ++i) {
+        if (ShiftSpeed(i) > speedMs)
+            return m_gears[i].number;
+    }
+    return m_gears.back().number;
+}
+
 RealTopSpeed PerformanceModel::TopSpeed() const {
+    const RealTopSpeed top = UnlimitedTopSpeed();
+    const double limit = LimitMs();
+    if (top.gear == 0 || top.kmh <= limit * kKmhPerMs)
+        return top;
+    return {limit * kKmhPerMs, GearAtSpeed(limit), TopSpeedLimit::Limiter};
+}
+
+RealTopSpeed PerformanceModel::UnlimitedTopSpeed() const {
     RealTopSpeed top;
     for (std::size_t i = 0; i < m_gears.size(); ++i) {
         bool atEnd = false;
@@ -224,7 +280,7 @@ RealTopSpeed PerformanceModel::TopSpeed() const {
 }
 
 PerformanceResult PerformanceModel::Evaluate() const {
-    return {ShiftPoints(), ThrustPeaks(), TopSpeed(), Run()};
+    return {ShiftPoints(), ThrustPeaks(), TopSpeed(), Run(), m_launchRpm};
 }
 
 double PerformanceModel::Acceleration(std::size_t index, double speedMs) const {
@@ -237,6 +293,7 @@ AccelerationRun PerformanceModel::Run(double stepS) const {
     for (std::size_t i = 0; i + 1 < m_gears.size(); ++i)
         shiftAt.push_back(ShiftSpeed(i));
     RunRecorder recorder(TopSpeed().kmh);
+    const double limit = LimitMs();
     auto coast = [this](double v) { return -ResistanceN(v) / m_in.massKg; };
     RunState s;
     std::size_t gear = 0;
@@ -254,6 +311,9 @@ AccelerationRun PerformanceModel::Run(double stepS) const {
             const double dt = std::min(stepS, shiftLeft);
             next = Step(s, dt, coast);
             shiftLeft -= dt;
+        } else if (s.v >= limit * (1 - kSlack)) { // the limiter holds the speed
+            recorder.Steady(s);
+            break;
         } else if (canShift && s.v >= shiftAt[gear]) {
             ++gear;
             shiftLeft = m_in.shiftTimeS;
@@ -263,10 +323,13 @@ AccelerationRun PerformanceModel::Run(double stepS) const {
             break;
         } else {
             next = Step(s, stepS, drive);
-            if (canShift && next.v > shiftAt[gear]) { // end the step at the shift
-                next = Step(s, stepS * (shiftAt[gear] - s.v) / (next.v - s.v), drive);
-                next.v = std::max(next.v, shiftAt[gear]);
+            // End the step at the shift or at the limiter, whichever comes first.
+            const double stopAt = std::min(driveCap, limit);
+            if (next.v > stopAt) {
+                next = Step(s, stepS * (stopAt - s.v) / (next.v - s.v), drive);
+                next.v = std::max(next.v, stopAt);
             }
+            next.v = std::min(next.v, limit); // the limiter lets no step past it
         }
         recorder.Record(s, next);
         s = next;

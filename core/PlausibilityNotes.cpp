@@ -1,6 +1,7 @@
 #include "core/PlausibilityNotes.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/NumberFormat.h"
 #include "core/TextTranslation.h"
@@ -170,4 +171,15 @@ VehicleSpec RiderTypedValues(const VehicleSpec& pulled, const VehicleSpec& lastP
         typed.m_outerDiameter = 0;
     }
     return typed;
+}
+
+std::vector<std::string> GearingNotes(const VehicleSpec& typed, const GearAnalysis& analysis,
+                                      SpeedUnit unit) {
+    std::vector<std::string> notes;
+    if (auto cruise = CruiseAboveRevLimitNote(analysis, unit))
+        notes.push_back(std::move(*cruise));
+    std::vector<std::string> more = PlausibilityNotes(typed, analysis, unit);
+    notes.insert(notes.end(), std::make_move_iterator(more.begin()),
+                 std::make_move_iterator(more.end()));
+    return notes;
 }

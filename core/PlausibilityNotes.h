@@ -29,5 +29,10 @@ VehicleSpec RiderTypedValues(const VehicleSpec& pulled, const VehicleSpec& lastP
 // naming the lowest gear that can cruise there; nothing when every gear can.
 std::optional<std::string> CruiseAboveRevLimitNote(const GearAnalysis& analysis, SpeedUnit unit);
 
+// Every note on a gearing as the window and the sheet list them: the cruise column's first,
+// next to the table, then the plausibility notes.
+std::vector<std::string> GearingNotes(const VehicleSpec& typed, const GearAnalysis& analysis,
+                                      SpeedUnit unit);
+
 // Above this speed at the rev limit, a gear's line leaves the main window's chart.
 inline constexpr double kMainChartTopKmh = 320;

@@ -29,3 +29,8 @@ inline constexpr double kStandardGravity = 9.80665; // m/s², and the newtons in
 inline constexpr double kKgPerPound = 0.45359237;
 inline constexpr double kNewtonsPerPoundForce = kKgPerPound * kStandardGravity;
 static_assert(kNewtonsPerPoundForce == 4.4482216152605);
+
+inline constexpr double kMetresPerFoot = 0.3048;
+// One pound-force foot (lb·ft) and one kilogram-force metre (kgf·m) in N·m.
+inline constexpr double kNmPerPoundFoot = kNewtonsPerPoundForce * kMetresPerFoot;
+inline constexpr double kNmPerKilogramMetre = kStandardGravity;

@@ -30,6 +30,19 @@ constexpr NumberKey kNumberKeys[] = {
     {kRider, "launch_limit_g", &PerformanceInputs::launchLimitG},
 };
 
+// Figures the rider may leave out: then the model's default (the launch rpm) or none at all
+// (the limiter), and the key is not written.
+struct OptionalKey {
+    const char* section;
+    const char* key;
+    std::optional<double> PerformanceInputs::*member;
+};
+
+constexpr OptionalKey kOptionalKeys[] = {
+    {kEngine, "speed_limit_kmh", &PerformanceInputs::speedLimitKmh},
+    {kRider, "launch_rpm", &PerformanceInputs::launchRpm},
+};
+
 std::string Problem(const std::string& key, const char* what) {
     return FillArguments(Translate("PerformanceSection", "%1: %2"),
                          {key, Translate("PerformanceSection", what)});
@@ -90,6 +103,15 @@ std::variant<PerformanceInputs, std::string> PerformanceSection::Read(const json
                            VX_TRANSLATE_NOOP("PerformanceSection", "数でなければなりません"));
         inputs.*k.member = value->get<double>();
     }
+    for (const OptionalKey& k : kOptionalKeys) {
+        const json* value = Member(k.section == kEngine ? engine : rider, k.key);
+        if (value == nullptr)
+            continue;
+        if (!IsFiniteNumber(*value))
+            return Problem(std::string(k.section) + "." + k.key,
+                           VX_TRANSLATE_NOOP("PerformanceSection", "数でなければなりません"));
+        inputs.*k.member = value->get<double>();
+    }
     if (const json* curve = Member(engine, kCurve)) {
         auto read = CurveFrom(*curve);
         if (auto* problem = std::get_if<std::string>(&read))
@@ -108,6 +130,13 @@ void PerformanceSection::Write(const PerformanceInputs& inputs, json& engine, js
         rider = json::object();
     for (const NumberKey& k : kNumberKeys)
         (k.section == kEngine ? engine : rider)[k.key] = inputs.*k.member;
+    for (const OptionalKey& k : kOptionalKeys) {
+        json& section = k.section == kEngine ? engine : rider;
+        if (const auto& value = inputs.*k.member)
+            section[k.key] = *value;
+        else
+            section.erase(k.key);
+    }
     if (inputs.torque.Empty()) {
         engine.erase(kCurve);
         return;

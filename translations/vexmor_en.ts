@@ -83,24 +83,36 @@
         <source>2列目: 出力 hp</source>
         <translation>Column 2: power hp</translation>
     </message>
+    <message>
+        <source>自動 (最大トルクの回転数)</source>
+        <translation>Auto (the peak torque&apos;s rpm)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>発進回転数(&amp;N):</source>
+        <translation>Launch &amp;rpm:</translation>
+    </message>
+    <message>
+        <source>スピードリミッター(&amp;S):</source>
+        <translation>&amp;Speed limiter:</translation>
+    </message>
+    <message>
+        <source>2列目: トルク lb·ft</source>
+        <translation>Column 2: torque lb·ft</translation>
+    </message>
+    <message>
+        <source>2列目: トルク kgf·m</source>
+        <translation>Column 2: torque kgf·m</translation>
+    </message>
 </context>
 <context>
     <name>AccelerationTab</name>
     <message>
         <source>到達しない</source>
         <translation>not reached</translation>
-    </message>
-    <message>
-        <source>どのギアでも走り出せません</source>
-        <translation>no gear moves the bike</translation>
-    </message>
-    <message>
-        <source>%1、回転数の上限で頭打ち</source>
-        <translation>%1, limited by the rev limit</translation>
-    </message>
-    <message>
-        <source>%1、空気抵抗で頭打ち</source>
-        <translation>%1, limited by drag</translation>
     </message>
     <message>
         <source>表をCSVで保存(&amp;V)...</source>
@@ -184,6 +196,26 @@
     <message>
         <source>シフト後の回転数 (rpm)</source>
         <translation>Rpm after shift</translation>
+    </message>
+    <message>
+        <source>発進回転数</source>
+        <translation>Launch rpm</translation>
+    </message>
+    <message>
+        <source>どのギアでも走り出せません</source>
+        <translation>No gear can move the bike</translation>
+    </message>
+    <message>
+        <source>%1、回転数の上限で頭打ち</source>
+        <translation>%1, held by the rev limit</translation>
+    </message>
+    <message>
+        <source>%1、スピードリミッターで頭打ち</source>
+        <translation>%1, held by the speed limiter</translation>
+    </message>
+    <message>
+        <source>%1、空気抵抗で頭打ち</source>
+        <translation>%1, held by air drag</translation>
     </message>
 </context>
 <context>
@@ -592,10 +624,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>Gear Analysis</translation>
     </message>
     <message>
-        <source>気になる点はありません。</source>
-        <translation>Nothing looks unusual.</translation>
-    </message>
-    <message>
         <source>比較対象: </source>
         <translation>Compared with: </translation>
     </message>
@@ -618,10 +646,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>PNG画像 (*.png)</source>
         <translation>PNG Images (*.png)</translation>
-    </message>
-    <message>
-        <source>この速度ではレブリミットを超えます</source>
-        <translation>Above the rev limit at this speed</translation>
     </message>
     <message>
         <source>無題の車両には保存版がないので、保存版との比較をやめました。</source>
@@ -674,18 +698,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>テキストファイル (*.csv *.txt)</source>
         <translation>Text files (*.csv *.txt)</translation>
-    </message>
-    <message>
-        <source>実測のロールアウトを使う(&amp;M)</source>
-        <translation>Use the &amp;measured roll-out</translation>
-    </message>
-    <message>
-        <source>スピードメーターのタブに入れた実測の外周で速度を計算します。オフのときはメインウィンドウと同じ数字です。</source>
-        <translation>Works the speeds out on the roll-out measured on the Speedometer tab. Off, the figures equal the main window&apos;s.</translation>
-    </message>
-    <message>
-        <source>設定</source>
-        <translation>Setup</translation>
     </message>
     <message>
         <source>比較できる設定は現在の車両を含めて%1つまでです。いずれかを外してから追加してください。</source>
@@ -857,18 +869,6 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>not reached</translation>
     </message>
     <message>
-        <source>どのギアでも走り出せません</source>
-        <translation>no gear moves the bike</translation>
-    </message>
-    <message>
-        <source>%1、回転数の上限で頭打ち</source>
-        <translation>%1, limited by the rev limit</translation>
-    </message>
-    <message>
-        <source>%1、空気抵抗で頭打ち</source>
-        <translation>%1, limited by drag</translation>
-    </message>
-    <message>
         <source>加速</source>
         <translation>Acceleration</translation>
     </message>
@@ -928,6 +928,45 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>%1、差 %2</source>
         <translation>%1, change %2</translation>
     </message>
+    <message>
+        <source>発進回転数</source>
+        <translation>Launch rpm</translation>
+    </message>
+    <message>
+        <source>自動 (最大トルクの回転数)</source>
+        <translation>Auto (the peak torque&apos;s rpm)</translation>
+    </message>
+    <message>
+        <source>スピードリミッター</source>
+        <translation>Speed limiter</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>GearsPage</name>
+    <message>
+        <source>実測のロールアウトを使う(&amp;M)</source>
+        <translation>Use the &amp;measured roll-out</translation>
+    </message>
+    <message>
+        <source>スピードメーターのタブに入れた実測の外周で速度を計算します。オフのときはメインウィンドウと同じ数字です。</source>
+        <translation>Works the speeds out on the roll-out measured on the Speedometer tab. Off, the figures equal the main window&apos;s.</translation>
+    </message>
+    <message>
+        <source>気になる点はありません。</source>
+        <translation>Nothing looks unusual.</translation>
+    </message>
+    <message>
+        <source>この速度ではレブリミットを超えます</source>
+        <translation>Above the rev limit at this speed</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Setup</translation>
+    </message>
 </context>
 <context>
     <name>InputRanges</name>
@@ -949,6 +988,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>言語の設定を設定ﾌｧｲﾙに保存できませんでした。</source>
         <translation>The language could not be saved in the settings file.</translation>
+    </message>
+</context>
+<context>
+    <name>LapTrack</name>
+    <message>
+        <source>周回の距離が短すぎてシミュレーションできません</source>
+        <translation>The lap is too short to simulate</translation>
     </message>
 </context>
 <context>
@@ -1133,6 +1179,14 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>変速時間</source>
         <translation>Shift time</translation>
     </message>
+    <message>
+        <source>発進回転数</source>
+        <translation>Launch rpm</translation>
+    </message>
+    <message>
+        <source>スピードリミッター</source>
+        <translation>Speed limiter</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceModel</name>
@@ -1143,6 +1197,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>ギア比と減速比から速度が求まりません</source>
         <translation>The gear and reduction ratios give no road speed</translation>
+    </message>
+    <message>
+        <source>発進回転数 %1 rpm がエンジンの上限 %2 rpm を超えています</source>
+        <translation>The launch rpm of %1 rpm is above the engine&apos;s limit of %2 rpm</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1238,16 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>空気抵抗</source>
         <translation>drag</translation>
+    </message>
+    <message>
+        <source>スピードリミッター</source>
+        <translation>Speed limiter</translation>
+    </message>
+    <message>
+        <source>  発進回転数: %1 rpm
+</source>
+        <translation>  Launch rpm: %1 rpm
+</translation>
     </message>
 </context>
 <context>
@@ -1741,12 +1809,28 @@ Vexmor Document</translation>
 <context>
     <name>ThrustChartPainter</name>
     <message>
-        <source>速度 (%1) / 駆動力 (%2)</source>
-        <translation>Speed (%1) / thrust (%2)</translation>
-    </message>
-    <message>
         <source>最高速 %1</source>
         <translation>Top speed %1</translation>
+    </message>
+    <message>
+        <source>車速 (%1)</source>
+        <translation>Road speed (%1)</translation>
+    </message>
+    <message>
+        <source>駆動力 (%1)</source>
+        <translation>Thrust (%1)</translation>
+    </message>
+    <message>
+        <source>走行抵抗 (空気と転がり)</source>
+        <translation>Resistance (air and rolling)</translation>
+    </message>
+    <message>
+        <source>最高速</source>
+        <translation>Top speed</translation>
+    </message>
+    <message>
+        <source>比較する設定 (破線)</source>
+        <translation>Compared setups (dashed)</translation>
     </message>
 </context>
 <context>
@@ -1799,8 +1883,40 @@ Vexmor Document</translation>
         <translation>The torque file is not text</translation>
     </message>
     <message>
-        <source>見出しが2列目の単位を2つ挙げています (N·m・kW・PS・hp のどれか1つにするか、読み込むときに単位を選んでください)</source>
-        <translation>the header names two units for the second column (keep one of N·m, kW, PS or hp, or choose the unit when importing)</translation>
+        <source>見出しが%1列目の単位を2つ挙げています (N·m・lb·ft・kgf·m・kW・PS・hp のどれか1つにするか、読み込むときに単位を選んでください)</source>
+        <translation>The header names two units for column %1 (leave one of N·m, lb·ft, kgf·m, kW, PS or hp, or choose the unit when importing)</translation>
+    </message>
+    <message>
+        <source>3列以上のファイルには、どの列がトルクか出力かを示す見出しの行が必要です</source>
+        <translation>A file of three or more columns needs a header line saying which column is torque or power</translation>
+    </message>
+    <message>
+        <source>見出しにトルクの列も出力の列も見つかりません</source>
+        <translation>The header names no torque column and no power column</translation>
+    </message>
+    <message>
+        <source>トルク</source>
+        <translation>torque</translation>
+    </message>
+    <message>
+        <source>出力</source>
+        <translation>power</translation>
+    </message>
+    <message>
+        <source>%1列のうち %2列目の%3 (%4) を読み込みました</source>
+        <translation>Read the %3 in column %2 of %1 (%4)</translation>
+    </message>
+    <message>
+        <source>見出しの「トルク」に単位がないため N·m として読みました</source>
+        <translation>The header says &quot;torque&quot; without a unit: read as N·m</translation>
+    </message>
+    <message>
+        <source>後輪で測ったカーブなので、駆動系の効率を 1 にしました</source>
+        <translation>The curve was measured at the rear wheel, so the drivetrain efficiency is set to 1</translation>
+    </message>
+    <message>
+        <source>カーブは %1 rpm で終わっています。それより上のシフトは推測です</source>
+        <translation>The curve stops at %1 rpm; shifts above it are guesses</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "analysis/AccelerationInputs.h"
 #include "analysis/AccelerationTab.h"
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/KeptSpinBox.h"
 #include "analysis/ThrustChartWidget.h"
 #include "core/PerformanceModel.h"
 #include "core/TorqueFileReader.h"
@@ -227,8 +228,8 @@ TEST_F(AccelerationTabTest, ImportReadsPowerFilesAsTorque) {
     column->setCurrentIndex(column->findData(static_cast<int>(TorqueColumn::PowerPs)));
     EXPECT_NEAR(importedTorque(QStringLiteral("ps.txt"), "3000 12\n6000 30\n"),
                 30 * 735.49875 / omega6000, 1e-6);
-    EXPECT_EQ(Tab()->Inputs()->TorqueTable()->item(1, 1)->text(),
-              QString::number(30 * 735.49875 / omega6000, 'g', 10));
+    // 35.117 N·m shows as a rider reads it; the cell keeps the figure itself.
+    EXPECT_EQ(Tab()->Inputs()->TorqueTable()->item(1, 1)->text(), QStringLiteral("35.1"));
     EXPECT_TRUE(m_ui.messages.empty());
 
     column->setCurrentIndex(column->findData(static_cast<int>(TorqueColumn::FromHeader)));
@@ -236,6 +237,58 @@ TEST_F(AccelerationTabTest, ImportReadsPowerFilesAsTorque) {
     emit Tab()->Inputs()->ImportRequested();
     ASSERT_EQ(m_ui.messages.size(), 1u);
     EXPECT_NE(m_ui.messages[0].find("3行目"), std::string::npos) << m_ui.messages[0];
+}
+
+// The twin's largest torque is 68 N·m at 6500 rpm, below 90 % of its 10000 rpm limit: the
+// launch rpm the model picks unless told.
+TEST_F(AccelerationTabTest, LaunchRpmAndSpeedLimitReachTheModelTheFiguresAndTheSidecar) {
+    PerformanceInputs inputs = TwinInputs();
+    inputs.launchRpm = 5000;
+    inputs.speedLimitKmh = 150;
+    ShowBike(inputs);
+    EXPECT_EQ(Tab()->Inputs()->LaunchRpmBox()->value(), 5000);
+    EXPECT_EQ(Tab()->Inputs()->SpeedLimitBox()->value(), 150);
+    EXPECT_EQ(Figure(5, 1), QStringLiteral("5000 rpm"));
+    EXPECT_TRUE(Figure(0, 1).startsWith(QStringLiteral("150.0 km/h")))
+        << Figure(0, 1).toStdString();
+    EXPECT_TRUE(Figure(0, 1).contains(QStringLiteral("スピードリミッターで頭打ち")))
+        << Figure(0, 1).toStdString();
+
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    Tab()->Inputs()->LaunchRpmBox()->setValue(0);
+    Tab()->Inputs()->SpeedLimitBox()->setValue(0);
+    ASSERT_EQ(edited.count(), 2);
+    const auto extras = edited.last().at(0).value<BikeExtras>();
+    ASSERT_TRUE(extras.performance);
+    EXPECT_FALSE(extras.performance->launchRpm);
+    EXPECT_FALSE(extras.performance->speedLimitKmh);
+    EXPECT_EQ(Figure(5, 1), QStringLiteral("6500 rpm"));
+    EXPECT_FALSE(Figure(0, 1).contains(QStringLiteral("スピードリミッター")));
+}
+
+// 200 N·m is 147.5124 lb·ft; the file says it was measured at the rear wheel.
+TEST_F(AccelerationTabTest, ImportSaysWhichColumnItReadAndARearWheelCurveRunsAtEfficiencyOne) {
+    ShowBike(TwinInputs());
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    m_ui.chosenPaths.push_back(WriteFile(
+        QStringLiteral("wheel.csv"),
+        "Measured at: rear wheel\nRPM;Torque (lb-ft);Power (hp);AFR\n3000;36,88;21,1;13,2\n"
+        "6000;44,25;50,6;12,9\n9000;36,88;63,2;12,8\n"));
+    emit Tab()->Inputs()->ImportRequested();
+    EXPECT_TRUE(m_ui.messages.empty());
+    ASSERT_GE(edited.count(), 1);
+    const auto extras = edited.last().at(0).value<BikeExtras>();
+    ASSERT_TRUE(extras.performance);
+    EXPECT_DOUBLE_EQ(extras.performance->efficiency, 1.0);
+    EXPECT_NEAR(extras.performance->torque.Points()[1].torqueNm, 60.0, 0.01);
+    const QString notes = Tab()->NotesText();
+    EXPECT_TRUE(notes.contains(QStringLiteral("2列目のトルク (lb·ft)"))) << notes.toStdString();
+    EXPECT_TRUE(notes.contains(QStringLiteral("効率を 1"))) << notes.toStdString();
+    // The curve stops at 9000 rpm, below the six-gear example's 10000.
+    EXPECT_TRUE(notes.contains(QStringLiteral("9000 rpm"))) << notes.toStdString();
+
+    ShowBike(TwinInputs()); // up to 10000 rpm: nothing to say
+    EXPECT_TRUE(Tab()->NotesText().isEmpty()) << Tab()->NotesText().toStdString();
 }
 
 // A compared file is saved with its own sidecar: `inputs` (none: no torque curve).
@@ -261,19 +314,20 @@ TEST_F(AccelerationTabTest, ComparisonShowsBothSetupsAndTheOthersDifferenceAgain
     const PerformanceResult other = ModelResult(SixGearBike(3.0), TwinInputs());
     ASSERT_TRUE(Tab()->ReferenceResult());
     ASSERT_EQ(Tab()->Figures()->columnCount(), 4);
-    // The model gives 3.9878 s on this bike and 3.8080 s on the shorter gearing: the other
-    // against this one is −0.1798, so −0.18 s.
-    EXPECT_EQ(QString::number(*now.run.t100S, 'f', 4), QStringLiteral("3.9878"));
-    EXPECT_EQ(QString::number(*other.run.t100S, 'f', 4), QStringLiteral("3.8080"));
-    EXPECT_EQ(Figure(1, 2), QStringLiteral("3.81 s"));
-    EXPECT_EQ(Figure(1, 3), QStringLiteral("−0.18 s"));
+    // The model gives 3.3550 s on this bike and 3.5633 s on the shorter gearing, whose 1st runs
+    // out at 72 km/h and costs a shift before 100: the other against this one is +0.2083, so
+    // +0.21 s.
+    EXPECT_EQ(QString::number(*now.run.t100S, 'f', 4), QStringLiteral("3.3550"));
+    EXPECT_EQ(QString::number(*other.run.t100S, 'f', 4), QStringLiteral("3.5633"));
+    EXPECT_EQ(Figure(1, 2), QStringLiteral("3.56 s"));
+    EXPECT_EQ(Figure(1, 3), QStringLiteral("+0.21 s"));
     // 208.4574 km/h against 207.4333 km/h at the top: +1.0241, so +1.0 km/h.
     EXPECT_EQ(Figure(0, 2), QStringLiteral("208.5 km/h"));
     EXPECT_EQ(Figure(0, 3), QStringLiteral("+1.0 km/h"));
     m_window.SetUnit(SpeedUnit::Mph);
-    // 0–60 mph: 3.6519 s against 3.8348 s, −0.1829, so −0.18 s.
+    // 0–60 mph: 3.4072 s against 3.2020 s, +0.2052, so +0.21 s.
     EXPECT_EQ(Figure(1, 0), QStringLiteral("0–60 mph"));
-    EXPECT_EQ(Figure(1, 3), QStringLiteral("−0.18 s"));
+    EXPECT_EQ(Figure(1, 3), QStringLiteral("+0.21 s"));
     m_window.ClearReference();
     EXPECT_EQ(Tab()->Figures()->columnCount(), 2);
 }
@@ -333,7 +387,7 @@ TEST_F(AccelerationTabTest, ExportsGoThroughTheWindowsOneExportPath) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.contains(QStringLiteral("0–100 km/h"))) << text.toStdString();
-    EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 6 + 1 + 1 + 5);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 6 + 1 + 1 + 6);
 
     const std::string png = Path(QStringLiteral("accel.png")).toStdString();
     ASSERT_TRUE(m_window.SaveAccelerationPngTo(png));

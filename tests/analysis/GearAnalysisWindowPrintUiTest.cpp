@@ -175,7 +175,7 @@ TEST_F(GearAnalysisWindowPrintTest, TheSheetFollowsTheCurveAsEditedOnTheAccelera
     ASSERT_TRUE(m_window.SavePdfTo(pdf));
     const PdfFacts facts = ReadPdf(QString::fromStdString(pdf));
     EXPECT_EQ(facts.pages, 2);
-    ExpectText(facts, {"最大 80 N·m (6500 rpm)"});
+    ExpectText(facts, {"最大 80.0 N·m (6500 rpm)"});
 }
 
 TEST_F(GearAnalysisWindowPrintTest, CtrlPWithoutAPrinterPointsToThePdfInsteadOfAnEmptyDialog) {

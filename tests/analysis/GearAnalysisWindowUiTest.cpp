@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "analysis/AnalysisCommands.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/GearingSheet.h"
 #include "analysis/ShiftChartWidget.h"
@@ -466,7 +468,7 @@ TEST_F(GearAnalysisWindowTest, TheCompareDialogStartsInTheBikeFilesFolder) {
 
 // A comparison makes every cell longer; the window grows to show the table without scrolling,
 // and that width is what the settings keep.
-TEST_F(GearAnalysisWindowTest, WidensItselfWhenAComparisonStarts) {
+TEST_F(GearAnalysisWindowTest, WidensItselfWhenASetupIsAdded) {
     GearAnalysisSettings narrow;
     narrow.hasGeometry = true;
     narrow.left = 0, narrow.top = 0, narrow.width = 420, narrow.height = 700;
@@ -482,6 +484,46 @@ TEST_F(GearAnalysisWindowTest, WidensItselfWhenAComparisonStarts) {
     if (window.width() < window.screen()->availableGeometry().width())
         EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
     EXPECT_EQ(window.Settings(true).width, window.width());
+}
+
+} // namespace
+
+namespace {
+
+QPushButton* ButtonFor(const QWidget& window, int id) {
+    for (const AnalysisCommands::Entry& entry : AnalysisCommands::kEntries) {
+        if (entry.id != id)
+            continue;
+        const QString text = QCoreApplication::translate("GearAnalysisWindow", entry.menuText);
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+// Every button of the window sends its command through the window's one table, and the
+// table's rule decides whether it can be pressed.
+TEST_F(GearAnalysisWindowTest, ItsButtonsSendTheirCommandsThroughTheWindowsTable) {
+    m_window.Follow(SixGearBike(), SixGearBike());
+    for (const AnalysisCommands::Entry& entry : AnalysisCommands::kEntries) {
+        EXPECT_NE(ButtonFor(m_window, entry.id), nullptr) << entry.menuText;
+        EXPECT_NE(m_window.Commands().FindHandler(entry.id), nullptr) << entry.menuText;
+    }
+    QPushButton* stop = ButtonFor(m_window, ID_ANALYSIS_STOP_COMPARING);
+    EXPECT_FALSE(stop->isEnabled());
+    m_ui.chosenPaths = {Save(SixGearBike(2.0), QStringLiteral("other.vxm"))};
+    ButtonFor(m_window, ID_ANALYSIS_COMPARE_FILE)->click();
+    EXPECT_EQ(m_window.Setups().Count(), 2u);
+    ASSERT_TRUE(stop->isEnabled());
+    stop->click();
+    EXPECT_EQ(m_window.Setups().Count(), 1u);
+    EXPECT_FALSE(stop->isEnabled());
+    m_ui.chosenPaths = {std::nullopt}; // the rider cancels the dialog
+    ButtonFor(m_window, ID_ANALYSIS_SAVE_PDF)->click();
+    ASSERT_EQ(m_ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(m_ui.fileDialogs.back().filterExtension, ".pdf");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QPageSize>
 #include <QRegularExpression>
 
+#include <cstdlib>
 #include <variant>
 
 #include "analysis/GearingSheet.h"
+#include "analysis/ShiftChartPainter.h"
 #include "core/PerformanceModel.h"
 #include "support/EnglishTexts.h"
 #include "support/ExamplePerformance.h"
@@ -226,7 +229,7 @@ TEST_F(GearingSheetTest, TheAccelerationPageShowsTheModelsShiftsPeaksAndRun) {
                          Fixed(*expected.run.v400mKmh, 1) + QStringLiteral(" km/h"),
                          expected.run.t200S ? Fixed(*expected.run.t200S, 2) + QStringLiteral(" s")
                                             : QStringLiteral("到達しない"),
-                         QStringLiteral("5 点、最大 68 N·m (6500 rpm)"),
+                         QStringLiteral("5 点、最大 68.0 N·m (6500 rpm)"),
                          QStringLiteral("250 kg"),
                          QStringLiteral("最大駆動力"),
                          QStringLiteral("駆動力 (N)")};
@@ -235,6 +238,25 @@ TEST_F(GearingSheetTest, TheAccelerationPageShowsTheModelsShiftsPeaksAndRun) {
     for (const GearThrustPeak& peak : expected.peaks)
         texts << Fixed(peak.thrustN, 0);
     ExpectText(pdf, texts);
+}
+
+// Torque turned from power has digits no dyno measures: 12.5270 PS at 4000 rpm is 21.9959 N·m,
+// shown as 22.0. The launch rpm and the limiter are inputs of the page, the limiter the reason
+// for its top speed.
+TEST_F(GearingSheetTest, TheAccelerationPageShowsTorqueToATenthTheLaunchRpmAndTheLimiter) {
+    GearingSheetContent content = SixGearSheet();
+    PerformanceInputs inputs = TwinInputs();
+    inputs.torque = *TorqueCurve::FromPoints({{2000, 15.5}, {4000, 21.9959}, {10000, 18}});
+    inputs.launchRpm = 3500;
+    inputs.speedLimitKmh = 120;
+    content.performance = inputs;
+    ExpectText(Written(content),
+               {QStringLiteral("3 点、最大 22.0 N·m (4000 rpm)"), QStringLiteral("3500 rpm"),
+                QStringLiteral("120 km/h"), QStringLiteral("スピードリミッターで頭打ち")});
+    content.performance->launchRpm.reset();
+    content.performance->speedLimitKmh.reset();
+    ExpectText(Written(content), {QStringLiteral("自動 (最大トルクの回転数)"),
+                                  QStringLiteral("4000 rpm"), QStringLiteral("なし")});
 }
 
 TEST_F(GearingSheetTest, InMphTheAccelerationPageGivesMphAndPoundsForce) {
@@ -249,6 +271,18 @@ TEST_F(GearingSheetTest, InMphTheAccelerationPageGivesMphAndPoundsForce) {
                 Fixed(expected.peaks[0].thrustN / 4.4482216152605, 0), QStringLiteral("(lbf)"),
                 QStringLiteral("0–60 mph"),
                 Fixed(*expected.run.t60mphS, 2) + QStringLiteral(" s")});
+}
+
+TEST_F(GearingSheetTest, AForcedThrustUnitWinsOverTheOneMphImplies) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    content.unit = SpeedUnit::Mph;
+    content.cruise = 60;
+    content.force = ForceUnit::Newton;
+    const PerformanceResult expected = ModelResult(content.current, TwinInputs());
+    const PdfFacts pdf = Written(content);
+    ExpectText(pdf, {QStringLiteral("(N)"), Fixed(expected.peaks[0].thrustN, 0)});
+    EXPECT_FALSE(pdf.text.contains(QStringLiteral("(lbf)")));
 }
 
 TEST_F(GearingSheetTest, WithKilogramForceChosenTheThrustTableIsInKgf) {
@@ -276,13 +310,13 @@ TEST_F(GearingSheetTest, WithAComparisonEachFigureHasTheReferencesOwnAndTheChang
     const PerformanceResult other = ModelResult(*content.reference, lighter);
     const GearingSheet sheet(content);
     ASSERT_TRUE(sheet.Acceleration());
-    const double change = std::round(*other.run.t100S * 100) - std::round(*now.run.t100S * 100);
-    ASSERT_NE(change, 0) << "the two setups must differ in 0-100 km/h";
+    // The change is worked from the unrounded times, as the window works it.
+    const double change = *other.run.t100S - *now.run.t100S;
+    ASSERT_GE(std::abs(change), 0.005) << "the two setups must differ in 0-100 km/h";
     const QString sign = change < 0 ? QStringLiteral("−") : QStringLiteral("+");
-    ExpectText(Written(content),
-               {QStringLiteral("比較対象 %1 s").arg(Fixed(*other.run.t100S, 2)),
-                QStringLiteral("差 %1%2 s").arg(sign, Fixed(std::abs(change) / 100, 2)),
-                Fixed(*now.run.t100S, 2) + QStringLiteral(" s")});
+    ExpectText(Written(content), {QStringLiteral("比較対象 %1 s").arg(Fixed(*other.run.t100S, 2)),
+                                  QStringLiteral("差 %1%2 s").arg(sign, Fixed(std::abs(change), 2)),
+                                  Fixed(*now.run.t100S, 2) + QStringLiteral(" s")});
 }
 
 // Without a curve of its own the reference gets no figures, and the page says why.
@@ -331,10 +365,85 @@ TEST_F(GearingSheetTest, TheAccelerationPageSpeaksEnglishWithTheSameNumbers) {
     const PdfFacts pdf = Written(content);
     EXPECT_EQ(pdf.pages, 2);
     ExpectText(pdf, {QStringLiteral("Acceleration"), QStringLiteral("Shift speed"),
-                     QStringLiteral("5 points, peak 68 N·m at 6500 rpm"),
+                     QStringLiteral("5 points, peak 68.0 N·m at 6500 rpm"),
                      QStringLiteral("400 m time"), Fixed(*expected.run.t100S, 2)});
     for (const char* japanese : {"加速", "最高速", "シフト"})
         EXPECT_FALSE(pdf.text.contains(QString::fromUtf8(japanese))) << japanese;
+}
+
+} // namespace
+
+namespace {
+
+// Pixels of `image` within a small distance of `color`: anti-aliasing blends a line's edges.
+int PixelsOf(const QImage& image, const QColor& color) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                    std::abs(pixel.blue() - color.blue()) <
+                24)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// Every compared setup with a curve of its own is on the sheet's thrust chart, each in the
+// colour the window's page gives it, not only the first.
+TEST_F(GearingSheetTest, TheThrustChartDrawsEveryComparedSetupWithACurve) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    VehicleSpec shorter = content.current.calculated;
+    shorter.m_secondaryRatio = 3.0;
+    VehicleSpec taller = content.current.calculated;
+    taller.m_secondaryRatio = 2.2;
+    content.reference = AnalyseGearing(shorter);
+    content.referenceName = "SHORT";
+    content.referencePerformance = TwinInputs();
+    content.moreReferences.push_back({AnalyseGearing(taller), "TALL", TwinInputs()});
+    content.labels = {"SIX", "SHORT", "TALL"};
+    Written(content);
+    bool ok = false;
+    const QString stem = Path(QStringLiteral("page"));
+    RunPoppler(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                QStringLiteral("2"), QStringLiteral("-r"), QStringLiteral("100"),
+                QStringLiteral("-png"), Path(QStringLiteral("sheet.pdf")), stem},
+               ok);
+    ASSERT_TRUE(ok);
+    const QImage page(stem + QStringLiteral("-2.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(PixelsOf(page, ShiftChartPainter::SetupColor(1)), 20);
+    EXPECT_GT(PixelsOf(page, ShiftChartPainter::SetupColor(2)), 20);
+}
+
+} // namespace
+
+namespace {
+
+// A compared setup's label longer than its column gives way in the middle; the figure beside
+// it stays whole.
+TEST_F(GearingSheetTest, ALongSetupLabelNeverRunsIntoItsFigure) {
+    GearingSheetContent content = SixGearSheet();
+    content.performance = TwinInputs();
+    VehicleSpec shorter = content.current.calculated;
+    shorter.m_secondaryRatio = 3.0;
+    VehicleSpec taller = content.current.calculated;
+    taller.m_secondaryRatio = 2.2;
+    content.reference = AnalyseGearing(shorter);
+    content.referenceName = "SHORT";
+    content.referencePerformance = TwinInputs();
+    const std::string name = "MT-07 (a-long-file-name-for-a-candidate-setup.vxm) 15/45";
+    content.moreReferences.push_back({AnalyseGearing(taller), name, TwinInputs()});
+    content.labels = {"SIX", "SHORT", name};
+    const PerformanceResult other = ModelResult(content.moreReferences[0].gearing, TwinInputs());
+    const PdfFacts pdf = Written(content);
+    // Read as laid out: the label, shortened, then space, then the figure on the same line.
+    const QRegularExpression line(QStringLiteral("…[^\\n]*15/45 +%1 s、差")
+                                      .arg(QRegularExpression::escape(Fixed(*other.run.t100S, 2))));
+    EXPECT_TRUE(pdf.text.contains(line)) << pdf.text.toStdString();
 }
 
 } // namespace

@@ -55,7 +55,8 @@ TEST_F(PerformanceCommand, PrintsOneJsonLineWithTheGivenKeysAndRounding) {
                            "{\"gear\": 4, \"speed_kmh\": 180.9, \"rpm\": 10000}, "
                            "{\"gear\": 5, \"speed_kmh\": 226.1, \"rpm\": 10000}], "
                            "\"top_speed_kmh\": 282.6, \"top_speed_gear\": 6, "
-                           "\"top_speed_limited_by\": \"rev_limit\", \"t_0_60mph_s\": 5.47, "
+                           "\"top_speed_limited_by\": \"rev_limit\", \"launch_rpm\": 1000, "
+                           "\"t_0_60mph_s\": 5.47, "
                            "\"t_0_100_s\": 5.67, "
                            "\"t_0_200_s\": 11.33, \"t_400m_s\": 12.77, \"v_400m_kmh\": 225.5}\n");
 }
@@ -66,6 +67,38 @@ TEST_F(PerformanceCommand, MarksSpeedsNotReachedAsNullAndDragAsTheLimit) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"t_0_200_s\": null"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"top_speed_limited_by\": \"drag\""), std::string::npos) << run.out;
+}
+
+// The flat 200 N·m shifts at 10000 rpm, into 6th at 226.1 km/h: a limit above that is met in
+// 6th, one below it in 5th. 150 mph is 241.4 km/h.
+TEST_F(PerformanceCommand, SpeedLimitCapsTheTopSpeedAndNamesTheGear) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* top;
+        const char* gear;
+    };
+    for (const Case& c : {Case{{"--speed-limit", "250"}, "250.0", "6"},
+                          Case{{"--speed-limit", "200"}, "200.0", "5"},
+                          Case{{"--speed-limit", "150", "--mph"}, "241.4", "6"}}) {
+        std::vector<std::string> args{"--performance", m_bike, "--torque", m_torque, "--json"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(std::string("\"top_speed_kmh\": ") + c.top +
+                               ", \"top_speed_gear\": " + c.gear +
+                               ", \"top_speed_limited_by\": \"limiter\""),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
+TEST_F(PerformanceCommand, LaunchRpmOptionOverridesTheSidecarAndIsPrinted) {
+    WriteText(m_bike + ".json", R"({"rider": {"launch_rpm": 4000}})");
+    const ToolRun sidecar = RunTool({"--performance", m_bike, "--torque", m_torque});
+    EXPECT_NE(sidecar.out.find("  発進回転数: 4000 rpm\n"), std::string::npos) << sidecar.out;
+    const ToolRun option =
+        RunTool({"--performance", m_bike, "--torque", m_torque, "--launch-rpm", "6500", "--json"});
+    EXPECT_NE(option.out.find("\"launch_rpm\": 6500,"), std::string::npos) << option.out;
 }
 
 TEST_F(PerformanceCommand, TextNamesTheBikeAndUsesTheChosenUnit) {
@@ -109,6 +142,36 @@ TEST_F(PerformanceCommand, TorqueFileWhoseHeaderNamesKilowattsIsReadAsPower) {
     const ToolRun mixed = RunTool({"--performance", m_bike, "--torque", m_torque});
     EXPECT_EQ(mixed.status, 1);
     EXPECT_NE(mixed.err.find("2行目"), std::string::npos) << mixed.err;
+}
+
+// 200 N·m is 147.5124 lb·ft. Measured at the rear wheel, the curve runs at efficiency 1: the
+// same top speed as the N·m file with --efficiency 1, a higher one than at the default 0.9.
+TEST_F(PerformanceCommand, DynoFileAsItComesIsReadAndWhatWasTakenIsSaid) {
+    const std::string dyno = m_folder / "wheel.csv";
+    WriteText(dyno, "Measured at: rear wheel\nRPM,Torque (lb-ft),Power (hp),AFR\n"
+                    "1000,147.5124,28.09,13.1\n10000,147.5124,280.9,12.8\n");
+    const ToolRun wheel =
+        RunTool({"--performance", m_bike, "--torque", dyno, "--cda", "3", "--json"});
+    EXPECT_EQ(wheel.status, 0) << wheel.err;
+    EXPECT_NE(wheel.err.find("2列目のトルク (lb·ft)"), std::string::npos) << wheel.err;
+    EXPECT_NE(wheel.err.find("効率を 1"), std::string::npos) << wheel.err;
+    const ToolRun crank = RunTool({"--performance", m_bike, "--torque", m_torque, "--cda", "3",
+                                   "--efficiency", "1", "--json"});
+    const ToolRun lossy =
+        RunTool({"--performance", m_bike, "--torque", m_torque, "--cda", "3", "--json"});
+    auto top = [](const std::string& out) {
+        const auto at = out.find("\"top_speed_kmh\": ");
+        return out.substr(at, out.find(',', at) - at);
+    };
+    EXPECT_EQ(top(wheel.out), top(crank.out));
+    EXPECT_NE(top(wheel.out), top(lossy.out));
+}
+
+TEST_F(PerformanceCommand, CurveEndingBelowTheRevLimitIsFlagged) {
+    WriteText(m_torque, "rpm;Nm\n1000;200\n6000;200\n");
+    const ToolRun run = RunTool({"--performance", m_bike, "--torque", m_torque});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("6000 rpm で終わっています"), std::string::npos) << run.out;
 }
 
 TEST_F(PerformanceCommand, SidecarWithABadFigureIsAnErrorNamingTheKey) {
@@ -234,7 +297,8 @@ TEST_F(PerformanceComparison, ComparedFileWithoutACurveGetsNullFiguresAndTheReas
     EXPECT_EQ(lines[1], "{\"setup\": \"nocurve.vxm\", \"file\": \"" + m_noCurve +
                             "\", \"shifts\": null, \"top_speed_kmh\": null, "
                             "\"top_speed_gear\": null, \"top_speed_limited_by\": null, "
-                            "\"t_0_60mph_s\": null, \"t_0_100_s\": null, \"t_0_200_s\": null, "
+                            "\"launch_rpm\": null, \"t_0_60mph_s\": null, \"t_0_100_s\": null, "
+                            "\"t_0_200_s\": null, "
                             "\"t_400m_s\": null, \"v_400m_kmh\": null, \"reason\": "
                             "\"トルクカーブがありません。加速を比較するには、その車両に追加"
                             "してください。\"}");
@@ -277,27 +341,28 @@ TEST_P(PerformanceCommandUsage, IsRefusedWithStatus2) {
     EXPECT_NE(run.err.find("see vexmor --help"), std::string::npos) << run.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PerformanceCommandUsage,
-                         testing::Values(std::vector<std::string>{"--mass", "-80"},
-                                         std::vector<std::string>{"--mass", "heavy"},
-                                         std::vector<std::string>{"--efficiency", "0"},
-                                         std::vector<std::string>{"--efficiency", "1.01"},
-                                         std::vector<std::string>{"--cda", "-0.1"},
-                                         std::vector<std::string>{"--launch-limit", "0"},
-                                         std::vector<std::string>{"--shift-time", "-1"},
-                                         std::vector<std::string>{"--cda", "0", "NOLIMIT"},
-                                         // Beyond any real bike, rider or air: figures that
-                                         // once came out meaningless.
-                                         std::vector<std::string>{"--cda", "1e308"},
-                                         std::vector<std::string>{"--mass", "29"},
-                                         std::vector<std::string>{"--mass", "1e6"},
-                                         std::vector<std::string>{"--crr", "5"},
-                                         std::vector<std::string>{"--air-density", "100"},
-                                         std::vector<std::string>{"--launch-limit", "50"},
-                                         std::vector<std::string>{"--shift-time", "60"},
-                                         std::vector<std::string>{"--efficiency", "0.1"},
-                                         std::vector<std::string>{"--speed"},
-                                         std::vector<std::string>{"--torque"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PerformanceCommandUsage,
+    testing::Values(
+        std::vector<std::string>{"--mass", "-80"}, std::vector<std::string>{"--mass", "heavy"},
+        std::vector<std::string>{"--efficiency", "0"},
+        std::vector<std::string>{"--efficiency", "1.01"}, std::vector<std::string>{"--cda", "-0.1"},
+        std::vector<std::string>{"--launch-limit", "0"},
+        std::vector<std::string>{"--shift-time", "-1"},
+        std::vector<std::string>{"--cda", "0", "NOLIMIT"},
+        // Beyond any real bike, rider or air: figures that
+        // once came out meaningless.
+        std::vector<std::string>{"--cda", "1e308"}, std::vector<std::string>{"--mass", "29"},
+        std::vector<std::string>{"--mass", "1e6"}, std::vector<std::string>{"--crr", "5"},
+        std::vector<std::string>{"--air-density", "100"},
+        std::vector<std::string>{"--launch-limit", "50"},
+        std::vector<std::string>{"--shift-time", "60"},
+        std::vector<std::string>{"--efficiency", "0.1"}, std::vector<std::string>{"--speed"},
+        std::vector<std::string>{"--launch-rpm", "10001"},
+        std::vector<std::string>{"--launch-rpm", "0"},
+        std::vector<std::string>{"--speed-limit", "10"},
+        std::vector<std::string>{"--speed-limit", "400", "--mph"},
+        std::vector<std::string>{"--speed-limit"}, std::vector<std::string>{"--torque"}));
 
 // A torque of 1e308 N·m once gave shift points of "nan", or "cannot move off" beside a 0-100 time,
 // with status 0; a gearing file no bike can have gave infinite speeds. Each is now refused with

@@ -146,6 +146,9 @@ expect_status 0 "$exe" --report six.vxm sheet.pdf
 pdftotext -layout sheet.pdf sheet.txt
 grep -q 'SIX' sheet.txt && grep -q '282\.6' sheet.txt && grep -q "$work/six.vxm" sheet.txt ||
     fail "the sheet names the bike and its file and gives the top-gear speed: $(cat sheet.txt)"
+# Its notes are the window's: 1st gear would turn 11058 rpm at 100 km/h, past 10000.
+grep -q 'レブリミット 10000 rpm を超えるギア' sheet.txt ||
+    fail "the sheet notes the gears that cannot cruise: $(cat sheet.txt)"
 
 cp six.vxm other.vxm
 expect_status 0 "$exe" --report six.vxm compared.pdf --mph --cruise 60 --compare other.vxm
@@ -167,9 +170,19 @@ printf '{"engine": {"torque_curve": [[1000, 200], [10000, 200]]}}\n' >torque.vxm
 expect_status 0 "$exe" --report torque.vxm torque.pdf
 [[ $(pdf_pages torque.pdf) == 2 ]] || fail "a torque curve adds a page"
 pdftotext -layout torque.pdf torque.txt
-grep -q '0–100 km/h' torque.txt && grep -q '2 点、最大 200 N·m (1000 rpm)' torque.txt ||
+grep -q '0–100 km/h' torque.txt && grep -q '2 点、最大 200.0 N·m (1000 rpm)' torque.txt ||
     fail "the acceleration page: $(cat torque.txt)"
 ! grep -q 'vexmor:' err.txt || fail "a readable sidecar is not complained about: $(cat err.txt)"
+# --force-unit wins over the pound-force --mph implies; a unit it does not know is refused.
+expect_status 0 "$exe" --report torque.vxm force.pdf --mph --force-unit kgf
+pdftotext -layout force.pdf force.txt
+grep -q '(kgf)' force.txt && ! grep -q '(lbf)' force.txt ||
+    fail "--force-unit kgf with --mph: $(cat force.txt)"
+expect_status 0 "$exe" --report torque.vxm force.pdf --force-unit lbf
+pdftotext -layout force.pdf force.txt
+grep -q '(lbf)' force.txt || fail "--force-unit lbf: $(cat force.txt)"
+expect_status 2 "$exe" --report torque.vxm force.pdf --force-unit kg
+expect_status 2 "$exe" --report torque.vxm force.pdf --force-unit
 printf '{"engine": {"torque_curve": [[1000, 200]]}}\n' >torque.vxm.json
 expect_status 0 "$exe" --report torque.vxm one-point.pdf
 [[ $(pdf_pages one-point.pdf) == 1 ]] || fail "a curve that cannot be read adds no page"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/PerformanceModel.h"
 #include "core/Units.h"
@@ -233,6 +234,147 @@ TEST(PerformanceModel, ShiftsCostTime) {
     slow.shiftTimeS = 0.5;
     quick.shiftTimeS = 0.0;
     EXPECT_GT(*Model(Peaky(), slow).Run().t100S, *Model(Peaky(), quick).Run().t100S + 0.3);
+}
+
+// The launch rpm a rider uses unless told: the rpm of the largest torque, the lowest of a tie,
+// at most 90 % of the rev limit.
+struct DefaultLaunchCase {
+    const char* what;
+    std::vector<TorquePoint> points;
+    double revLimit;
+    double rpm;
+};
+
+class PerformanceDefaultLaunch : public testing::TestWithParam<DefaultLaunchCase> {};
+
+TEST_P(PerformanceDefaultLaunch, IsThePeakTorqueRpmBelowTheRevLimit) {
+    EXPECT_DOUBLE_EQ(
+        PerformanceModel::DefaultLaunchRpm(Curve(GetParam().points), GetParam().revLimit),
+        GetParam().rpm);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PerformanceDefaultLaunch,
+    testing::Values(
+        DefaultLaunchCase{"peak torque rpm", {{1000, 50}, {8000, 100}, {10000, 50}}, 10000, 8000},
+        DefaultLaunchCase{"lowest of a tie", {{3000, 60}, {6000, 60}, {9000, 40}}, 10000, 3000},
+        // 0.9 × 10000 = 9000, below the peak at 9800.
+        DefaultLaunchCase{
+            "ninety percent of the rev limit", {{1000, 50}, {9800, 100}, {10000, 90}}, 10000, 9000},
+        DefaultLaunchCase{"no rev limit given", {{1000, 50}, {9800, 100}, {10000, 90}}, 0, 9800}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+// Off the line the clutch slips at the launch rpm: thrust η·T(n_launch)·k₁ until the road speed
+// turns the engine that fast in 1st. Peaky in 1st (k₁ = 2.5 × 16.67512 = 41.68780):
+//   default launch 8000 rpm: 0.9 × 100 × 41.68780 = 3751.902 N up to 72.3456 km/h (where the
+//   curve itself gives 100 N·m); without the clutch 5 m/s would be 1990 rpm, 57.07 N·m, 2141 N;
+//   a launch rpm of 500, below the curve's first point, takes that point's 50 N·m: 1875.951 N
+//   up to 500 rpm in 1st, 1.256 m/s.
+struct ClutchCase {
+    const char* what;
+    std::optional<double> launchRpm;
+    double speedMs;
+    double thrustN;
+};
+
+class PerformanceClutch : public testing::TestWithParam<ClutchCase> {};
+
+TEST_P(PerformanceClutch, PassesTheLaunchRpmsTorque) {
+    PerformanceInputs in;
+    in.launchRpm = GetParam().launchRpm;
+    EXPECT_NEAR(Model(Peaky(), in).ThrustN(0, GetParam().speedMs), GetParam().thrustN, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PerformanceClutch,
+                         testing::Values(ClutchCase{"standstill", std::nullopt, 0.0, 3751.902},
+                                         ClutchCase{"at 5 m/s", std::nullopt, 5.0, 3751.902},
+                                         ClutchCase{"just below the launch speed", std::nullopt,
+                                                    72.3456 / 3.6 * 0.999, 3751.902},
+                                         ClutchCase{"below the curve's first point", 500.0, 1.0,
+                                                    1875.951},
+                                         ClutchCase{"told launch rpm", 8000.0, 5.0, 3751.902}),
+                         [](const auto& info) { return CaseName(info.param.what); });
+
+TEST(PerformanceModel, LaunchRpmIsTheDefaultUnlessToldAndNeverAboveTheRevLimit) {
+    EXPECT_DOUBLE_EQ(Model(Peaky()).LaunchRpm(), 8000);
+    EXPECT_DOUBLE_EQ(Model(Peaky()).Evaluate().launchRpm, 8000);
+    VehicleSpec record;
+    SetSixGears(record);
+    PerformanceInputs in;
+    in.torque = Peaky();
+    in.launchRpm = 10500;
+    const auto refused = PerformanceModel::Build(AnalyseGearing(record), in);
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+    EXPECT_NE(std::get<std::string>(refused).find("10500"), std::string::npos);
+}
+
+// One gear of 1.0 (k = 16.67512), no air and no rolling resistance, 260 kg; the curve
+// (1000, 20) (9000, 100) (10000, 100) launches at 9000 rpm (the lowest of the tie, also 90 %
+// of 10000): 0.9 × 100 × 16.67512 = 1500.761 N, a = 5.772157 m/s² (0.589 g, under the 1 g
+// limit), held up to 9000 rpm = 203.47 km/h. 0–100 km/h: 27.7778 / 5.772157 = 4.81237 s;
+// 0–200 km/h: 9.62475 s. Tied to the road from standstill, the engine would give 20 N·m.
+TEST(PerformanceModel, LaunchRunsOnTheLaunchRpmsTorque) {
+    VehicleSpec record;
+    record.m_gear1 = 1.0;
+    record.m_primaryRatio = 2.0;
+    record.m_secondaryRatio = 2.5;
+    record.m_outerDiameter = 600;
+    record.m_revLimit = 10000;
+    PerformanceInputs in;
+    in.torque = Curve({{1000, 20}, {9000, 100}, {10000, 100}});
+    in.cdaM2 = 0.0;
+    in.rollingResistance = 0.0;
+    const auto built = PerformanceModel::Build(AnalyseGearing(record), in);
+    const AccelerationRun run = std::get<PerformanceModel>(built).Run();
+    ASSERT_TRUE(run.t100S && run.t200S);
+    EXPECT_NEAR(*run.t100S, 4.81237, 1e-4);
+    EXPECT_NEAR(*run.t200S, 9.62475, 1e-4);
+}
+
+// Flat 60 N·m shifts at 10000 rpm: 90.432, 113.04, 141.3, 180.864 and 226.08 km/h; with CdA
+// 0.15 it would reach 282.6 km/h in 6th.
+struct LimiterCase {
+    const char* what;
+    double limitKmh;
+    double cda;
+    double topKmh;
+    int gear;
+    TopSpeedLimit limit;
+};
+
+class PerformanceLimiter : public testing::TestWithParam<LimiterCase> {};
+
+TEST_P(PerformanceLimiter, CapsTheTopSpeedInTheGearTheRunIsIn) {
+    PerformanceInputs in;
+    in.cdaM2 = GetParam().cda;
+    in.speedLimitKmh = GetParam().limitKmh;
+    const RealTopSpeed top = Model(Flat60(), in).TopSpeed();
+    EXPECT_NEAR(top.kmh, GetParam().topKmh, 1e-3);
+    EXPECT_EQ(top.gear, GetParam().gear);
+    EXPECT_EQ(top.limitedBy, GetParam().limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PerformanceLimiter,
+    testing::Values(LimiterCase{"in 6th", 250, 0.15, 250, 6, TopSpeedLimit::Limiter},
+                    LimiterCase{"in 5th", 200, 0.15, 200, 5, TopSpeedLimit::Limiter},
+                    LimiterCase{"in 4th", 150, 0.15, 150, 4, TopSpeedLimit::Limiter},
+                    LimiterCase{"above the drag limited top", 299, 0.40, 215.4175, 5,
+                                TopSpeedLimit::Drag}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+TEST(PerformanceModel, LimiterHoldsTheRunAtTheLimit) {
+    PerformanceInputs in;
+    in.cdaM2 = 0.15;
+    in.speedLimitKmh = 150;
+    const AccelerationRun run = Model(Flat60(), in).Run();
+    ASSERT_TRUE(run.t100S && run.t400mS && run.v400mKmh);
+    EXPECT_FALSE(run.t200S);
+    EXPECT_NEAR(*run.v400mKmh, 150, 1e-9);
+    in.speedLimitKmh.reset();
+    const AccelerationRun free = Model(Flat60(), in).Run();
+    EXPECT_NEAR(*run.t100S, *free.t100S, 1e-9);
+    EXPECT_GT(*run.t400mS, *free.t400mS);
 }
 
 TEST(PerformanceModel, RefusesWhatItCannotModel) {

@@ -93,7 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"PS", "U/min;Leistung [PS]", 70.2349}, HeaderCase{"CV", "tr/min;CV", 70.2349},
         HeaderCase{"hp", "rpm;hp", 71.2091}, HeaderCase{"whp", "RPM;WHP", 71.2091},
         HeaderCase{"unit repeated on two lines", "Units: kW\nrpm;kW", 95.4930},
-        HeaderCase{"unit inside a word is no unit", "rpm;chpower;skw", 100}),
+        HeaderCase{"unit inside a word is no unit", "rpm;chpower;skw", 100},
+        // 1 lb·ft = 4.4482216152605 N × 0.3048 m = 1.3558179 N·m; 1 kgf·m = 9.80665 N·m.
+        HeaderCase{"lb dash ft", "rpm;Torque (lb-ft)", 135.58179},
+        HeaderCase{"ft dot lb", "RPM;ft·lb", 135.58179},
+        HeaderCase{"lbf dot ft", "rpm;lbf.ft", 135.58179},
+        HeaderCase{"ft lbs", "rpm;ft-lbs", 135.58179},
+        HeaderCase{"kgf dot m", "回転数;トルク (kgf·m)", 980.665},
+        HeaderCase{"kg dash m", "rpm;kg-m", 980.665}, HeaderCase{"kgm", "rpm;kgm", 980.665}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(TorqueFile, HeaderNamingTwoUnitsIsRefusedAtTheSecond) {
@@ -103,6 +110,111 @@ TEST(TorqueFile, HeaderNamingTwoUnitsIsRefusedAtTheSecond) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->line, 3u);
     EXPECT_NE(error->message.find("3行目"), std::string::npos) << error->message;
+}
+
+// A file of several columns: the torque column, else the power column, each read in its unit.
+struct ColumnsCase {
+    const char* what;
+    std::string text;
+    TorqueColumn chosen;
+    std::size_t column; // 0-based
+    double torqueAtFirst;
+    const char* note; // in the notes
+};
+
+class TorqueFileColumns : public testing::TestWithParam<ColumnsCase> {};
+
+TEST_P(TorqueFileColumns, TakeTheTorqueOrElseThePowerColumnAndSayWhich) {
+    const auto read = ReadTorqueFileWithFacts(GetParam().text, GetParam().chosen);
+    const auto* facts = std::get_if<TorqueFileRead>(&read);
+    ASSERT_TRUE(facts) << std::get<TorqueFileError>(read).message;
+    EXPECT_EQ(facts->column, GetParam().column);
+    EXPECT_NEAR(facts->curve.Points()[0].torqueNm, GetParam().torqueAtFirst, 1e-4);
+    std::string notes;
+    for (const std::string& note : TorqueFileNotes(*facts))
+        notes += note + "\n";
+    EXPECT_NE(notes.find(GetParam().note), std::string::npos) << notes;
+}
+
+// 50 lb·ft = 67.79090 N·m; 50 hp at 5000 rpm = 37284.99 W / 523.599 rad/s = 71.20910 N·m.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TorqueFileColumns,
+    testing::Values(
+        ColumnsCase{"torque before power and AFR",
+                    "RPM,Torque (lb-ft),Power (hp),AFR\n3000,50,28.6,13.1\n6000,60,68.5,12.9\n",
+                    TorqueColumn::FromHeader, 1, 67.79090, "4列のうち 2列目のトルク (lb·ft)"},
+        ColumnsCase{"power when there is no torque", "RPM;HP;AFR\n5000;50;13\n10000;100;12,8\n",
+                    TorqueColumn::FromHeader, 1, 71.20910, "3列のうち 2列目の出力 (hp)"},
+        ColumnsCase{"torque wins over power before it, rpm not first",
+                    "Time\tRPM\tPower (kW)\tTorque (Nm)\n0.1\t3000\t10\t40\n0.2\t6000\t30\t50\n",
+                    TorqueColumn::FromHeader, 3, 40, "4列のうち 4列目のトルク (N·m)"},
+        ColumnsCase{"torque without a unit is newton metres, said",
+                    "RPM,Torque,Power\n3000,45,20\n6000,50,40\n", TorqueColumn::FromHeader, 1, 45,
+                    "単位がないため N·m"},
+        ColumnsCase{"a chosen power unit reads the power column",
+                    "RPM,Torque,Power\n5000,45,50\n6000,50,60\n", TorqueColumn::PowerHp, 2,
+                    71.20910, "3列のうち 3列目の出力 (hp)"},
+        ColumnsCase{"two columns with the torque word", "RPM;Torque\n3000;45\n6000;50\n",
+                    TorqueColumn::FromHeader, 1, 45, "単位がないため N·m"}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+struct ColumnRefusedCase {
+    const char* what;
+    std::string text;
+    std::size_t line;
+    const char* named;
+};
+
+class TorqueFileColumnsRefused : public testing::TestWithParam<ColumnRefusedCase> {};
+
+TEST_P(TorqueFileColumnsRefused, NameTheColumnOrTheHeader) {
+    const auto read = ReadTorqueFile(GetParam().text, TorqueColumn::FromHeader);
+    const auto* error = std::get_if<TorqueFileError>(&read);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, GetParam().line);
+    EXPECT_NE(error->message.find(GetParam().named), std::string::npos) << error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TorqueFileColumnsRefused,
+    testing::Values(
+        ColumnRefusedCase{"a column naming two units",
+                          "RPM;Power (hp);Torque (Nm / lb-ft)\n3000;20;45\n6000;40;50\n", 1,
+                          "3列目"},
+        ColumnRefusedCase{"two units in a two column file",
+                          "rpm,Torque (kgf·m or N·m)\n3000,45\n6000,50\n", 1, "2列目"},
+        ColumnRefusedCase{"no torque and no power column", "RPM;AFR;Boost\n3000;13;1\n6000;12;1\n",
+                          1, "1行目"},
+        ColumnRefusedCase{"several columns without a header", "3000,45,1\n6000,50,2\n", 0,
+                          "見出し"}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+TEST(TorqueFile, SaysWhereTheCurveWasMeasured) {
+    const std::string points = "rpm;Nm\n3000;45\n6000;50\n";
+    struct Case {
+        std::string header;
+        TorqueMeasuredAt at;
+    };
+    for (const Case& c : {Case{"", TorqueMeasuredAt::Unknown},
+                          Case{"Measured at: crankshaft\n", TorqueMeasuredAt::Crankshaft},
+                          Case{"Measured at: rear wheel\n", TorqueMeasuredAt::RearWheel},
+                          Case{"測定位置: 後輪\n", TorqueMeasuredAt::RearWheel}}) {
+        const auto read = ReadTorqueFileWithFacts(c.header + points, TorqueColumn::FromHeader);
+        ASSERT_TRUE(std::holds_alternative<TorqueFileRead>(read)) << c.header;
+        const TorqueFileRead& facts = std::get<TorqueFileRead>(read);
+        EXPECT_EQ(facts.measuredAt, c.at) << c.header;
+        const bool told = !TorqueFileNotes(facts).empty();
+        EXPECT_EQ(told, c.at == TorqueMeasuredAt::RearWheel) << c.header;
+    }
+}
+
+TEST(TorqueFile, CurveEndingBelowTheRevLimitIsFlagged) {
+    const TorqueCurve curve = *TorqueCurve::FromPoints({{2000, 40}, {6000, 50}});
+    const auto note = CurveEndNote(curve, 10000);
+    ASSERT_TRUE(note);
+    EXPECT_NE(note->find("6000 rpm"), std::string::npos) << *note;
+    EXPECT_FALSE(CurveEndNote(curve, 6000));
+    EXPECT_FALSE(CurveEndNote(curve, 0)); // no rev limit given
 }
 
 TEST(TorqueFile, ChosenUnitOverridesTheHeader) {

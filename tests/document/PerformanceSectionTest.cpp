@@ -27,6 +27,23 @@ TEST(PerformanceSection, MissingSectionsGiveTheDefaultsAndNoCurve) {
     EXPECT_DOUBLE_EQ(inputs.airDensity, 1.204);
     EXPECT_DOUBLE_EQ(inputs.launchLimitG, 1.0);
     EXPECT_DOUBLE_EQ(inputs.shiftTimeS, 0.2);
+    EXPECT_FALSE(inputs.launchRpm);
+    EXPECT_FALSE(inputs.speedLimitKmh);
+}
+
+TEST(PerformanceSection, LaunchRpmAndSpeedLimitAreKeptAndRemovedWhenGone) {
+    const auto read = ReadText(R"({"engine": {"speed_limit_kmh": 299},
+                                   "rider": {"launch_rpm": 7000}})");
+    const auto& inputs = std::get<PerformanceInputs>(read);
+    EXPECT_EQ(inputs.speedLimitKmh, 299.0);
+    EXPECT_EQ(inputs.launchRpm, 7000.0);
+    json engine, rider;
+    PerformanceSection::Write(inputs, engine, rider);
+    EXPECT_EQ(engine["speed_limit_kmh"], 299.0);
+    EXPECT_EQ(rider["launch_rpm"], 7000.0);
+    PerformanceSection::Write(PerformanceInputs{}, engine, rider);
+    EXPECT_FALSE(engine.contains("speed_limit_kmh"));
+    EXPECT_FALSE(rider.contains("launch_rpm"));
 }
 
 TEST(PerformanceSection, WritesWhatItReadsAndKeepsKeysItDoesNotKnow) {
@@ -86,7 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"a torque curve of one point", R"({"engine": {"torque_curve": [[3000, 45]]}})",
                 "engine.torque_curve"},
         BadCase{"a negative mass", R"({"rider": {"mass_kg": -80}})", "質量"},
-        BadCase{"an efficiency above one", R"({"engine": {"efficiency": 1.2}})", "駆動効率"}),
+        BadCase{"an efficiency above one", R"({"engine": {"efficiency": 1.2}})", "駆動効率"},
+        BadCase{"a launch rpm that is no number", R"({"rider": {"launch_rpm": "low"}})",
+                "rider.launch_rpm"},
+        BadCase{"a launch rpm of zero", R"({"rider": {"launch_rpm": 0}})", "発進回転数"},
+        BadCase{"a speed limit of 5 kmh", R"({"engine": {"speed_limit_kmh": 5}})",
+                "スピードリミッター"}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 } // namespace
