@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/KeptSpinBox.h"
@@ -113,6 +114,19 @@ void ChainInputs::Show(const std::optional<ChainExtras>& chain) {
     ShowOrClear(m_back, c.adjusterBackMm);
     ShowOrClear(m_forward, c.adjusterForwardMm);
     m_filling = false;
+}
+
+void ChainInputs::FitChain(int links, double axleMoveMm) {
+    m_filling = true;
+    m_links->setValue(links);
+    // A room not given counts as none, as the grid takes it; it stays not given while the axle
+    // does not move.
+    if (axleMoveMm != 0) {
+        m_back->ShowKept(std::max(0.0, Given(m_back).value_or(0) - axleMoveMm));
+        m_forward->ShowKept(std::max(0.0, Given(m_forward).value_or(0) + axleMoveMm));
+    }
+    m_filling = false;
+    emit Edited();
 }
 
 std::optional<ChainExtras> ChainInputs::Chain() const {

@@ -22,6 +22,10 @@ public:
     void Show(const std::optional<ChainExtras>& chain);
     // The chain the boxes hold; nothing when no box is given.
     std::optional<ChainExtras> Chain() const;
+    // The rider fits a chain of `links` and moves the axle `axleMoveMm` back (negative:
+    // forward): the room left in the adjusters shrinks on that side and grows on the other.
+    // Told as an edit.
+    void FitChain(int links, double axleMoveMm);
 
 signals:
     void Edited();

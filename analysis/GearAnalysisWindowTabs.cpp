@@ -169,7 +169,15 @@ void GearAnalysisWindow::CreatePlannerPages() {
         CompareWithPair(pair);
     });
     connect(m_sprockets, &SprocketsTab::ApplyToFormRequested, this,
-            &GearAnalysisWindow::ApplyPairRequested);
+            [this](const SprocketPair& pair) {
+                // In the form the pair is the bike itself: compared, it would be compared with
+                // itself.
+                SetupList& setups = m_comparison.Setups();
+                if (const auto index = setups.FindPair(pair))
+                    setups.Remove(*index);
+                Refresh();
+                emit ApplyPairRequested(pair);
+            });
     ConnectAcceleration();
 }
 

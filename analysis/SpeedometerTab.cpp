@@ -227,6 +227,10 @@ void SpeedometerTab::ShowResults() {
     m_calibration->setText(CalibrationText());
 }
 
+// The pair chosen on the Sprockets page is worked out only while it is compared: once the
+// comparison stops, the page goes back to the current pair instead of a pair no page shows.
 void SpeedometerTab::FollowSetups(const Comparison& comparison) {
+    if (m_pair && !comparison.Setups().FindPair(*m_pair))
+        m_pair.reset();
     Follow(comparison.Calculated(), comparison.Cruise().Unit());
 }

@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -147,21 +148,37 @@ QString MoveText(double moveMm) {
 
 QStringList ChainLines(const ChainFit& fit) {
     QStringList lines;
-    lines << SprocketGridView::tr("必要なリンク数: %1 (偶数に切り上げて %2)")
-                 .arg(Number(fit.linksExact, 2))
-                 .arg(fit.linksNeeded);
+    lines << SprocketGridView::tr("今の軸間距離で要るリンク数: %1").arg(Number(fit.linksExact, 2));
     if (fit.axleMoveMm)
         lines << SprocketGridView::tr("今のチェーンでのアクスル移動: %1")
                      .arg(MoveText(*fit.axleMoveMm));
     lines << VerdictText(fit.verdict);
-    if (fit.otherChain)
-        lines << SprocketGridView::tr("%1 リンクのチェーンならアクスル移動: %2")
-                     .arg(fit.otherChain->links)
-                     .arg(MoveText(fit.otherChain->axleMoveMm));
+    const QString advice = SprocketGridView::AdviceText(fit);
+    if (!advice.isEmpty())
+        lines << advice;
     return lines;
 }
 
 } // namespace
+
+QString SprocketGridView::AdviceText(const ChainFit& fit) {
+    if (!fit.advised)
+        return {};
+    const ChainFit::Chain& chain = *fit.advised;
+    const QString what = fit.verdict == ChainFit::Verdict::FitsCurrentChain
+                             ? tr("今の %1 リンクのまま").arg(chain.links)
+                             : tr("%1 リンクのチェーンを付ける").arg(chain.links);
+    // The move as the rider reads it, to the tenth of a millimetre.
+    const QString size = Number(std::abs(chain.axleMoveMm), 1);
+    QString where;
+    if (size == Number(0, 1))
+        where = tr("アクスルは今の位置のままで、ホイールベースは変わりません");
+    else if (chain.axleMoveMm > 0)
+        where = tr("アクスルは今より %1 mm 後ろになり、ホイールベースは %1 mm 伸びます").arg(size);
+    else
+        where = tr("アクスルは今より %1 mm 前になり、ホイールベースは %1 mm 縮みます").arg(size);
+    return what + QStringLiteral(": ") + where;
+}
 
 QString SprocketGridView::ToolTipFor(const PairFigures& f) const {
     QStringList lines;

@@ -31,6 +31,9 @@ public:
     // A cell's colour for the chain: none (the window's base) without chain data.
     static QColor CellColour(const PairFigures& figures);
     QString ToolTipFor(const PairFigures& figures) const;
+    // What the rider does for the pair: the chain to fit and where the axle and the wheelbase
+    // end; empty when no chain can wrap the pair.
+    static QString AdviceText(const ChainFit& fit);
     QString CellText(const PairFigures& figures) const;
 
     // The size of a grid of `fronts` rows and `rears` columns with its headers.

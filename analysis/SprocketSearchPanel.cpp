@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -14,6 +18,18 @@ constexpr double kLargestTarget = 99999;
 
 QString Number(double value, int decimals) {
     return QLocale::c().toString(value, 'f', decimals);
+}
+
+// The chain to fit when it is not the one on the bike, as the grid's tool tip gives it.
+std::optional<QString> ChainListText(const PairFigures& f) {
+    if (!f.chain || f.chain->verdict == ChainFit::Verdict::FitsCurrentChain)
+        return std::nullopt;
+    if (!f.chain->advised)
+        return SprocketSearchPanel::tr("どの長さのチェーンも掛かりません");
+    const int links = f.chain->advised->links;
+    return f.chain->AdvisedChainFits()
+               ? SprocketSearchPanel::tr("%1 リンク").arg(links)
+               : SprocketSearchPanel::tr("%1 リンクでもアジャスターに収まりません").arg(links);
 }
 
 } // namespace
@@ -30,11 +46,12 @@ SprocketSearchPanel::SprocketSearchPanel(QWidget* parent) : QWidget(parent) {
     m_value->setObjectName(QStringLiteral("SearchValue"));
     m_value->setRange(-kLargestTarget, kLargestTarget);
     m_value->setDecimals(1);
+    m_value->setValue(0);
     m_tolerance = new QDoubleSpinBox(this);
     m_tolerance->setObjectName(QStringLiteral("SearchTolerance"));
     m_tolerance->setRange(0, kLargestTarget);
     m_tolerance->setDecimals(1);
-    m_tolerance->setValue(1);
+    m_tolerance->setValue(DefaultTolerance(SprocketTarget::Kind::RatioChangePercent));
     auto* title = new QLabel(tr("探す(&S):"), this);
     title->setBuddy(m_kind);
     row->addWidget(title);
@@ -51,6 +68,7 @@ SprocketSearchPanel::SprocketSearchPanel(QWidget* parent) : QWidget(parent) {
     ShowUnits();
     connect(m_kind, &QComboBox::currentIndexChanged, this, [this] {
         ShowUnits();
+        ResetTarget();
         Search();
     });
     connect(m_value, &QDoubleSpinBox::valueChanged, this, [this] { Search(); });
@@ -62,8 +80,10 @@ SprocketSearchPanel::SprocketSearchPanel(QWidget* parent) : QWidget(parent) {
     });
 }
 
-void SprocketSearchPanel::Show(const std::vector<PairFigures>& pairs, SpeedUnit unit) {
+void SprocketSearchPanel::Show(const std::vector<PairFigures>& pairs, const SprocketPair& current,
+                               SpeedUnit unit) {
     m_pairs = pairs;
+    m_current = current;
     if (unit != m_unit) {
         m_unit = unit;
         ShowUnits();
@@ -75,6 +95,26 @@ void SprocketSearchPanel::SetTarget(SprocketTarget::Kind kind, double value, dou
     m_kind->setCurrentIndex(int(kind));
     m_value->setValue(value);
     m_tolerance->setValue(tolerance);
+}
+
+// A target of 0 rpm or 0 km/h finds nothing: a new kind starts from the current pair's figure,
+// within that kind's default tolerance (as on the command line).
+void SprocketSearchPanel::ResetTarget() {
+    const auto kind = SprocketTarget::Kind(m_kind->currentIndex());
+    const auto current = std::find_if(m_pairs.begin(), m_pairs.end(),
+                                      [this](const PairFigures& f) { return f.pair == m_current; });
+    std::optional<double> figure;
+    if (kind == SprocketTarget::Kind::RatioChangePercent)
+        figure = 0.0;
+    else if (current != m_pairs.end() && kind == SprocketTarget::Kind::TopSpeedKmh)
+        figure = current->topSpeedKmh ? std::optional(KmhToUnit(*current->topSpeedKmh, m_unit))
+                                      : std::nullopt;
+    else if (current != m_pairs.end())
+        figure = current->cruiseRpm;
+    const QSignalBlocker valueBlocker(m_value);
+    const QSignalBlocker toleranceBlocker(m_tolerance);
+    m_value->setValue(figure.value_or(0));
+    m_tolerance->setValue(DefaultTolerance(kind));
 }
 
 SprocketTarget SprocketSearchPanel::Target() const {
@@ -98,6 +138,10 @@ void SprocketSearchPanel::ShowUnits() {
                              : u' ' + QString::fromStdString(SpeedUnitText(m_unit));
     m_value->setSuffix(unit);
     m_tolerance->setSuffix(unit);
+    // An engine speed in tenths of an rpm means nothing to a rider.
+    const int decimals = kind == SprocketTarget::Kind::CruiseRpm ? 0 : 1;
+    m_value->setDecimals(decimals);
+    m_tolerance->setDecimals(decimals);
 }
 
 void SprocketSearchPanel::Search() {
@@ -113,8 +157,8 @@ void SprocketSearchPanel::Search() {
                     QString::fromStdString(SpeedUnitText(m_unit));
         if (f.cruiseRpm)
             text += QStringLiteral(", ") + Number(*f.cruiseRpm, 0) + QStringLiteral(" rpm");
-        if (f.chain && f.chain->verdict != ChainFit::Verdict::FitsCurrentChain)
-            text += QStringLiteral(" (") + tr("%1 リンク").arg(f.chain->linksNeeded) + u')';
+        if (const auto advice = ChainListText(f))
+            text += QStringLiteral(" (") + *advice + u')';
         m_list->addItem(text);
     }
     if (m_results.empty())

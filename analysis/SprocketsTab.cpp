@@ -6,12 +6,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "analysis/ChainInputs.h"
 #include "analysis/SprocketGridScroll.h"
 #include "analysis/SprocketGridView.h"
 #include "analysis/SprocketSearchPanel.h"
 #include "core/ChainPitch.h"
 #include "core/Comparison.h"
+#include "core/SprocketSearch.h"
 
 namespace {
 
@@ -80,10 +83,7 @@ SprocketsTab::SprocketsTab(QWidget* parent) : AnalysisPage(parent) {
     });
     connect(m_grid, &SprocketGridView::PairClicked, this, &SprocketsTab::Choose);
     connect(m_search, &SprocketSearchPanel::PairClicked, this, &SprocketsTab::Choose);
-    connect(m_apply, &QPushButton::clicked, this, [this] {
-        if (m_chosen)
-            emit ApplyToFormRequested(*m_chosen);
-    });
+    connect(m_apply, &QPushButton::clicked, this, &SprocketsTab::ApplyChosen);
     Rebuild();
 }
 
@@ -214,6 +214,12 @@ void SprocketsTab::Rebuild() {
         inputs.chain.reset();
     const SprocketGrid grid(inputs);
     m_pairs = grid.Pairs();
+    // The bike's own pair is searched too, however odd, so a search can start from its figures.
+    SprocketGrid::Inputs searched = inputs;
+    searched.fronts = {std::min(kSearchFronts.from, m_current->front),
+                       std::max(kSearchFronts.to, m_current->front)};
+    searched.rears = {std::min(kSearchRears.from, m_current->rear),
+                      std::max(kSearchRears.to, m_current->rear)};
     if (chainProblem)
         m_status->setText(QString::fromStdString(*chainProblem));
     else if (!inputs.chain)
@@ -229,7 +235,7 @@ void SprocketsTab::Rebuild() {
     if (m_chosen && m_grid->Figures(*m_chosen) == nullptr)
         m_chosen.reset();
     m_grid->Choose(m_chosen);
-    m_search->Show(m_pairs, m_unit);
+    m_search->Show(SprocketGrid(searched).Pairs(), *m_current, m_unit);
     ShowChoice();
 }
 
@@ -240,18 +246,49 @@ void SprocketsTab::Choose(const SprocketPair& pair) {
     emit PairChosen(pair);
 }
 
+void SprocketsTab::ForgetChoice() {
+    m_chosen.reset();
+    m_grid->Choose(std::nullopt);
+    ShowChoice();
+}
+
+// The pair goes into the form with the chain the page advises for it: the links fitted and
+// the axle moved by as much, so the room left in the adjusters is measured from there. A
+// chain that no adjuster setting takes is left as it is: the axle cannot get there.
+void SprocketsTab::ApplyChosen() {
+    if (!m_chosen)
+        return;
+    const SprocketPair pair = *m_chosen;
+    const PairFigures* figures = m_grid->Figures(pair);
+    if (figures && figures->chain && figures->chain->advised && figures->chain->AdvisedChainFits())
+        m_chain->FitChain(figures->chain->advised->links, figures->chain->advised->axleMoveMm);
+    ForgetChoice();
+    emit ApplyToFormRequested(pair);
+}
+
 void SprocketsTab::ShowChoice() {
     m_apply->setEnabled(m_chosen.has_value());
-    m_choice->setText(m_chosen ? tr("選んだ組み合わせ: フロント %1 / リア %2 (ギアタブで比較中)")
-                                     .arg(m_chosen->front)
-                                     .arg(m_chosen->rear)
-                               : tr("表の組み合わせをクリックすると、ギアタブで比較します。"));
+    if (!m_chosen) {
+        m_choice->setText(tr("表の組み合わせをクリックすると、ギアタブで比較します。"));
+        return;
+    }
+    QString text = tr("選んだ組み合わせ: フロント %1 / リア %2 (ギアタブで比較中)")
+                       .arg(m_chosen->front)
+                       .arg(m_chosen->rear);
+    const PairFigures* figures = m_grid->Figures(*m_chosen);
+    if (figures && figures->chain && figures->chain->advised)
+        text += u'\n' + SprocketGridView::AdviceText(*figures->chain);
+    m_choice->setText(text);
 }
 
 QString SprocketsTab::StatusText() const {
     return m_status->text();
 }
 
+// A pair no longer compared (the comparison stopped, or the pair was clicked again) is no
+// longer chosen, so the page does not go on saying it is compared.
 void SprocketsTab::FollowSetups(const Comparison& comparison) {
+    if (m_chosen && !comparison.Setups().FindPair(*m_chosen))
+        ForgetChoice();
     Follow(comparison.Calculated(), comparison.Cruise().Unit(), comparison.Cruise().CruiseKmh());
 }

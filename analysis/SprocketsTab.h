@@ -19,7 +19,7 @@ class SprocketSearchPanel;
 // The analysis window's "Sprockets & chain" page: the chain as the rider describes it, the
 // grid of sprocket pairs around the form's current pair, and the search over it. A pair
 // clicked is chosen: the Gears page compares it, the Speedometer page works it out, and it
-// can be put into the form.
+// can be put into the form, with the chain it needs and the axle moved.
 class SprocketsTab : public AnalysisPage {
     Q_OBJECT
 
@@ -36,6 +36,8 @@ public:
     const std::optional<SprocketPair>& Current() const { return m_current; }
     const std::optional<SprocketPair>& Chosen() const { return m_chosen; }
     void Choose(const SprocketPair& pair);
+    // No pair is chosen any more (it is no longer compared).
+    void ForgetChoice();
     void SetRanges(const TeethRange& fronts, const TeethRange& rears);
     const std::vector<PairFigures>& Pairs() const { return m_pairs; }
     SprocketGridView* Grid() const { return m_grid; }
@@ -53,6 +55,7 @@ private:
     void Rebuild();
     void ResetRanges();
     void ShowChoice();
+    void ApplyChosen();
     std::optional<ChainSetup> ChainSetupOf() const;
 
     ChainInputs* m_chain = nullptr;

@@ -20,19 +20,6 @@ namespace {
 constexpr int kFileFailed = 1;
 constexpr int kUsageError = 2;
 
-// Tolerances when a target comes without one: a percent point, 2 km/h or mph, 100 rpm.
-double DefaultTolerance(SprocketTarget::Kind kind) {
-    switch (kind) {
-    case SprocketTarget::Kind::RatioChangePercent:
-        return 1;
-    case SprocketTarget::Kind::TopSpeedKmh:
-        return 2;
-    case SprocketTarget::Kind::CruiseRpm:
-        break;
-    }
-    return 100;
-}
-
 SprocketGrid::Inputs GridInputs(const SprocketsOptions& o, const VehicleSpec& record,
                                 const SprocketPair& current) {
     SprocketGrid::Inputs in = SprocketGrid::DefaultInputs(record, current);

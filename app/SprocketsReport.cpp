@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kCsvHeader =
     "front,rear,ratio,ratio_change_percent,top_speed,cruise_rpm,links_exact,links_needed,"
-    "axle_move_mm,fits_current_chain,hunting_tooth,speedo_reads,speedo_error_percent\n";
+    "axle_move_mm,fits_current_chain,hunting_tooth,speedo_reads,speedo_error_percent,"
+    "needed_chain_fits\n";
 
 // The aligned text's headings, in the CSV's column order.
 constexpr const char* kHeadings[] = {
@@ -30,6 +31,7 @@ constexpr const char* kHeadings[] = {
     VX_TRANSLATE_NOOP("SprocketsReport", "ハンチング"),
     VX_TRANSLATE_NOOP("SprocketsReport", "メーター表示"),
     VX_TRANSLATE_NOOP("SprocketsReport", "メーター誤差 %"),
+    VX_TRANSLATE_NOOP("SprocketsReport", "必要リンクで収まる"),
 };
 
 // FormatFixed, without the sign of a value that rounds to zero ("-0.0"). A figure that is not
@@ -77,17 +79,21 @@ std::vector<std::string> SprocketsReport::Cells(const PairFigures& f, bool forCs
                                       Fixed(f.ratioChangePercent, 2),
                                       Fixed(speed, 1),
                                       Fixed(f.cruiseRpm, 0)};
-    if (f.chain) {
+    const auto& chain = f.chain;
+    if (chain) {
         cells.insert(cells.end(),
-                     {Fixed(f.chain->linksExact, 2), std::to_string(f.chain->linksNeeded),
-                      Fixed(f.chain->axleMoveMm, 1),
-                      Flag(f.chain->verdict == ChainFit::Verdict::FitsCurrentChain, forCsv)});
+                     {Fixed(chain->linksExact, 2),
+                      chain->advised ? std::to_string(chain->advised->links) : std::string(),
+                      Fixed(chain->axleMoveMm, 1),
+                      Flag(chain->verdict == ChainFit::Verdict::FitsCurrentChain, forCsv)});
     } else {
         cells.insert(cells.end(), 4, std::string());
     }
     cells.push_back(Flag(f.huntingTooth, forCsv));
     cells.push_back(speedo ? Fixed(100 * *speedo, 1) : std::string());
     cells.push_back(speedo ? Fixed((*speedo - 1) * 100, 2) : std::string());
+    // Last, so that a reader of the older columns finds them where they were.
+    cells.push_back(chain ? Flag(chain->AdvisedChainFits(), forCsv) : std::string());
     return cells;
 }
 

@@ -1,5 +1,6 @@
 #include "core/ChainFitter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -32,24 +33,30 @@ std::optional<ChainFitter> ChainFitter::For(const ChainSetup& chain, const Sproc
 }
 
 bool ChainFitter::WithinAdjusters(double moveMm) const {
-    return -m_chain.adjusterForwardMm <= moveMm && moveMm <= m_chain.adjusterBackMm;
+    return PastAdjustersMm(moveMm) == 0;
+}
+
+// How far a move lies beyond the adjusters' reach, either way; 0 within it.
+double ChainFitter::PastAdjustersMm(double moveMm) const {
+    return std::max({0.0, moveMm - m_chain.adjusterBackMm, -m_chain.adjusterForwardMm - moveMm});
 }
 
 // The even counts on either side of the exact one: the shorter pulls the axle forward, the
-// longer lets it back, and any count beyond them would move it further still. One that the
-// adjusters reach wins over one that they do not, then the smaller move.
-std::optional<ChainFit::OtherChain> ChainFitter::NearestEvenChain(double linksExact,
-                                                                  const SprocketPair& pair) const {
+// longer lets it back, and any count beyond them would move it further still, so no other
+// count can do better. Among those two, the one nearer the adjusters' reach wins (both within
+// it: 0), then the one that moves the axle less.
+std::optional<ChainFit::Chain> ChainFitter::NearestEvenChain(double linksExact,
+                                                             const SprocketPair& pair) const {
     const int longer = ChainGeometry::EvenLinksAtLeast(linksExact);
-    std::optional<ChainFit::OtherChain> nearest;
+    std::optional<ChainFit::Chain> nearest;
+    const auto key = [this](const ChainFit::Chain& c) {
+        return std::pair(PastAdjustersMm(c.axleMoveMm), std::abs(c.axleMoveMm));
+    };
     for (int links : {longer - 2, longer}) {
         const auto centre = m_geometry.CentreDistanceMm(links, pair);
         if (!centre)
             continue;
-        const ChainFit::OtherChain other{links, *centre - m_centreMm};
-        const auto key = [this](const ChainFit::OtherChain& c) {
-            return std::pair(!WithinAdjusters(c.axleMoveMm), std::abs(c.axleMoveMm));
-        };
+        const ChainFit::Chain other{links, *centre - m_centreMm};
         if (!nearest || key(other) < key(*nearest))
             nearest = other;
     }
@@ -59,15 +66,15 @@ std::optional<ChainFit::OtherChain> ChainFitter::NearestEvenChain(double linksEx
 ChainFit ChainFitter::Fit(const SprocketPair& pair) const {
     ChainFit fit;
     fit.linksExact = m_geometry.LinksAt(m_centreMm, pair);
-    fit.linksNeeded = ChainGeometry::EvenLinksAtLeast(fit.linksExact);
     if (const auto centre = m_geometry.CentreDistanceMm(m_chain.links, pair))
         fit.axleMoveMm = *centre - m_centreMm;
     if (fit.axleMoveMm && WithinAdjusters(*fit.axleMoveMm)) {
         fit.verdict = ChainFit::Verdict::FitsCurrentChain;
+        fit.advised = ChainFit::Chain{m_chain.links, *fit.axleMoveMm};
         return fit;
     }
-    fit.otherChain = NearestEvenChain(fit.linksExact, pair);
-    fit.verdict = fit.otherChain && WithinAdjusters(fit.otherChain->axleMoveMm)
+    fit.advised = NearestEvenChain(fit.linksExact, pair);
+    fit.verdict = fit.advised && WithinAdjusters(fit.advised->axleMoveMm)
                       ? ChainFit::Verdict::NeedsOtherChain
                       : ChainFit::Verdict::CannotFit;
     return fit;

@@ -23,25 +23,26 @@ std::optional<std::string> CheckChainSetup(const ChainSetup& chain);
 // What a sprocket pair asks of the chain.
 struct ChainFit {
     enum class Verdict { FitsCurrentChain, NeedsOtherChain, CannotFit };
-    struct OtherChain {
-        int links = 0; // even
-        double axleMoveMm = 0.0;
+    // A chain of `links` on the pair, and where it puts the axle against where it is now.
+    struct Chain {
+        int links = 0;
+        double axleMoveMm = 0.0; // positive = back (the wheelbase grows as much)
     };
 
     double linksExact = 0.0; // at the current centre distance
-    int linksNeeded = 0;     // even, at least linksExact
-    // With the current chain, positive = back (the wheelbase grows as much); nothing when the
-    // current chain cannot wrap the pair.
+    // With the current chain; nothing when the current chain cannot wrap the pair.
     std::optional<double> axleMoveMm;
     Verdict verdict = Verdict::CannotFit;
-    // When the current chain does not fit: the even chain that puts the axle nearest to where
-    // it is now among those the adjusters reach, or of all when they reach none.
-    std::optional<OtherChain> otherChain;
-};
+    // The chain to fit: the current one when it fits; else the even chain the adjusters reach
+    // that leaves the axle nearest to where it is now; else the even chain that comes closest
+    // to the adjusters' reach. Nothing when no chain can wrap the pair at all.
+    std::optional<Chain> advised;
 
+    bool AdvisedChainFits() const { return verdict != Verdict::CannotFit; }
+};
 // Fits sprocket pairs to a bike's chain. The current pair on the current chain fixes the
 // centre distance C₀; every pair is judged by where the current chain would put the axle
-// against the adjusters, and else by the even chain that keeps the axle nearest to C₀.
+// against the adjusters, and else by the even chain that the adjusters reach nearest to C₀.
 // Assumes the adjusters' reach is not negative, so that C₀ itself lies within them.
 class ChainFitter {
 public:
@@ -55,8 +56,9 @@ private:
     ChainFitter(const ChainSetup& chain, double centreMm)
         : m_chain(chain), m_geometry(chain.pitchMm), m_centreMm(centreMm) {}
     bool WithinAdjusters(double moveMm) const;
-    std::optional<ChainFit::OtherChain> NearestEvenChain(double linksExact,
-                                                         const SprocketPair& pair) const;
+    double PastAdjustersMm(double moveMm) const;
+    std::optional<ChainFit::Chain> NearestEvenChain(double linksExact,
+                                                    const SprocketPair& pair) const;
 
     ChainSetup m_chain;
     ChainGeometry m_geometry;

@@ -80,13 +80,18 @@ bool DiameterFromTyreSize(const VehicleSpec& s) {
            PassesZeroTest(s.m_tireWidth);
 }
 
+// A note whose two numbers read the same would tell the rider nothing: the values must differ
+// as the note writes them, which is coarser than the box (so a value the form wrote into its
+// box and read back never gets one either).
 void ReplacedNote(std::vector<std::string>& notes, const std::string& what, double typed,
                   double derived, const std::string& by) {
-    if (PassesZeroTest(typed) && DiffersInTheBox(typed, derived)) {
+    const std::string typedText = Number(typed);
+    const std::string derivedText = Number(derived);
+    if (PassesZeroTest(typed) && typedText != derivedText) {
         notes.push_back(
             FillArguments(Translate("PlausibilityNotes",
                                     "入力された%1 %2 は%3から求めた %4 に置き換えられました"),
-                          {what, Number(typed), by, Number(derived)}));
+                          {what, typedText, by, derivedText}));
     }
 }
 

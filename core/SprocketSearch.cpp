@@ -25,6 +25,18 @@ int ChainRank(const PairFigures& f) {
 
 } // namespace
 
+double DefaultTolerance(SprocketTarget::Kind kind) {
+    switch (kind) {
+    case SprocketTarget::Kind::RatioChangePercent:
+        return 1;
+    case SprocketTarget::Kind::TopSpeedKmh:
+        return 2;
+    case SprocketTarget::Kind::CruiseRpm:
+        break;
+    }
+    return 100;
+}
+
 std::vector<PairFigures> SprocketSearch::Find(const std::vector<PairFigures>& pairs,
                                               const SprocketTarget& target) {
     struct Hit {

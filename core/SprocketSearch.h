@@ -14,6 +14,15 @@ struct SprocketTarget {
     double tolerance = 0.0;
 };
 
+// The tolerance a target takes when none is given: a percent point, 2 km/h (or 2 mph when
+// speeds are in mph), 100 rpm.
+double DefaultTolerance(SprocketTarget::Kind kind);
+
+// Every pair a search looks through, however little of it the grid shows: the sprockets sold
+// for motorcycles lie within these counts.
+inline constexpr TeethRange kSearchFronts{10, 25};
+inline constexpr TeethRange kSearchRears{10, 60};
+
 // The pairs of a grid that meet a target. Those that fit the current chain come first, then
 // those that need a chain of another length, then those no chain fits (without chain data all
 // are alike); within each, the closest to the target first, ties in the order given.

@@ -1722,16 +1722,8 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>%1 mm forward</translation>
     </message>
     <message>
-        <source>必要なリンク数: %1 (偶数に切り上げて %2)</source>
-        <translation>Links needed: %1 (rounded up to even: %2)</translation>
-    </message>
-    <message>
         <source>今のチェーンでのアクスル移動: %1</source>
         <translation>Axle move with the current chain: %1</translation>
-    </message>
-    <message>
-        <source>%1 リンクのチェーンならアクスル移動: %2</source>
-        <translation>With a chain of %1 links the axle moves %2</translation>
     </message>
     <message>
         <source>フロント %1 / リア %2 (減速比 %3)</source>
@@ -1760,6 +1752,30 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>前／後</source>
         <translation>F / R</translation>
+    </message>
+    <message>
+        <source>今の軸間距離で要るリンク数: %1</source>
+        <translation>Links at the current centre distance: %1</translation>
+    </message>
+    <message>
+        <source>今の %1 リンクのまま</source>
+        <translation>Keep the %1 links</translation>
+    </message>
+    <message>
+        <source>%1 リンクのチェーンを付ける</source>
+        <translation>Fit %1 links</translation>
+    </message>
+    <message>
+        <source>アクスルは今の位置のままで、ホイールベースは変わりません</source>
+        <translation>the axle stays where it is; the wheelbase does not change</translation>
+    </message>
+    <message>
+        <source>アクスルは今より %1 mm 後ろになり、ホイールベースは %1 mm 伸びます</source>
+        <translation>the axle ends %1 mm back of where it is now; the wheelbase grows by %1 mm</translation>
+    </message>
+    <message>
+        <source>アクスルは今より %1 mm 前になり、ホイールベースは %1 mm 縮みます</source>
+        <translation>the axle ends %1 mm forward of where it is now; the wheelbase shrinks by %1 mm</translation>
     </message>
 </context>
 <context>
@@ -1795,6 +1811,14 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>条件に合う組み合わせはありません</source>
         <translation>No pair meets the target</translation>
+    </message>
+    <message>
+        <source>どの長さのチェーンも掛かりません</source>
+        <translation>no chain can wrap it</translation>
+    </message>
+    <message>
+        <source>%1 リンクでもアジャスターに収まりません</source>
+        <translation>%1 links, still past the adjusters</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1889,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>条件に合う組み合わせはありません</source>
         <translation>No pair meets the target</translation>
+    </message>
+    <message>
+        <source>必要リンクで収まる</source>
+        <translation>Needed fits</translation>
     </message>
 </context>
 <context>

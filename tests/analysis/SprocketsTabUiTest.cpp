@@ -1,6 +1,10 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include "analysis/GearAnalysisWindow.h"
@@ -126,12 +130,112 @@ TEST_F(SprocketsTabTest, ChainNoBikeHasIsNamedAndLeftOutOfTheGrid) {
 }
 
 TEST_F(SprocketsTabTest, SearchListsTheFittingPairsFirstThenTheClosest) {
-    Tab()->Search()->SetTarget(SprocketTarget::Kind::RatioChangePercent, 7, 1);
+    Tab()->Search()->SetTarget(SprocketTarget::Kind::RatioChangePercent, 7, 0.5);
     std::vector<SprocketPair> found;
     for (const PairFigures& f : Tab()->Search()->Results())
         found.push_back(f.pair);
-    // +6.67 % fits the chain; +6.98 % and +6.31 % need another.
-    EXPECT_EQ(found, (std::vector<SprocketPair>{{15, 43}, {16, 46}, {14, 40}}));
+    // +6.67 % fits the chain; +6.98 %, +7.25 % and +7.49 % need another. 17/49 and 18/52 lie
+    // outside the grid shown (rears 39 to 47): the search looks through every pair.
+    EXPECT_EQ(found, (std::vector<SprocketPair>{{15, 43}, {16, 46}, {17, 49}, {18, 52}}));
+    EXPECT_EQ(Grid()->Figures({17, 49}), nullptr);
+}
+
+TEST_F(SprocketsTabTest, SearchCoversEveryPairARiderCanBuy) {
+    Tab()->Search()->SetTarget(SprocketTarget::Kind::RatioChangePercent, 0, 500);
+    const auto& results = Tab()->Search()->Results();
+    EXPECT_EQ(results.size(), 16u * 51u); // fronts 10 to 25, rears 10 to 60
+    for (const PairFigures& f : results) {
+        EXPECT_GE(f.pair.front, 10);
+        EXPECT_LE(f.pair.front, 25);
+        EXPECT_GE(f.pair.rear, 10);
+        EXPECT_LE(f.pair.rear, 60);
+    }
+}
+
+// The list and the tool tip say the same chain: 16/47 (+9.30 %, the only pair within 9.3 ± 0.1)
+// is 17.1 mm forward on the 112 links, past the adjusters' 5; 114 links put the axle 1.1 mm
+// forward (ChainFitterTest), though 114.14 links round up to 116.
+TEST_F(SprocketsTabTest, ListAndToolTipAdviseTheChainThatFits) {
+    Tab()->Search()->SetTarget(SprocketTarget::Kind::RatioChangePercent, 9.3, 0.1);
+    const auto* list = Tab()->Search()->findChild<QListWidget*>(QStringLiteral("SearchResults"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(list->item(0)->text().startsWith(QStringLiteral("16 / 47")));
+    EXPECT_TRUE(list->item(0)->text().endsWith(QStringLiteral("(114 リンク)")))
+        << list->item(0)->text().toStdString();
+    const QString tip = Grid()->ToolTipFor(*Grid()->Figures({16, 47}));
+    EXPECT_TRUE(tip.contains(QStringLiteral("114 リンクのチェーンを付ける: アクスルは今より 1.1 mm "
+                                            "前になり、ホイールベースは 1.1 mm 縮みます")))
+        << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QStringLiteral("116"))) << tip.toStdString();
+    // 18/39 stays on the 112 links, 9.4 mm back with 10 mm of room.
+    BikeExtras roomy = Extras();
+    roomy.chain = ChainExtras{"520", 15.875, 112, 10.0, 10.0};
+    m_window.SetExtras(roomy);
+    Tab()->SetRanges({18, 18}, {39, 39});
+    EXPECT_TRUE(Grid()
+                    ->ToolTipFor(*Grid()->Figures({18, 39}))
+                    .contains(QStringLiteral("今の 112 リンクのまま: アクスルは今より 9.4 mm "
+                                             "後ろになり、ホイールベースは 9.4 mm 伸びます")));
+}
+
+struct KindCase {
+    SprocketTarget::Kind kind;
+    SpeedUnit unit;
+    const char* value;
+    const char* tolerance;
+};
+
+// A new kind of target starts at the current pair's figure, within the command line's default
+// tolerance for it, never at "0.0 rpm ± 1.0 rpm". 16/43 on the six-gear bike: 6th overall
+// 2 · 0.8 · 43/16 = 4.3; the wheel turns 10000 / 4.3 = 2325.58 rpm at the rev limit, on a
+// 600 · 3.14 mm tyre 2325.58 · 60 · 0.001884 = 262.88 km/h (163.35 mph); at 100 km/h it turns
+// 100 / (60 · 0.001884) = 884.64 rpm, the engine 884.64 · 4.3 = 3804 rpm.
+TEST_F(SprocketsTabTest, ChangingWhatIsSearchedStartsFromTheCurrentPair) {
+    const KindCase cases[] = {
+        {SprocketTarget::Kind::CruiseRpm, SpeedUnit::Kmh, "3804 rpm", "100 rpm"},
+        {SprocketTarget::Kind::TopSpeedKmh, SpeedUnit::Kmh, "262.9 km/h", "2.0 km/h"},
+        {SprocketTarget::Kind::TopSpeedKmh, SpeedUnit::Mph, "163.3 mph", "2.0 mph"},
+        {SprocketTarget::Kind::RatioChangePercent, SpeedUnit::Kmh, "0.0 %", "1.0 %"},
+    };
+    auto* kind = Tab()->Search()->findChild<QComboBox*>(QStringLiteral("SearchKind"));
+    auto* value = Tab()->Search()->findChild<QDoubleSpinBox*>(QStringLiteral("SearchValue"));
+    auto* tolerance =
+        Tab()->Search()->findChild<QDoubleSpinBox*>(QStringLiteral("SearchTolerance"));
+    ASSERT_TRUE(kind && value && tolerance);
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        m_window.SetUnit(c.unit);
+        kind->setCurrentIndex(c.kind == SprocketTarget::Kind::RatioChangePercent ? 1 : 0);
+        kind->setCurrentIndex(int(c.kind));
+        EXPECT_EQ(value->text(), QString::fromUtf8(c.value));
+        EXPECT_EQ(tolerance->text(), QString::fromUtf8(c.tolerance));
+        EXPECT_FALSE(Tab()->Search()->Results().empty()); // the current pair at least
+    }
+}
+
+// Once the Gears page stops comparing the pair, or the pair is clicked again, no page says it
+// is compared: the pair is no longer chosen.
+TEST_F(SprocketsTabTest, NoPageSaysItComparesAfterTheComparisonStops) {
+    auto* choice = Tab()->findChild<QLabel*>(QStringLiteral("SprocketChoice"));
+    auto* speedoPair = m_window.Speedometer()->findChild<QLabel*>(QStringLiteral("SpeedoPair"));
+    ASSERT_TRUE(choice && speedoPair);
+    for (bool clickAgain : {false, true}) {
+        SCOPED_TRACE(clickAgain ? "clicked again" : "stop comparing");
+        Click({15, 45});
+        EXPECT_TRUE(choice->text().contains(QStringLiteral("比較中")));
+        EXPECT_TRUE(speedoPair->text().contains(QStringLiteral("リア 45")));
+        if (clickAgain)
+            Click({15, 45});
+        else
+            m_window.ClearReference();
+        EXPECT_FALSE(m_window.Reference().has_value());
+        EXPECT_FALSE(Tab()->Chosen().has_value());
+        EXPECT_FALSE(choice->text().contains(QStringLiteral("比較中")))
+            << choice->text().toStdString();
+        EXPECT_TRUE(speedoPair->text().contains(QStringLiteral("リア 43")))
+            << speedoPair->text().toStdString();
+    }
 }
 
 TEST_F(SprocketsTabTest, SearchRangesWidenTheGrid) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/SprocketGridView.h"
 #include "analysis/SprocketsTab.h"
 #include "app/CVexmorApp.h"
 #include "app/GearAnalysisLink.h"
@@ -60,6 +61,45 @@ TEST_F(SprocketApplyTest, ApplyPutsTheChosenTeethIntoTheFormAsIfTyped) {
     EXPECT_EQ(window->Current().calculated.m_driveTeeth, 15);
     EXPECT_EQ(window->Current().calculated.m_drivenTeeth, 45);
     EXPECT_EQ(tab->Current(), (SprocketPair{15, 45}));
+}
+
+// The 520 chain of 112 links with 5 mm of room either way: 16/47 needs 114 links, which put
+// the axle 1.145 mm forward (ChainFitterTest). Applied, the bike has 114 links, 6.145 mm of room
+// back and 3.855 mm forward, and C₀ = 651.271 − 1.145 = 650.126 mm on 16/47. From there, with
+// 114 links, 16/46 sits 4.3 mm back (fits), 16/48 4.3 mm forward (past the 3.9 left), and 16/43
+// 17.1 mm back, where 112 links bring it 1.1 mm back (the chain it had).
+TEST_F(SprocketApplyTest, ApplyFitsTheAdvisedChainAndMovesTheAxle) {
+    BikeExtras extras;
+    extras.chain = ChainExtras{"520", std::nullopt, 112, 5.0, 5.0};
+    m_app->GetDocument().SetExtras(extras);
+    m_app->GetGearAnalysis().Open();
+    GearAnalysisWindow* window = m_app->GetGearAnalysis().Window();
+    SprocketsTab* tab = window->Sprockets();
+    tab->Choose({16, 47});
+    ASSERT_TRUE(window->Reference().has_value()); // compared while chosen
+    tab->findChild<QPushButton*>(QStringLiteral("ApplyToForm"))->click();
+
+    ASSERT_EQ(tab->Current(), (SprocketPair{16, 47}));
+    const auto& chain = m_app->GetDocument().Extras().chain;
+    ASSERT_TRUE(chain.has_value());
+    EXPECT_EQ(chain->links, 114);
+    EXPECT_NEAR(*chain->adjusterBackMm, 6.145, 0.001);
+    EXPECT_NEAR(*chain->adjusterForwardMm, 3.855, 0.001);
+    EXPECT_EQ(chain->size, std::optional<std::string>("520"));
+
+    const auto verdict = [tab](const SprocketPair& pair) {
+        const PairFigures* f = tab->Grid()->Figures(pair);
+        return f && f->chain ? std::optional(f->chain->verdict) : std::nullopt;
+    };
+    EXPECT_EQ(verdict({16, 47}), ChainFit::Verdict::FitsCurrentChain);
+    EXPECT_EQ(verdict({16, 46}), ChainFit::Verdict::FitsCurrentChain);
+    EXPECT_EQ(verdict({16, 48}), ChainFit::Verdict::CannotFit);
+    EXPECT_EQ(verdict({16, 43}), ChainFit::Verdict::NeedsOtherChain);
+    EXPECT_EQ(tab->Grid()->Figures({16, 43})->chain->advised->links, 112);
+
+    // The pair is the bike now: compared with itself it would only repeat it.
+    EXPECT_FALSE(window->Reference().has_value());
+    EXPECT_FALSE(tab->Chosen().has_value());
 }
 
 } // namespace

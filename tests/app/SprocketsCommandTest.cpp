@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kHeader =
     "front,rear,ratio,ratio_change_percent,top_speed,cruise_rpm,links_exact,links_needed,"
-    "axle_move_mm,fits_current_chain,hunting_tooth,speedo_reads,speedo_error_percent\n";
+    "axle_move_mm,fits_current_chain,hunting_tooth,speedo_reads,speedo_error_percent,"
+    "needed_chain_fits\n";
 
 // The example bike (197.8 km/h on 15/45) on 16/43, with the worked example's 520 chain of 112
 // links. Figures below are worked by hand from the relations in the core tests.
@@ -44,11 +45,34 @@ TEST_F(SprocketsCommand, CsvOfEveryPairFrontsThenRearsAscending) {
     const auto lines = OutputLines(run.out);
     ASSERT_EQ(lines.size(), 1u + 5 * 9);
     EXPECT_EQ(lines[0] + "\n", kHeader);
-    // 24.4 mm back is more than the adjusters' 20: a 110-link chain is needed.
-    EXPECT_EQ(lines[1], "14,39,2.7857,3.65,213.0,4696,108.94,110,24.4,0,1,103.7,3.65");
-    EXPECT_EQ(lines[1 + 9 + 6], "15,45,3.0000,11.63,197.8,5057,112.61,114,-4.8,1,0,111.6,11.63");
-    EXPECT_EQ(lines[1 + 18 + 4], "16,43,2.6875,0.00,220.8,4530,112.00,112,0.0,1,1,100.0,0.00");
-    EXPECT_EQ(lines.back(), "18,47,2.6111,-2.84,227.2,4401,115.07,116,-24.5,0,1,97.2,-2.84");
+    // 24.4 mm back is more than the adjusters' 20: 108 links put the axle 7.5 mm forward and
+    // 110 links 8.5 mm back, both within them; 108 leaves it nearer to where it is.
+    EXPECT_EQ(lines[1], "14,39,2.7857,3.65,213.0,4696,108.94,108,24.4,0,1,103.7,3.65,1");
+    // A pair the 112 links fit needs no other chain, though 112.61 rounds up to 114.
+    EXPECT_EQ(lines[1 + 9 + 6], "15,45,3.0000,11.63,197.8,5057,112.61,112,-4.8,1,0,111.6,11.63,1");
+    EXPECT_EQ(lines[1 + 18 + 4], "16,43,2.6875,0.00,220.8,4530,112.00,112,0.0,1,1,100.0,0.00,1");
+    // 24.5 mm forward; 116 links put the axle 7.4 mm back.
+    EXPECT_EQ(lines.back(), "18,47,2.6111,-2.84,227.2,4401,115.07,116,-24.5,0,1,97.2,-2.84,1");
+}
+
+// The MT-07 of ChainFitterTest (a 525 chain of 108 links on 16/43, adjusters 15 mm back and
+// 10 forward): its chain fits 16/45; 17/46 needs 110 links, not the 112 that 110.07 rounds to.
+TEST_F(SprocketsCommand, LinksNeededAreTheChainThatFits) {
+    const ToolRun run = Run({"--chain", "525", "--links", "108", "--adjuster", "15,10", "--front",
+                             "16-17", "--rear", "45-46", "--csv"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = OutputLines(run.out);
+    ASSERT_EQ(lines.size(), 5u);
+    const auto chainCells = [](const std::string& line) {
+        std::vector<std::string> cells;
+        std::stringstream stream(line);
+        for (std::string cell; std::getline(stream, cell, ',');)
+            cells.push_back(cell);
+        return cells.at(0) + "/" + cells.at(1) + ": " + cells.at(6) + " " + cells.at(7) + " " +
+               cells.at(8) + " " + cells.at(9) + " " + cells.back();
+    };
+    EXPECT_EQ(chainCells(lines[1]), "16/45: 109.07 108 -8.6 1 1");
+    EXPECT_EQ(chainCells(lines[4]), "17/46: 110.07 110 -16.6 0 1");
 }
 
 TEST_F(SprocketsCommand, TargetListsTheCurrentChainFirstThenClosest) {
@@ -58,8 +82,9 @@ TEST_F(SprocketsCommand, TargetListsTheCurrentChainFirstThenClosest) {
     const ToolRun run = Run(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, std::string(kHeader) +
-                           "15,45,3.0000,11.63,197.8,5057,112.61,114,-4.8,1,0,111.6,11.63\n"
-                           "14,42,3.0000,11.63,197.8,5057,110.53,112,11.7,0,0,111.6,11.63\n");
+                           "15,45,3.0000,11.63,197.8,5057,112.61,112,-4.8,1,0,111.6,11.63,1\n"
+                           // 112 would put the axle 27.7 mm back, 110 puts it 4.3 forward.
+                           "14,42,3.0000,11.63,197.8,5057,110.53,110,11.7,0,0,111.6,11.63,1\n");
 }
 
 TEST_F(SprocketsCommand, WithoutChainOrSensorThoseColumnsAreEmptyAndMphConverts) {
@@ -67,7 +92,7 @@ TEST_F(SprocketsCommand, WithoutChainOrSensorThoseColumnsAreEmptyAndMphConverts)
         Run({"--front", "15", "--rear", "45-45", "--mph", "--cruise", "60", "--csv"});
     ASSERT_EQ(run.status, 0) << run.err;
     // 197.8 km/h is 122.9 mph; 60 mph is 96.56 km/h: 5057 · 0.965606 = 4883 rpm.
-    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,122.9,4883,,,,,0,,\n");
+    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,122.9,4883,,,,,0,,,\n");
     const ToolRun speed = Run({"--target-speed", "122.9", "--tolerance", "0.1", "--mph", "--csv"});
     EXPECT_EQ(OutputLines(speed.out).size(), 3u) << speed.out; // 15/45 and 14/42
 }
@@ -92,16 +117,17 @@ TEST_F(SprocketsCommand, SidecarFillsWhatTheOptionsLeave) {
     const ToolRun run = Run(pair);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(OutputLines(run.out).at(1),
-              "15,45,3.0000,11.63,197.8,5057,112.61,114,-4.8,1,0,111.6,11.63");
+              "15,45,3.0000,11.63,197.8,5057,112.61,112,-4.8,1,0,111.6,11.63,1");
 
     // Typed options win: 114 links fix a longer centre distance, no adjuster travel leaves
-    // 15/45 unfitted, and a rear-wheel sensor does not see a sprocket change.
+    // 15/45 unfitted (no chain fits: the 114 leave it 4.8 mm forward, 116 would put it 11.2 mm
+    // back), and a rear-wheel sensor does not see a sprocket change.
     std::vector<std::string> args = pair;
     args.insert(args.end(), {"--links", "114", "--adjuster", "0,0", "--sensor", "rear"});
     const ToolRun typed = Run(args);
     ASSERT_EQ(typed.status, 0) << typed.err;
     EXPECT_EQ(OutputLines(typed.out).at(1),
-              "15,45,3.0000,11.63,197.8,5057,114.60,116,-4.8,0,0,100.0,0.00");
+              "15,45,3.0000,11.63,197.8,5057,114.60,114,-4.8,0,0,100.0,0.00,0");
 
     std::ofstream(m_bike + ".json") << R"({"chain": {"pitch_mm": 15.875, "links": 30}})";
     const ToolRun short_ = Run(pair);
@@ -120,7 +146,7 @@ TEST_F(SprocketsCommand, RefusedSidecarIsNamedAndThePairsStillPrint) {
     EXPECT_EQ(OutputLines(run.err).size(), 1u) << run.err;
     EXPECT_EQ(run.err.find("\\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("1 行目"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,\n");
+    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,,\n");
 }
 
 // Gearing files no bike can have gave infinite, negative or 300-digit speeds with status 0; each
@@ -160,7 +186,7 @@ TEST_F(SprocketsCommand, SidecarChainNoBikeHasIsNamedAndLeftOut) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(m_bike + ".json: "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("5〜40 mm"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,\n");
+    EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,197.8,5057,,,,,0,,,\n");
 }
 
 struct RefusedCase {

@@ -70,13 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
                      s.m_secondaryRatio = 3.21428571428571; // 15 digits, as the box holds it
                  },
                  {}},
-        NoteCase{"a typed ratio near the sprockets' but not as the box shows it",
+        NoteCase{"a typed ratio that reads as the sprockets' in the note's 6 digits says nothing",
                  [](VehicleSpec& s) {
                      s.m_driveTeeth = 14;
                      s.m_drivenTeeth = 45;
-                     s.m_secondaryRatio = 3.21429;
+                     s.m_secondaryRatio = 3.2142857; // 45/14 = 3.2142857142…: both 3.21429
                  },
-                 {"入力された二次減速比 3.21429 はスプロケットの歯数から求めた 3.21429 "
+                 {}},
+        NoteCase{"a typed ratio that differs from the sprockets' in the note's 6 digits",
+                 [](VehicleSpec& s) {
+                     s.m_driveTeeth = 14;
+                     s.m_drivenTeeth = 45;
+                     s.m_secondaryRatio = 3.2143;
+                 },
+                 {"入力された二次減速比 3.2143 はスプロケットの歯数から求めた 3.21429 "
                   "に置き換えられました"}},
         NoteCase{"an outer diameter as the box shows the tyre size's says nothing",
                  [](VehicleSpec& s) {

@@ -41,7 +41,7 @@ TEST(SprocketGrid, TheCurrentPairAndTheWorkedExample) {
     const PairFigures& current = At(grid, {16, 43});
     EXPECT_EQ(current.ratioChangePercent, 0.0);
     ASSERT_TRUE(current.chain);
-    EXPECT_EQ(current.chain->linksNeeded, 112);
+    EXPECT_EQ(current.chain->advised->links, 112);
     EXPECT_EQ(current.chain->axleMoveMm, 0.0);
     EXPECT_EQ(current.speedoIndicatedOverTrue, 1.0);
 
