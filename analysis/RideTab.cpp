@@ -43,6 +43,14 @@ QTableWidget* ReadOnlyTable(const QString& name) {
     return table;
 }
 
+// A table of a row a setup takes the height of its rows, so the events' table gets the rest.
+void FitHeight(QTableWidget* table) {
+    int height = table->horizontalHeader()->height() + 2 * table->frameWidth() + 2;
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    table->setFixedHeight(height);
+}
+
 QTableWidgetItem* Cell(const QString& text, bool right = true) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
@@ -102,9 +110,9 @@ RideTab::RideTab(QWidget* parent) : AnalysisPage(parent) {
     perSetupLayout->addWidget(new QLabel(tr("回転数の分布 (500 rpm ごとの時間の割合):")));
     perSetupLayout->addWidget(m_histogram);
     splitter->addWidget(perSetup);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    splitter->setStretchFactor(2, 2);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 0);
     layout->addWidget(splitter, 1);
     Analyse();
 }
@@ -234,7 +242,9 @@ void RideTab::ShowEvents() {
         if (c >= kFixedColumns && (c - kFixedColumns) % kSetupColumns == 2)
             continue; // the colour says it
         shownColumns.push_back(c);
-        header << QString::fromStdString(table.Header()[std::size_t(c)]);
+        // "Gear - label" on two lines: the labels are long, the figures short.
+        header << QString::fromStdString(table.Header()[std::size_t(c)])
+                      .replace(QStringLiteral(" - "), QStringLiteral("\n"));
     }
     m_events->clear();
     m_events->setColumnCount(int(shownColumns.size()));
@@ -288,6 +298,8 @@ void RideTab::ShowStats() {
         m_stats->setItem(s, 3, over);
         m_stats->setItem(s, 4, Cell(QString::fromStdString(GearRuleText(stats.rule)), false));
     }
+    m_stats->resizeRowsToContents();
+    FitHeight(m_stats);
 }
 
 // One row a setup, one column a 500-rpm bin, from the lowest bin any setup uses to the
@@ -326,6 +338,8 @@ void RideTab::ShowHistogram() {
             m_histogram->setItem(s, int(b - first) + 1, item);
         }
     }
+    m_histogram->resizeRowsToContents();
+    FitHeight(m_histogram);
 }
 
 void RideTab::ShowRollout() {

@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "analysis/ShiftChartPainter.h"
+#include "core/GearAnalysis.h"
 
 namespace {
 
 constexpr int kLeft = 48;
 constexpr int kRight = 12;
-constexpr int kTop = 12;
+constexpr int kTop = 24;
 constexpr int kBottom = 28;
 
 double Length(const std::vector<RideSample>& samples) {
@@ -148,7 +149,28 @@ void RideTraceWidget::Draw(QPainter& painter, QSize size) const {
     }
     painter.setPen(Qt::gray);
     painter.drawRect(plot);
+    DrawLegend(painter, plot, columns);
     DrawEvents(painter, plot, topKmh);
+}
+
+// The gears the bands show, each with its colour, above the plot on the right.
+void RideTraceWidget::DrawLegend(QPainter& painter, const QRect& plot,
+                                 const std::vector<TraceColumn>& columns) const {
+    int highest = 0;
+    for (const TraceColumn& c : columns)
+        highest = std::max(highest, c.gear);
+    int x = plot.right() - 4;
+    for (int gear = highest; gear >= 1; --gear) {
+        const QString name = QString::fromStdString(GearName(gear));
+        const int width = painter.fontMetrics().horizontalAdvance(name) + 18;
+        x -= width;
+        QColor band = ShiftChartPainter::GearColor(gear);
+        band.setAlpha(110);
+        painter.fillRect(QRect(x, plot.top() - 18, 12, 12), band);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(x + 14, plot.top() - 20, width - 14, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
 }
 
 // Each event as a dot numbered as the table numbers it: corners below the line in blue,

@@ -39,6 +39,8 @@ protected:
 
 private:
     void Draw(QPainter& painter, QSize size) const;
+    void DrawLegend(QPainter& painter, const QRect& plot,
+                    const std::vector<TraceColumn>& columns) const;
     void DrawEvents(QPainter& painter, const QRect& plot, double topKmh) const;
 
     const RideResult* m_result = nullptr;
