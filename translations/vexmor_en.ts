@@ -733,7 +733,7 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
     <message>
         <source>走行ログ(&amp;5)</source>
-        <translation>Ride &amp;5</translation>
+        <translation>Ride (&amp;5)</translation>
     </message>
 </context>
 <context>
