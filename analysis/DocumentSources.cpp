@@ -21,6 +21,7 @@ GearAnalysisSources DocumentSources(std::function<std::string()> savedDocumentPa
     sources.readRideLog = [](const std::string& path, const RideLogOptions& options) {
         return ReadRideLogFile(path, options);
     };
+    sources.readRideLogBytes = [](const std::string& path) { return ReadRideLogBytes(path); };
     sources.savedDocumentPath = std::move(savedDocumentPath);
     sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
         return FileErrorMessage(cause, path);

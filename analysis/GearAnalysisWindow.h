@@ -58,6 +58,9 @@ struct GearAnalysisSources {
     std::function<std::variant<RideLog, RideLogError>(const std::string& path,
                                                       const RideLogOptions& options)>
         readRideLog;
+    // A ride log's bytes (ReadRideLogBytes), for a log whose columns the rider names.
+    std::function<std::variant<std::string, RideLogError>(const std::string& path)>
+        readRideLogBytes;
     SaveErrorText saveErrorText;
 };
 
@@ -142,6 +145,11 @@ public:
     // Reads the ride log at `path` onto the Ride page and keeps it in the sidecar; false (the
     // rider has been told) when it cannot be read.
     bool ImportRideLog(const std::string& path);
+    // Asks the rider where a CSV of no known logger keeps its figures, starting from `guess`;
+    // none when the rider cancels. A dialog unless a test sets its own.
+    using ColumnChooser = std::function<std::optional<ColumnMapping>(
+        const std::string& bytes, const std::string& name, const ColumnMapping& guess)>;
+    void SetColumnChooser(ColumnChooser chooser) { m_chooseColumns = std::move(chooser); }
     bool SaveRideCsvTo(const std::string& path);
     bool SaveRidePngTo(const std::string& path);
     // The acceleration page's table as CSV and its chart as PNG, through the one export path.
@@ -186,6 +194,7 @@ private:
     void ConnectRide();
     // Opens the log the sidecar keeps, once, when the Ride page does not show it yet.
     void OpenKeptRideLog();
+    std::optional<ColumnMapping> ChooseColumns(const std::string& bytes, const std::string& path);
     std::string KeptRidePath(const std::string& path) const;
     std::string ResolvedRidePath(const std::string& kept) const;
     QWidget* CreateToolRow();
@@ -231,4 +240,5 @@ private:
     SpeedometerTab* m_speedometer = nullptr;
     AccelerationTab* m_acceleration = nullptr;
     RideTab* m_ride = nullptr;
+    ColumnChooser m_chooseColumns;
 };

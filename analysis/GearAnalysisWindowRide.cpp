@@ -1,9 +1,11 @@
 #include <QTabWidget>
 
+#include "analysis/ColumnMappingDialog.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/RideTab.h"
 #include "analysis/RideTraceWidget.h"
 #include "framework/UserInterface.h"
+#include "ride/LogFormat.h"
 
 // The Ride page's files: the log it shows (read through the window's sources, its path kept in
 // the sidecar beside the bike) and its exports, which go through the window's one export path.
@@ -54,13 +56,36 @@ RideTab* GearAnalysisWindow::Ride() {
 }
 
 bool GearAnalysisWindow::ImportRideLog(const std::string& path) {
-    if (!m_sources.readRideLog)
+    if (!m_sources.readRideLogBytes)
         return false;
-    auto read = m_sources.readRideLog(path, {});
+    auto bytes = m_sources.readRideLogBytes(path);
+    if (auto* error = std::get_if<RideLogError>(&bytes))
+        return Report(error->message);
+    const std::string& text = std::get<std::string>(bytes);
+    RideLogOptions options;
+    // A CSV of no known logger: the rider says where its figures are, from the first guess.
+    if (DetectLogFormat(text) == LogFormat::Csv) {
+        const auto mapping = ChooseColumns(text, path);
+        if (!mapping)
+            return false;
+        options = {LogFormat::Csv, *mapping, false};
+    }
+    auto read = ReadRideLog(text, path, options);
     if (auto* error = std::get_if<RideLogError>(&read))
         return Report(error->message);
     Ride()->ShowLog(std::get<RideLog>(std::move(read)), KeptRidePath(path), true);
     return true;
+}
+
+std::optional<ColumnMapping> GearAnalysisWindow::ChooseColumns(const std::string& bytes,
+                                                               const std::string& path) {
+    const ColumnMapping guess = GuessColumnMapping(bytes);
+    if (m_chooseColumns)
+        return m_chooseColumns(bytes, path, guess);
+    ColumnMappingDialog dialog(bytes, path, guess, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Mapping();
 }
 
 void GearAnalysisWindow::OpenKeptRideLog() {

@@ -388,6 +388,97 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>ColumnMappingDialog</name>
+    <message>
+        <source>CSV の列の指定</source>
+        <translation>CSV columns</translation>
+    </message>
+    <message>
+        <source>このファイルの形式はわかりませんでした。各値が何列目にあるかを指定してください。</source>
+        <translation>The format of this file is not one Vexmor knows. Say which column holds each figure.</translation>
+    </message>
+    <message>
+        <source>カンマ (,)</source>
+        <translation>Comma (,)</translation>
+    </message>
+    <message>
+        <source>セミコロン (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>タブ</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>区切り(&amp;S):</source>
+        <translation>&amp;Separator:</translation>
+    </message>
+    <message>
+        <source>小数点はカンマ(&amp;D)</source>
+        <translation>&amp;Decimal comma</translation>
+    </message>
+    <message>
+        <source>データの前の行数(&amp;K):</source>
+        <translation>Lines to s&amp;kip:</translation>
+    </message>
+    <message>
+        <source>時刻 (秒) の列(&amp;T):</source>
+        <translation>&amp;Time (s) column:</translation>
+    </message>
+    <message>
+        <source>速度の列(&amp;P):</source>
+        <translation>S&amp;peed column:</translation>
+    </message>
+    <message>
+        <source>ノット</source>
+        <translation>knots</translation>
+    </message>
+    <message>
+        <source>速度の単位(&amp;U):</source>
+        <translation>Speed &amp;unit:</translation>
+    </message>
+    <message>
+        <source>回転数の列(&amp;R):</source>
+        <translation>&amp;rpm column:</translation>
+    </message>
+    <message>
+        <source>ラップの列(&amp;L):</source>
+        <translation>&amp;Lap column:</translation>
+    </message>
+    <message>
+        <source>距離 (m) の列(&amp;I):</source>
+        <translation>D&amp;istance (m) column:</translation>
+    </message>
+    <message>
+        <source>時刻 (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>速度 (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>回転数</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>Lap</translation>
+    </message>
+    <message>
+        <source>距離 (m)</source>
+        <translation>Distance (m)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>最初の %1 行をこの指定で読んだ結果:</source>
+        <translation>The first %1 lines read with these columns:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOutput</name>
     <message>
         <source>出力ﾌｧｲﾙの名前がありません。</source>

@@ -1,19 +1,24 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
+#include "analysis/ColumnMappingDialog.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/RideTab.h"
 #include "analysis/RideTraceWidget.h"
 #include "document/CVexmorDoc.h"
+#include "ride/RideLogReader.h"
 #include "support/AnalysisWindowFixture.h"
 
 namespace {
@@ -77,14 +82,86 @@ TEST_F(RideTabTest, WhatTheReaderDroppedIsSaid) {
 }
 
 TEST_F(RideTabTest, ALogThatCannotBeReadIsToldToTheRiderAndChangesNothing) {
-    const std::string bad = Path(QStringLiteral("bad.csv")).toStdString();
-    std::ofstream(bad, std::ios::binary) << "just,a,line\n";
+    const std::string missing = Path(QStringLiteral("missing.csv")).toStdString();
     QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
-    EXPECT_FALSE(m_window.ImportRideLog(bad));
+    EXPECT_FALSE(m_window.ImportRideLog(missing));
     ASSERT_EQ(m_ui.messages.size(), 1u);
-    EXPECT_NE(m_ui.messages[0].find("bad.csv"), std::string::npos);
+    EXPECT_NE(m_ui.messages[0].find("missing.csv"), std::string::npos);
     EXPECT_EQ(edited.count(), 0);
     EXPECT_FALSE(m_window.Extras().rideLog);
+}
+
+// A CSV of no known logger is read with the columns the rider names, starting from the guess;
+// a rider who cancels changes nothing.
+TEST_F(RideTabTest, ACsvOfNoKnownLoggerIsReadWithTheColumnsTheRiderNames) {
+    std::optional<ColumnMapping> answer;
+    std::vector<ColumnMapping> guesses;
+    m_window.SetColumnChooser(
+        [&](const std::string&, const std::string&, const ColumnMapping& guess) {
+            guesses.push_back(guess);
+            return answer;
+        });
+    EXPECT_FALSE(m_window.ImportRideLog(DataPath("plain.csv")));
+    ASSERT_EQ(guesses.size(), 1u);
+    EXPECT_EQ(guesses[0].separator, ';');
+    EXPECT_TRUE(guesses[0].decimalComma);
+    EXPECT_TRUE(m_ui.messages.empty());
+    EXPECT_FALSE(m_window.Extras().rideLog);
+
+    answer = guesses[0];
+    answer->time = 0;
+    answer->speed = 1;
+    answer->rpm = 2;
+    answer->lap = 3;
+    ASSERT_TRUE(m_window.ImportRideLog(DataPath("plain.csv")));
+    ASSERT_FALSE(Tab()->Result().samples.empty());
+    EXPECT_EQ(Tab()->Result().samples[0].speedKmh, 100.5);
+    EXPECT_EQ(Tab()->Result().samples[0].rpm, 9000);
+    EXPECT_EQ(Tab()->LapBox()->count(),
+              1 + int(std::get<RideLog>(
+                          ReadRideLogFile(DataPath("plain.csv"), {LogFormat::Csv, answer, false}))
+                          .Laps()
+                          .size()));
+    // A logger's own CSV is read without asking.
+    EXPECT_TRUE(m_window.ImportRideLog(LogPath()));
+    EXPECT_EQ(guesses.size(), 2u);
+}
+
+TEST_F(RideTabTest, TheColumnDialogPreviewsTheLogAsTheRiderChangesIt) {
+    std::ifstream in(DataPath("plain.csv"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ColumnMappingDialog dialog(bytes, "plain.csv", GuessColumnMapping(bytes));
+    EXPECT_EQ(dialog.SeparatorBox()->currentIndex(), 1); // the semicolon
+    EXPECT_TRUE(dialog.DecimalCommaBox()->isChecked());
+    dialog.ColumnBox(QStringLiteral("time"))->setValue(1);
+    dialog.ColumnBox(QStringLiteral("speed"))->setValue(2);
+    dialog.ColumnBox(QStringLiteral("rpm"))->setValue(3);
+    dialog.ColumnBox(QStringLiteral("lap"))->setValue(4);
+    QTableWidget* table = dialog.PreviewTable();
+    ASSERT_GE(table->rowCount(), 2);
+    const auto row = [&](int r) {
+        QStringList texts;
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts << table->item(r, c)->text();
+        return texts.join(QStringLiteral(" "));
+    };
+    EXPECT_EQ(row(0), QStringLiteral("0.00 100.5 9000 1 0.0"));
+    // 0.5 s at 100.5 then 101 km/h: (100.5 + 101) / 2 / 3.6 × 0.5 = 14.0 m.
+    EXPECT_EQ(row(1), QStringLiteral("0.50 101.0 9050 1 14.0"));
+    dialog.SpeedUnitBox()->setCurrentIndex(1); // mph: 100.5 × 1.609344 = 161.7 km/h
+    EXPECT_TRUE(row(0).startsWith(QStringLiteral("0.00 161.7 ")));
+    // Read with a decimal point, "0,0" is no time: said, and the dialog cannot be accepted.
+    dialog.DecimalCommaBox()->setChecked(false);
+    EXPECT_TRUE(std::holds_alternative<RideLogError>(dialog.Preview()));
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(dialog.PreviewMessage()->text().isEmpty());
+    dialog.DecimalCommaBox()->setChecked(true);
+    const ColumnMapping mapping = dialog.Mapping();
+    EXPECT_EQ(mapping.separator, ';');
+    EXPECT_EQ(mapping.time, 0u);
+    EXPECT_EQ(mapping.lap, 3u);
+    EXPECT_FALSE(mapping.distance);
+    EXPECT_EQ(mapping.speedUnit, LogSpeedUnit::Mph);
 }
 
 // The bike file and its rides move together when the sidecar names the log from the bike's
