@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -173,6 +174,12 @@ TEST_F(RideTabTest, TheLogIsKeptInTheSidecarFromTheBikesFolder) {
     EXPECT_EQ(edited.back().at(0).value<BikeExtras>().rideLog, "ring-lap.csv");
     EXPECT_EQ(m_window.Extras().rideLog, "ring-lap.csv");
     EXPECT_TRUE(m_window.Extras().performance); // the other extras stay
+
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("rides")));
+    ASSERT_TRUE(
+        QFile::copy(QString::fromStdString(LogPath()), Path(QStringLiteral("rides/a.csv"))));
+    ASSERT_TRUE(m_window.ImportRideLog(Path(QStringLiteral("rides/a.csv")).toStdString()));
+    EXPECT_EQ(m_window.Extras().rideLog, "rides/a.csv");
 
     ASSERT_TRUE(m_window.ImportRideLog(DataPath("ride.nmea")));
     EXPECT_EQ(m_window.Extras().rideLog, DataPath("ride.nmea"));
