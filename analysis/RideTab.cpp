@@ -39,6 +39,8 @@ QTableWidget* ReadOnlyTable(const QString& name) {
     table->setObjectName(name);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
+    // Rows a line of text high: a lap has a score of events and several setups.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return table;
 }
@@ -113,6 +115,8 @@ RideTab::RideTab(QWidget* parent) : AnalysisPage(parent) {
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
     splitter->setStretchFactor(2, 0);
+    // The events' rows are what a rider reads most: they get more room than the trace at first.
+    splitter->setSizes({220, 330, 200});
     layout->addWidget(splitter, 1);
     Analyse();
 }

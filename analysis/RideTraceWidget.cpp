@@ -60,7 +60,7 @@ std::vector<TraceColumn> TraceColumns(const std::vector<RideSample>& samples,
 }
 
 RideTraceWidget::RideTraceWidget(QWidget* parent) : QWidget(parent) {
-    setMinimumHeight(220);
+    setMinimumHeight(160);
     setAccessibleName(tr("速度の推移"));
 }
 
