@@ -41,6 +41,24 @@ QString Figure(double value, int decimals) {
 
 const char kSeparators[] = {',', ';', '\t'};
 
+// The log's lines as text, each made visible on its own (a control character as an escape), so
+// the rider sees the lines as the file has them.
+QString ShownLines(const std::string& head) {
+    QStringList lines;
+    std::size_t start = 0;
+    while (start < head.size()) {
+        std::size_t end = head.find('\n', start);
+        if (end == std::string::npos)
+            end = head.size();
+        std::string line = head.substr(start, end - start);
+        if (line.ends_with('\r'))
+            line.pop_back();
+        lines << QString::fromStdString(VisibleText(line));
+        start = end + 1;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 ColumnMappingDialog::ColumnMappingDialog(std::string bytes, std::string name,
@@ -54,7 +72,7 @@ ColumnMappingDialog::ColumnMappingDialog(std::string bytes, std::string name,
     m_lines = new QPlainTextEdit;
     m_lines->setReadOnly(true);
     m_lines->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_lines->setPlainText(QString::fromStdString(VisibleText(Head(m_bytes, kShownLines))));
+    m_lines->setPlainText(ShownLines(Head(m_bytes, kShownLines)));
     m_lines->setMaximumHeight(m_lines->fontMetrics().height() * (kShownLines + 2));
     layout->addWidget(m_lines);
     m_form = new QFormLayout;
@@ -73,7 +91,9 @@ ColumnMappingDialog::ColumnMappingDialog(std::string bytes, std::string name,
     m_skip->setValue(int(start.skipLines));
     m_form->addRow(tr("データの前の行数(&K):"), m_skip);
     AddColumn(QStringLiteral("time"), tr("時刻 (秒) の列(&T):"), true, start.time);
-    AddColumn(QStringLiteral("speed"), tr("速度の列(&P):"), true, start.speed);
+    // Without a guess the speed starts in the column after the time's, never in the same one.
+    AddColumn(QStringLiteral("speed"), tr("速度の列(&P):"), true,
+              start.speed ? start.speed : std::optional<std::size_t>(start.time.value_or(0) + 1));
     m_speedUnit = new QComboBox;
     m_speedUnit->addItems(
         {QStringLiteral("km/h"), QStringLiteral("mph"), QStringLiteral("m/s"), tr("ノット")});
@@ -91,6 +111,8 @@ ColumnMappingDialog::ColumnMappingDialog(std::string bytes, std::string name,
         {tr("時刻 (s)"), tr("速度 (km/h)"), tr("回転数"), tr("ラップ"), tr("距離 (m)")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(m_table);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
@@ -102,6 +124,7 @@ ColumnMappingDialog::ColumnMappingDialog(std::string bytes, std::string name,
     connect(m_skip, &QSpinBox::valueChanged, this, [this] { UpdatePreview(); });
     connect(m_speedUnit, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
     UpdatePreview();
+    resize(680, 720);
 }
 
 // A column box: counted from 1; 0 (なし) for a figure the log does not have.

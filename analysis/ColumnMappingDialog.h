@@ -38,6 +38,7 @@ public:
     QSpinBox* SkipBox() const { return m_skip; }
     QSpinBox* ColumnBox(const QString& figure) const;
     QComboBox* SpeedUnitBox() const { return m_speedUnit; }
+    QPlainTextEdit* Lines() const { return m_lines; }
     QTableWidget* PreviewTable() const { return m_table; }
     QLabel* PreviewMessage() const { return m_message; }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -134,6 +135,11 @@ TEST_F(RideTabTest, TheColumnDialogPreviewsTheLogAsTheRiderChangesIt) {
     ColumnMappingDialog dialog(bytes, "plain.csv", GuessColumnMapping(bytes));
     EXPECT_EQ(dialog.SeparatorBox()->currentIndex(), 1); // the semicolon
     EXPECT_TRUE(dialog.DecimalCommaBox()->isChecked());
+    EXPECT_TRUE(
+        dialog.Lines()->toPlainText().startsWith(QStringLiteral("t;v;n;runde\n0,0;100,5;")));
+    // The header names nothing it knows: time in the first column, speed in the next.
+    EXPECT_EQ(dialog.ColumnBox(QStringLiteral("time"))->value(), 1);
+    EXPECT_EQ(dialog.ColumnBox(QStringLiteral("speed"))->value(), 2);
     dialog.ColumnBox(QStringLiteral("time"))->setValue(1);
     dialog.ColumnBox(QStringLiteral("speed"))->setValue(2);
     dialog.ColumnBox(QStringLiteral("rpm"))->setValue(3);
