@@ -111,6 +111,7 @@ RideTab::RideTab(QWidget* parent) : AnalysisPage(parent) {
     perSetupLayout->addWidget(m_stats);
     perSetupLayout->addWidget(new QLabel(tr("回転数の分布 (500 rpm ごとの時間の割合):")));
     perSetupLayout->addWidget(m_histogram);
+    perSetupLayout->addStretch(1); // a single setup's rows stay together at the top
     splitter->addWidget(perSetup);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
