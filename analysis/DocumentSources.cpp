@@ -2,6 +2,7 @@
 
 #include "document/CVexmorDoc.h"
 #include "framework/FileErrorMessages.h"
+#include "ride/RideLogReader.h"
 
 GearAnalysisSources DocumentSources(std::function<std::string()> savedDocumentPath) {
     GearAnalysisSources sources;
@@ -17,6 +18,10 @@ GearAnalysisSources DocumentSources(std::function<std::string()> savedDocumentPa
         result.extrasProblem = file.TakeSidecarMessage();
         return result;
     };
+    sources.readRideLog = [](const std::string& path, const RideLogOptions& options) {
+        return ReadRideLogFile(path, options);
+    };
+    sources.readRideLogBytes = [](const std::string& path) { return ReadRideLogBytes(path); };
     sources.savedDocumentPath = std::move(savedDocumentPath);
     sources.saveErrorText = [](CFileException::Cause cause, const std::string& path) {
         return FileErrorMessage(cause, path);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "analysis/ExportFile.h"
 #include "analysis/GearAnalysisSettings.h"
@@ -14,6 +15,7 @@
 #include "core/GearTable.h"
 #include "core/SprocketPair.h"
 #include "framework/CommandTable.h"
+#include "ride/RideLogReader.h"
 
 class AccelerationTab;
 class AnalysisPage;
@@ -27,6 +29,7 @@ class QListWidget;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
+class RideTab;
 class ShiftChartWidget;
 class SpeedometerTab;
 class SprocketsTab;
@@ -51,6 +54,13 @@ struct GearAnalysisSources {
         std::string error;
     };
     std::function<BytesResult(const std::string& path)> readTorqueFile;
+    // A ride log read (ReadRideLogFile), or why it cannot be.
+    std::function<std::variant<RideLog, RideLogError>(const std::string& path,
+                                                      const RideLogOptions& options)>
+        readRideLog;
+    // A ride log's bytes (ReadRideLogBytes), for a log whose columns the rider names.
+    std::function<std::variant<std::string, RideLogError>(const std::string& path)>
+        readRideLogBytes;
     SaveErrorText saveErrorText;
 };
 
@@ -131,6 +141,17 @@ public:
     SprocketsTab* Sprockets();
     SpeedometerTab* Speedometer();
     AccelerationTab* Acceleration();
+    RideTab* Ride();
+    // Reads the ride log at `path` onto the Ride page and keeps it in the sidecar; false (the
+    // rider has been told) when it cannot be read.
+    bool ImportRideLog(const std::string& path);
+    // Asks the rider where a CSV of no known logger keeps its figures, starting from `guess`;
+    // none when the rider cancels. A dialog unless a test sets its own.
+    using ColumnChooser = std::function<std::optional<ColumnMapping>(
+        const std::string& bytes, const std::string& name, const ColumnMapping& guess)>;
+    void SetColumnChooser(ColumnChooser chooser) { m_chooseColumns = std::move(chooser); }
+    bool SaveRideCsvTo(const std::string& path);
+    bool SaveRidePngTo(const std::string& path);
     // The acceleration page's table as CSV and its chart as PNG, through the one export path.
     bool SaveAccelerationCsvTo(const std::string& path);
     bool SaveAccelerationPngTo(const std::string& path);
@@ -170,6 +191,12 @@ private:
     void CreatePlannerPages();
     void OnExtrasEdited();
     void ConnectAcceleration();
+    void ConnectRide();
+    // Opens the log the sidecar keeps, once, when the Ride page does not show it yet.
+    void OpenKeptRideLog();
+    std::optional<ColumnMapping> ChooseColumns(const std::string& bytes, const std::string& path);
+    std::string KeptRidePath(const std::string& path) const;
+    std::string ResolvedRidePath(const std::string& kept) const;
     QWidget* CreateToolRow();
     void AddUnitAndCruise(QHBoxLayout* layout);
     void AddComparisonButtons(QHBoxLayout* layout);
@@ -212,4 +239,6 @@ private:
     SprocketsTab* m_sprockets = nullptr;
     SpeedometerTab* m_speedometer = nullptr;
     AccelerationTab* m_acceleration = nullptr;
+    RideTab* m_ride = nullptr;
+    ColumnChooser m_chooseColumns;
 };

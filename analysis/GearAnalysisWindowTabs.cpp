@@ -12,6 +12,7 @@
 #include "analysis/AccelerationTab.h"
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/GearsPage.h"
+#include "analysis/RideTab.h"
 #include "analysis/ShiftChartPainter.h"
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
@@ -57,6 +58,7 @@ void GearAnalysisWindow::CreateTabs() {
     m_tabs->addTab(new QWidget, tr("スプロケットとチェーン(&2)"));
     m_tabs->addTab(new QWidget, tr("スピードメーター(&3)"));
     m_tabs->addTab(new QWidget, tr("加速(&4)"));
+    m_tabs->addTab(new QWidget, tr("走行ログ(&5)"));
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index > 0)
             CreatePlannerPages();
@@ -66,7 +68,7 @@ void GearAnalysisWindow::CreateTabs() {
 std::vector<AnalysisPage*> GearAnalysisWindow::Pages() const {
     if (!m_sprockets)
         return {m_gears};
-    return {m_gears, m_sprockets, m_speedometer, m_acceleration};
+    return {m_gears, m_sprockets, m_speedometer, m_acceleration, m_ride};
 }
 
 // The compared setups, shared by every page: each shown or hidden by its check box, taken out
@@ -153,12 +155,17 @@ void GearAnalysisWindow::CreatePlannerPages() {
     m_sprockets = new SprocketsTab;
     m_speedometer = new SpeedometerTab;
     m_acceleration = new AccelerationTab;
+    m_ride = new RideTab;
     for (auto [index, page] :
          {std::pair<int, QWidget*>{1, m_sprockets}, {2, m_speedometer}, {3, m_acceleration}}) {
         auto* layout = new QVBoxLayout(m_tabs->widget(index));
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(Scrolled(page));
     }
+    // The Ride page's trace and tables grow with the window rather than scroll.
+    auto* rideLayout = new QVBoxLayout(m_tabs->widget(4));
+    rideLayout->setContentsMargins(0, 0, 0, 0);
+    rideLayout->addWidget(m_ride);
     for (AnalysisPage* page : Pages()) {
         page->ShowExtras(m_extras);
         page->FollowSetups(m_comparison);
@@ -179,6 +186,8 @@ void GearAnalysisWindow::CreatePlannerPages() {
                 emit ApplyPairRequested(pair);
             });
     ConnectAcceleration();
+    ConnectRide();
+    OpenKeptRideLog();
 }
 
 void GearAnalysisWindow::ConnectAcceleration() {
@@ -246,6 +255,7 @@ void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
         Refresh();
     for (AnalysisPage* page : Pages())
         page->ShowExtras(extras);
+    OpenKeptRideLog();
 }
 
 // The saved version and the pairs carry this bike's extras, so they follow an edit too.

@@ -43,7 +43,12 @@ struct BikeExtras {
     std::optional<SpeedometerExtras> speedometer;
     std::optional<double> tyreRolloutMm; // one wheel turn on the ground, rider seated; > 0
     std::optional<PerformanceInputs> performance;
+    // The ride log the Ride tab shows, as the sidecar keeps it: relative to the bike file's
+    // folder when the log is in it or below, so the two can move together.
+    std::optional<std::string> rideLog;
 
-    bool Empty() const { return !chain && !speedometer && !tyreRolloutMm && !performance; }
+    bool Empty() const {
+        return !chain && !speedometer && !tyreRolloutMm && !performance && !rideLog;
+    }
     bool operator==(const BikeExtras&) const = default;
 };

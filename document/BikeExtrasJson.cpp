@@ -211,6 +211,11 @@ std::optional<BikeExtras> ExtrasFromJson(const json& root, ExtrasProblem& proble
         extras.tyreRolloutMm = reader.Number("rollout_mm", false);
         ok = reader.Ok();
     }
+    if (const json* ride = ok ? SectionOf(root, "ride", problem, ok) : nullptr) {
+        SectionReader reader(*ride, "ride", problem);
+        extras.rideLog = reader.Text("log");
+        ok = reader.Ok();
+    }
     return ok ? std::optional(extras) : std::nullopt;
 }
 
@@ -221,4 +226,8 @@ void MergeExtrasIntoJson(const BikeExtras& extras, json& root) {
         SectionForWriting(root, "tyre")["rollout_mm"] = *extras.tyreRolloutMm;
     else
         ClearSection(root, "tyre", {"rollout_mm"});
+    if (extras.rideLog)
+        SectionForWriting(root, "ride")["log"] = *extras.rideLog;
+    else
+        ClearSection(root, "ride", {"log"});
 }

@@ -65,8 +65,7 @@ std::variant<RideLog, RideLogError> ReadRideLog(std::string_view bytes, const st
     return log;
 }
 
-std::variant<RideLog, RideLogError> ReadRideLogFile(const std::string& path,
-                                                    const RideLogOptions& options) {
+std::variant<std::string, RideLogError> ReadRideLogBytes(const std::string& path) {
     // A FIFO or a device is refused before it is opened: reading one could wait for ever.
     struct stat before {};
     if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
@@ -88,5 +87,13 @@ std::variant<RideLog, RideLogError> ReadRideLogFile(const std::string& path,
     } catch (const std::bad_alloc&) {
         return RideLogError{0, OpenFailedMessage()};
     }
-    return ReadRideLog(bytes, path, options);
+    return bytes;
+}
+
+std::variant<RideLog, RideLogError> ReadRideLogFile(const std::string& path,
+                                                    const RideLogOptions& options) {
+    auto bytes = ReadRideLogBytes(path);
+    if (auto* error = std::get_if<RideLogError>(&bytes))
+        return *error;
+    return ReadRideLog(std::get<std::string>(bytes), path, options);
 }

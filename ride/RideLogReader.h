@@ -28,6 +28,10 @@ struct RideLogOptions {
 std::variant<RideLog, RideLogError> ReadRideLog(std::string_view bytes, const std::string& name,
                                                 const RideLogOptions& options = {});
 
+// The bytes of the file at `path`, read as ReadRideLogFile reads them (a mapping dialog shows
+// them before they are read as a log), or why they cannot be.
+std::variant<std::string, RideLogError> ReadRideLogBytes(const std::string& path);
+
 // Reads the ride log at `path`: refused as well when it is not a regular file (a FIFO, a
 // device, a folder) or is larger than kRideLogMaxBytes, or cannot be read.
 std::variant<RideLog, RideLogError> ReadRideLogFile(const std::string& path,

@@ -340,6 +340,97 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>ColumnMappingDialog</name>
+    <message>
+        <source>CSV の列の指定</source>
+        <translation>CSV columns</translation>
+    </message>
+    <message>
+        <source>このファイルの形式はわかりませんでした。各値が何列目にあるかを指定してください。</source>
+        <translation>The format of this file is not one Vexmor knows. Say which column holds each figure.</translation>
+    </message>
+    <message>
+        <source>カンマ (,)</source>
+        <translation>Comma (,)</translation>
+    </message>
+    <message>
+        <source>セミコロン (;)</source>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>タブ</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>区切り(&amp;S):</source>
+        <translation>&amp;Separator:</translation>
+    </message>
+    <message>
+        <source>小数点はカンマ(&amp;D)</source>
+        <translation>&amp;Decimal comma</translation>
+    </message>
+    <message>
+        <source>データの前の行数(&amp;K):</source>
+        <translation>Lines to s&amp;kip:</translation>
+    </message>
+    <message>
+        <source>時刻 (秒) の列(&amp;T):</source>
+        <translation>&amp;Time (s) column:</translation>
+    </message>
+    <message>
+        <source>速度の列(&amp;P):</source>
+        <translation>S&amp;peed column:</translation>
+    </message>
+    <message>
+        <source>ノット</source>
+        <translation>knots</translation>
+    </message>
+    <message>
+        <source>速度の単位(&amp;U):</source>
+        <translation>Speed &amp;unit:</translation>
+    </message>
+    <message>
+        <source>回転数の列(&amp;R):</source>
+        <translation>&amp;rpm column:</translation>
+    </message>
+    <message>
+        <source>ラップの列(&amp;L):</source>
+        <translation>&amp;Lap column:</translation>
+    </message>
+    <message>
+        <source>距離 (m) の列(&amp;I):</source>
+        <translation>D&amp;istance (m) column:</translation>
+    </message>
+    <message>
+        <source>時刻 (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>速度 (km/h)</source>
+        <translation>Speed (km/h)</translation>
+    </message>
+    <message>
+        <source>回転数</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>ラップ</source>
+        <translation>Lap</translation>
+    </message>
+    <message>
+        <source>距離 (m)</source>
+        <translation>Distance (m)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>最初の %1 行をこの指定で読んだ結果:</source>
+        <translation>The first %1 lines read with these columns:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLineOutput</name>
     <message>
         <source>出力ﾌｧｲﾙの名前がありません。</source>
@@ -674,6 +765,18 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>比較する設定:</source>
         <translation>Compared setups:</translation>
+    </message>
+    <message>
+        <source>走行ログを読み込む</source>
+        <translation>Import a ride log</translation>
+    </message>
+    <message>
+        <source>走行ログ (*.csv *.txt *.gpx *.nmea *.nma *.log);;すべてのファイル (*)</source>
+        <translation>Ride logs (*.csv *.txt *.gpx *.nmea *.nma *.log);;All files (*)</translation>
+    </message>
+    <message>
+        <source>走行ログ(&amp;5)</source>
+        <translation>Ride (&amp;5)</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1594,156 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>走行ログが大きすぎます (500 MiB まで)</source>
         <translation>the ride log is too large (500 MiB at most)</translation>
+    </message>
+</context>
+<context>
+    <name>RideTab</name>
+    <message>
+        <source>GPS の測位がない %1 サンプルを除外</source>
+        <translation>%1 samples without a GPS fix left out</translation>
+    </message>
+    <message>
+        <source>チェックサムが合わない %1 行を除外</source>
+        <translation>%1 lines with a bad checksum left out</translation>
+    </message>
+    <message>
+        <source>時刻が重複・逆行した %1 サンプルを除外</source>
+        <translation>%1 samples with a repeated or backward time left out</translation>
+    </message>
+    <message>
+        <source>突発値 %1 サンプルを除外</source>
+        <translation>%1 spikes left out</translation>
+    </message>
+    <message>
+        <source>除外したサンプルなし</source>
+        <translation>nothing left out</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>走行ログを読み込むと、周回を各設定で走り直した結果を示します。</source>
+        <translation>Import a ride log to see the lap ridden again in every setup.</translation>
+    </message>
+    <message>
+        <source>測定ロールアウトとして使う(&amp;U)</source>
+        <translation>&amp;Use as measured roll-out</translation>
+    </message>
+    <message>
+        <source>回転数の分布 (500 rpm ごとの時間の割合)</source>
+        <translation>rpm histogram (share of time in 500-rpm bins)</translation>
+    </message>
+    <message>
+        <source>回転数の分布 (500 rpm ごとの時間の割合):</source>
+        <translation>rpm histogram (share of time in 500-rpm bins):</translation>
+    </message>
+    <message>
+        <source>読み込み(&amp;I)...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>ラップ(&amp;L):</source>
+        <translation>&amp;Lap:</translation>
+    </message>
+    <message>
+        <source>表をCSVで保存...</source>
+        <translation>Save table as CSV...</translation>
+    </message>
+    <message>
+        <source>グラフをPNGで保存...</source>
+        <translation>Save chart as PNG...</translation>
+    </message>
+    <message>
+        <source>この設定</source>
+        <translation>This setup</translation>
+    </message>
+    <message>
+        <source>%1 (%2 形式)、%3 サンプル。%4</source>
+        <translation>%1 (%2), %3 samples; %4</translation>
+    </message>
+    <message>
+        <source>保存された走行ログを開けません: %1</source>
+        <translation>The kept ride log cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>ログ全体</source>
+        <translation>Whole log</translation>
+    </message>
+    <message>
+        <source>ラップ %1</source>
+        <translation>Lap %1</translation>
+    </message>
+    <message>
+        <source>ギアの決め方: %1</source>
+        <translation>How the gears were worked out: %1</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>リミッターに当たります: より高いギアリングか、もう1段のギアが必要です</source>
+        <translation>would hit the limiter: needs a taller gearing or one more gear</translation>
+    </message>
+    <message>
+        <source>レブリミットを超えます</source>
+        <translation>above the rev limit</translation>
+    </message>
+    <message>
+        <source>パワーバンドの下限を下回ります</source>
+        <translation>below the pull</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>ギアごとの時間</source>
+        <translation>Time in each gear</translation>
+    </message>
+    <message>
+        <source>最高回転数 (rpm)</source>
+        <translation>Highest rpm</translation>
+    </message>
+    <message>
+        <source>レブリミット超 (s)</source>
+        <translation>Above the rev limit (s)</translation>
+    </message>
+    <message>
+        <source>ギアの決め方</source>
+        <translation>Gear rule</translation>
+    </message>
+    <message>
+        <source>%1: %2 s</source>
+        <translation>%1: %2 s</translation>
+    </message>
+    <message>
+        <source>ロールアウト: ログに回転数がないため求められません</source>
+        <translation>Roll-out: the log has no rpm to work it out from</translation>
+    </message>
+    <message>
+        <source>未設定</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>走行から求めたロールアウト: %1 mm (測定ロールアウト: %2)</source>
+        <translation>Roll-out from the ride: %1 mm (measured roll-out: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>RideTraceWidget</name>
+    <message>
+        <source>速度の推移</source>
+        <translation>Speed trace</translation>
+    </message>
+    <message>
+        <source>走行ログがありません</source>
+        <translation>No ride log</translation>
+    </message>
+    <message>
+        <source>距離 (m)</source>
+        <translation>Distance (m)</translation>
     </message>
 </context>
 <context>

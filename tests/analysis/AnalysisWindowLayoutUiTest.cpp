@@ -70,8 +70,13 @@ TEST_F(AnalysisWindowLayoutTest, DefaultSizeFitsALaptopScreenAndNoPageIsCutAcros
     for (int index = 1; index < m_window.Tabs()->count(); ++index) {
         ShowTab(index);
         SCOPED_TRACE(m_window.Tabs()->tabText(index).toStdString());
-        ASSERT_NE(PageArea(index), nullptr);
-        EXPECT_FALSE(ScrollsAcross(PageArea(index)));
+        // A page in a scroll area must not need it across; a page laid out to the window's
+        // size (the Ride page) must not need more width than it has.
+        QWidget* page = m_window.Tabs()->widget(index);
+        if (QScrollArea* area = PageArea(index))
+            EXPECT_FALSE(ScrollsAcross(area));
+        else
+            EXPECT_LE(page->minimumSizeHint().width(), page->width());
     }
     // Every column of the acceleration results is in sight, not behind a scroll bar.
     ShowTab(3);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "analysis/AccelerationTab.h"
 #include "analysis/ChainInputs.h"
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/RideTab.h"
 #include "analysis/SpeedometerTab.h"
 #include "analysis/SprocketsTab.h"
 #include "app/CVexmorApp.h"
@@ -241,15 +243,35 @@ protected:
     std::string SidecarText() const { return ReadText(m_bike + ".json"); }
 };
 
-TEST_F(GearAnalysisExtrasTest, WindowHasTheGearsPageFirstThenSprocketsSpeedometerAndAcceleration) {
+TEST_F(GearAnalysisExtrasTest,
+       WindowHasTheGearsPageFirstThenSprocketsSpeedometerAccelerationAndRide) {
     Start();
     m_app->GetGearAnalysis().Open();
     QTabWidget* tabs = Window()->Tabs();
-    ASSERT_EQ(tabs->count(), 4);
+    ASSERT_EQ(tabs->count(), 5);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_TRUE(tabs->widget(1)->isAncestorOf(Window()->Sprockets()));
     EXPECT_TRUE(tabs->widget(2)->isAncestorOf(Window()->Speedometer()));
     EXPECT_TRUE(tabs->widget(3)->isAncestorOf(Window()->Acceleration()));
+    EXPECT_TRUE(tabs->widget(4)->isAncestorOf(Window()->Ride()));
+}
+
+// The log imported on the Ride page is the bike's from then on: saved in its sidecar, named
+// from the bike's folder, with the other extras as they were.
+TEST_F(GearAnalysisExtrasTest, AnImportedRideLogIsSavedInTheSidecarBesideTheBike) {
+    WriteSidecar(R"({"rider": {"mass_kg": 80}})");
+    const std::string folder = m_bike.substr(0, m_bike.find_last_of('/') + 1);
+    const char* data = std::getenv("VEXMOR_TEST_DATA");
+    ASSERT_TRUE(data);
+    std::filesystem::copy_file(std::string(data) + "/ride/harrys.csv", folder + "ride.csv");
+    Start();
+    m_app->GetGearAnalysis().Open();
+    ASSERT_TRUE(Window()->ImportRideLog(folder + "ride.csv"));
+    EXPECT_TRUE(m_app->GetDocument().IsModified());
+    ASSERT_TRUE(m_app->GetDocManager().OnFileSave());
+    const nlohmann::json saved = nlohmann::json::parse(SidecarText());
+    EXPECT_EQ(saved.at("ride"), nlohmann::json::parse(R"({"log": "ride.csv"})"));
+    EXPECT_EQ(saved.at("rider").at("mass_kg"), 80);
 }
 
 TEST_F(GearAnalysisExtrasTest, EditedExtrasMarkTheBikeModifiedAndAreSavedWithIt) {

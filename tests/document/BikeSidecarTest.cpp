@@ -32,6 +32,7 @@ BikeExtras FullExtras() {
     extras.chain = ChainExtras{"520", 15.875, 112, 20.0, 10.0};
     extras.speedometer = SpeedometerExtras{SpeedSensor::RearWheel, {{100, 93.5}, {60, 56.25}}};
     extras.tyreRolloutMm = 1950;
+    extras.rideLog = "logs/ring lap.csv";
     return extras;
 }
 
@@ -42,7 +43,7 @@ TEST(BikeSidecar, ReadsEveryKnownKeyWithItsUnit) {
         "chain": {"size": "520", "pitch_mm": 15.875, "links": 112,
                   "adjuster_back_mm": 20, "adjuster_forward_mm": 10},
         "speedometer": {"sensor": "rear_wheel", "calibration": [[100, 93.5], [60, 56.25]]},
-        "tyre": {"rollout_mm": 1950}})");
+        "tyre": {"rollout_mm": 1950}, "ride": {"log": "logs/ring lap.csv"}})");
     EXPECT_EQ(sidecar.Extras(), FullExtras());
 }
 
@@ -79,16 +80,19 @@ TEST(BikeSidecar, ExtrasAfterAnEditAreWhatTheSavedFileReadsBackAs) {
 TEST(BikeSidecar, KeysItDoesNotKnowSurviveARewrite) {
     BikeSidecar sidecar = Parsed(R"({"vexmor": 1, "engine": {"curve": [[3000, 40.5]]},
         "chain": {"links": 112, "brand": "DID", "note": null},
-        "tyre": {"rollout_mm": 1950, "pressure_kpa": 250}})");
+        "tyre": {"rollout_mm": 1950, "pressure_kpa": 250},
+        "ride": {"log": "ring.csv", "lap": 2}})");
     BikeExtras extras = sidecar.Extras();
     extras.chain->links = 114;
     extras.tyreRolloutMm.reset();
+    extras.rideLog.reset();
     sidecar.SetExtras(extras);
     const BikeSidecar again = Parsed(sidecar.Text());
     EXPECT_EQ(again.Root().at("engine"), nlohmann::json::parse(R"({"curve": [[3000, 40.5]]})"));
     EXPECT_EQ(again.Root().at("chain").at("brand"), "DID");
     EXPECT_TRUE(again.Root().at("chain").at("note").is_null());
     EXPECT_EQ(again.Root().at("tyre"), nlohmann::json::parse(R"({"pressure_kpa": 250})"));
+    EXPECT_EQ(again.Root().at("ride"), nlohmann::json::parse(R"({"lap": 2})"));
     EXPECT_EQ(again.Extras().chain->links, 114);
     EXPECT_FALSE(again.Extras().tyreRolloutMm);
 }
@@ -143,6 +147,7 @@ TEST(BikeSidecar, RefusesTextThatIsNotASidecarSayingWhy) {
         {R"({"chain": {"links": 112.5}})", "chain.links"},
         {R"({"chain": {"links": 0}})", "chain.links"},
         {R"({"chain": {"size": 520}})", "chain.size"},
+        {R"({"ride": {"log": 3}})", "ride.log"},
         {R"({"chain": {"adjuster_back_mm": -0.5}})", "chain.adjuster_back_mm"},
         {R"({"speedometer": {"sensor": "wheel"}})", "speedometer.sensor"},
         {R"({"speedometer": {"calibration": [[100]]}})", "speedometer.calibration"},

@@ -1,0 +1,363 @@
+#include "analysis/RideTab.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/RideTraceWidget.h"
+#include "core/Comparison.h"
+#include "core/GearAnalysis.h"
+#include "core/GearTableFormats.h"
+#include "core/NumberFormat.h"
+#include "ride/LogFormat.h"
+#include "ride/RideEventTable.h"
+
+namespace {
+
+constexpr int kWholeLog = -2; // the lap box's entry for the whole log (kNoLap is -1)
+constexpr int kFixedColumns = 5;
+constexpr int kSetupColumns = 3; // gear, rpm, over the limit (the CSV's flag; not shown)
+
+const QColor kOverRev(255, 170, 170);
+const QColor kBelowPull(255, 215, 120);
+
+QString Fixed(double value, int decimals) {
+    return std::isfinite(value) ? QString::fromStdString(FormatFixed(value, decimals))
+                                : QStringLiteral("-");
+}
+
+QTableWidget* ReadOnlyTable(const QString& name) {
+    auto* table = new QTableWidget;
+    table->setObjectName(name);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    // Rows a line of text high: a lap has a score of events and several setups.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return table;
+}
+
+// A table of a row a setup takes the height of its rows, so the events' table gets the rest.
+void FitHeight(QTableWidget* table) {
+    int height = table->horizontalHeader()->height() + 2 * table->frameWidth() + 2;
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    table->setFixedHeight(height);
+}
+
+QTableWidgetItem* Cell(const QString& text, bool right = true) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
+    return item;
+}
+
+QString DropsText(const RideDrops& d) {
+    QStringList parts;
+    if (d.noFix > 0)
+        parts << RideTab::tr("GPS の測位がない %1 サンプルを除外").arg(d.noFix);
+    if (d.badChecksum > 0)
+        parts << RideTab::tr("チェックサムが合わない %1 行を除外").arg(d.badChecksum);
+    if (d.badTime > 0)
+        parts << RideTab::tr("時刻が重複・逆行した %1 サンプルを除外").arg(d.badTime);
+    if (d.spikes > 0)
+        parts << RideTab::tr("突発値 %1 サンプルを除外").arg(d.spikes);
+    return parts.isEmpty() ? RideTab::tr("除外したサンプルなし") : parts.join(RideTab::tr("、"));
+}
+
+} // namespace
+
+RideTab::RideTab(QWidget* parent) : AnalysisPage(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateToolRow());
+    m_logLabel = new QLabel(tr("走行ログを読み込むと、周回を各設定で走り直した結果を示します。"));
+    m_logLabel->setObjectName(QStringLiteral("RideLogLabel"));
+    m_logLabel->setWordWrap(true);
+    m_logLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_logLabel);
+    m_ruleLabel = new QLabel;
+    m_ruleLabel->setObjectName(QStringLiteral("RideRuleLabel"));
+    m_ruleLabel->setWordWrap(true);
+    layout->addWidget(m_ruleLabel);
+    auto* rolloutRow = new QHBoxLayout;
+    m_rolloutLabel = new QLabel;
+    m_rolloutButton = new QPushButton(tr("測定ロールアウトとして使う(&U)"));
+    m_rolloutButton->setObjectName(QStringLiteral("RideRolloutButton"));
+    rolloutRow->addWidget(m_rolloutLabel, 1);
+    rolloutRow->addWidget(m_rolloutButton);
+    layout->addLayout(rolloutRow);
+    connect(m_rolloutButton, &QPushButton::clicked, this, [this] {
+        if (m_result.rolloutMm)
+            emit RolloutChosen(std::round(*m_result.rolloutMm));
+    });
+    m_trace = new RideTraceWidget;
+    m_events = ReadOnlyTable(QStringLiteral("RideEvents"));
+    m_stats = ReadOnlyTable(QStringLiteral("RideStats"));
+    m_histogram = ReadOnlyTable(QStringLiteral("RideHistogram"));
+    m_histogram->setAccessibleName(tr("回転数の分布 (500 rpm ごとの時間の割合)"));
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(m_trace);
+    splitter->addWidget(m_events);
+    auto* perSetup = new QWidget;
+    auto* perSetupLayout = new QVBoxLayout(perSetup);
+    perSetupLayout->setContentsMargins(0, 0, 0, 0);
+    perSetupLayout->addWidget(m_stats);
+    perSetupLayout->addWidget(new QLabel(tr("回転数の分布 (500 rpm ごとの時間の割合):")));
+    perSetupLayout->addWidget(m_histogram);
+    perSetupLayout->addStretch(1); // a single setup's rows stay together at the top
+    splitter->addWidget(perSetup);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(2, 0);
+    // The events' rows are what a rider reads most: they get more room than the trace at first.
+    splitter->setSizes({220, 330, 200});
+    layout->addWidget(splitter, 1);
+    Analyse();
+}
+
+QWidget* RideTab::CreateToolRow() {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* import = new QPushButton(tr("読み込み(&I)..."), row);
+    import->setObjectName(QStringLiteral("RideImport"));
+    m_lapBox = new QComboBox(row);
+    m_lapBox->setObjectName(QStringLiteral("RideLap"));
+    m_lapBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* lapLabel = new QLabel(tr("ラップ(&L):"), row);
+    lapLabel->setBuddy(m_lapBox);
+    m_csvButton = new QPushButton(tr("表をCSVで保存..."), row);
+    m_pngButton = new QPushButton(tr("グラフをPNGで保存..."), row);
+    layout->addWidget(import);
+    layout->addWidget(lapLabel);
+    layout->addWidget(m_lapBox);
+    layout->addStretch(1);
+    layout->addWidget(m_csvButton);
+    layout->addWidget(m_pngButton);
+    connect(import, &QPushButton::clicked, this, &RideTab::ImportRequested);
+    connect(m_csvButton, &QPushButton::clicked, this, &RideTab::SaveCsvRequested);
+    connect(m_pngButton, &QPushButton::clicked, this, &RideTab::SavePngRequested);
+    connect(m_lapBox, &QComboBox::currentIndexChanged, this, [this] { Analyse(); });
+    return row;
+}
+
+void RideTab::ShowExtras(const BikeExtras& extras) {
+    m_keptPath = extras.rideLog;
+    m_tyreRolloutMm = extras.tyreRolloutMm;
+    ShowRollout();
+}
+
+BikeExtras RideTab::Apply(BikeExtras extras) const {
+    extras.rideLog = m_keptPath;
+    return extras;
+}
+
+void RideTab::FollowSetups(const Comparison& comparison) {
+    m_setups.clear();
+    m_labels.clear();
+    const std::vector<std::size_t> indexes = comparison.Setups().ShownIndexes();
+    for (std::size_t k = 0; k < comparison.ShownCount() && k < indexes.size(); ++k) {
+        std::string label = comparison.Labels()[k];
+        if (label.empty())
+            label = k == 0 ? tr("この設定").toStdString() : std::to_string(k + 1);
+        m_setups.push_back({label, comparison.Setups().RecordToAnalyse(indexes[k], false),
+                            comparison.Shown(k).extras, std::nullopt});
+        m_labels.push_back(label);
+    }
+    m_unit = comparison.Cruise().Unit();
+    Analyse();
+}
+
+void RideTab::ShowLog(RideLog log, const std::string& keptPath, bool imported) {
+    m_log = std::move(log);
+    m_loadedPath = keptPath;
+    const QString format = QString::fromStdString(LogFormatName(m_log->format));
+    m_logLabel->setText(tr("%1 (%2 形式)、%3 サンプル。%4")
+                            .arg(QString::fromStdString(keptPath), format)
+                            .arg(m_log->samples.size())
+                            .arg(DropsText(m_log->dropped)));
+    ShowLaps();
+    Analyse();
+    if (imported && m_keptPath != keptPath) {
+        m_keptPath = keptPath;
+        emit Edited();
+    }
+}
+
+void RideTab::ShowLogProblem(const std::string& message) {
+    m_log.reset();
+    m_loadedPath = m_keptPath;
+    m_logLabel->setText(
+        tr("保存された走行ログを開けません: %1").arg(QString::fromStdString(message)));
+    ShowLaps();
+    Analyse();
+}
+
+void RideTab::ShowLaps() {
+    const QSignalBlocker blocker(m_lapBox);
+    m_lapBox->clear();
+    m_lapBox->addItem(tr("ログ全体"), kWholeLog);
+    if (m_log) {
+        for (const int lap : m_log->Laps())
+            m_lapBox->addItem(tr("ラップ %1").arg(lap), lap);
+    }
+    m_lapBox->setCurrentIndex(0);
+}
+
+void RideTab::Analyse() {
+    m_result = {};
+    if (m_log && !m_setups.empty()) {
+        const int lap = m_lapBox->currentData().toInt();
+        m_result =
+            AnalyseRide(*m_log, lap == kWholeLog ? std::nullopt : std::optional(lap), m_setups);
+    }
+    m_trace->Show(&m_result, m_unit);
+    ShowEvents();
+    ShowStats();
+    ShowHistogram();
+    ShowRollout();
+    m_csvButton->setEnabled(!m_result.samples.empty());
+    m_pngButton->setEnabled(!m_result.samples.empty());
+    QStringList rules;
+    for (const SetupRideStats& stats : m_result.stats) {
+        const QString rule = QString::fromStdString(GearRuleText(stats.rule));
+        if (!rules.contains(rule))
+            rules << rule;
+    }
+    m_ruleLabel->setText(rules.isEmpty() ? QString()
+                                         : tr("ギアの決め方: %1").arg(rules.join(tr("。"))));
+}
+
+std::string RideTab::Csv() const {
+    return RideEventTable(m_result, m_labels, m_unit).Csv();
+}
+
+void RideTab::ShowEvents() {
+    const RideEventTable table(m_result, m_labels, m_unit);
+    QStringList header;
+    std::vector<int> shownColumns;
+    for (int c = 0; c < int(table.Header().size()); ++c) {
+        if (c >= kFixedColumns && (c - kFixedColumns) % kSetupColumns == 2)
+            continue; // the colour says it
+        shownColumns.push_back(c);
+        // "Gear - label" on two lines: the labels are long, the figures short.
+        header << QString::fromStdString(table.Header()[std::size_t(c)])
+                      .replace(QStringLiteral(" - "), QStringLiteral("\n"));
+    }
+    m_events->clear();
+    m_events->setColumnCount(int(shownColumns.size()));
+    m_events->setHorizontalHeaderLabels(header);
+    m_events->setRowCount(int(table.Rows().size()));
+    for (int r = 0; r < int(table.Rows().size()); ++r) {
+        const RideEventRow& event = m_result.events[std::size_t(r)];
+        for (int i = 0; i < int(shownColumns.size()); ++i) {
+            const int c = shownColumns[std::size_t(i)];
+            QTableWidgetItem* item =
+                Cell(QString::fromStdString(table.Rows()[std::size_t(r)][std::size_t(c)]), c != 1);
+            if (c >= kFixedColumns) {
+                const SetupMoment& m =
+                    event.setups[std::size_t((c - kFixedColumns) / kSetupColumns)];
+                if (m.overRev) {
+                    item->setBackground(kOverRev);
+                    item->setToolTip(event.kind == RideEventKind::StraightEnd
+                                         ? tr("リミッターに当たります: より高いギアリングか、"
+                                              "もう1段のギアが必要です")
+                                         : tr("レブリミットを超えます"));
+                } else if (m.belowPull) {
+                    item->setBackground(kBelowPull);
+                    item->setToolTip(tr("パワーバンドの下限を下回ります"));
+                }
+            }
+            m_events->setItem(r, i, item);
+        }
+    }
+}
+
+void RideTab::ShowStats() {
+    m_stats->clear();
+    m_stats->setColumnCount(5);
+    m_stats->setHorizontalHeaderLabels({tr("設定"), tr("ギアごとの時間"), tr("最高回転数 (rpm)"),
+                                        tr("レブリミット超 (s)"), tr("ギアの決め方")});
+    m_stats->setRowCount(int(m_result.stats.size()));
+    for (int s = 0; s < int(m_result.stats.size()); ++s) {
+        const SetupRideStats& stats = m_result.stats[std::size_t(s)];
+        QStringList gears;
+        for (const auto& [gear, seconds] : stats.timeInGearS) {
+            gears << tr("%1: %2 s").arg(QString::fromStdString(GearName(gear)), Fixed(seconds, 1));
+        }
+        m_stats->setItem(s, 0, Cell(QString::fromStdString(m_labels[std::size_t(s)]), false));
+        m_stats->setItem(
+            s, 1,
+            Cell(gears.isEmpty() ? QStringLiteral("-") : gears.join(QStringLiteral(", ")), false));
+        m_stats->setItem(s, 2, Cell(Fixed(stats.maxRpm, 0)));
+        QTableWidgetItem* over = Cell(Fixed(stats.overRevS, 1));
+        if (stats.overRevS > 0)
+            over->setBackground(kOverRev);
+        m_stats->setItem(s, 3, over);
+        m_stats->setItem(s, 4, Cell(QString::fromStdString(GearRuleText(stats.rule)), false));
+    }
+    m_stats->resizeRowsToContents();
+    FitHeight(m_stats);
+}
+
+// One row a setup, one column a 500-rpm bin, from the lowest bin any setup uses to the
+// highest; each cell shaded by its share, so the rows read as histograms.
+void RideTab::ShowHistogram() {
+    std::size_t first = SIZE_MAX;
+    std::size_t last = 0;
+    for (const SetupRideStats& stats : m_result.stats) {
+        for (std::size_t b = 0; b < stats.rpmShare.size(); ++b) {
+            if (stats.rpmShare[b] > 0) {
+                first = std::min(first, b);
+                last = std::max(last, b);
+            }
+        }
+    }
+    m_histogram->clear();
+    if (first == SIZE_MAX) {
+        m_histogram->setRowCount(0);
+        m_histogram->setColumnCount(0);
+        return;
+    }
+    QStringList header{tr("設定")};
+    for (std::size_t b = first; b <= last; ++b)
+        header << QStringLiteral("%1-").arg(double(b) * kRpmBinWidth);
+    m_histogram->setColumnCount(header.size());
+    m_histogram->setHorizontalHeaderLabels(header);
+    m_histogram->setRowCount(int(m_result.stats.size()));
+    for (int s = 0; s < int(m_result.stats.size()); ++s) {
+        const auto& share = m_result.stats[std::size_t(s)].rpmShare;
+        m_histogram->setItem(s, 0, Cell(QString::fromStdString(m_labels[std::size_t(s)]), false));
+        for (std::size_t b = first; b <= last; ++b) {
+            const double value = b < share.size() ? share[b] : 0.0;
+            QTableWidgetItem* item = Cell(Fixed(value * 100.0, 0) + QStringLiteral(" %"));
+            const int shade = 255 - int(std::round(std::min(1.0, value * 4) * 150));
+            item->setBackground(QColor(shade, shade, 255));
+            m_histogram->setItem(s, int(b - first) + 1, item);
+        }
+    }
+    m_histogram->resizeRowsToContents();
+    FitHeight(m_histogram);
+}
+
+void RideTab::ShowRollout() {
+    const bool has = m_result.rolloutMm.has_value();
+    m_rolloutButton->setEnabled(has);
+    if (!has) {
+        m_rolloutLabel->setText(m_log && !m_log->hasRpm
+                                    ? tr("ロールアウト: ログに回転数がないため求められません")
+                                    : QString());
+        return;
+    }
+    const QString tyre =
+        m_tyreRolloutMm ? Fixed(*m_tyreRolloutMm, 0) + QStringLiteral(" mm") : tr("未設定");
+    m_rolloutLabel->setText(tr("走行から求めたロールアウト: %1 mm (測定ロールアウト: %2)")
+                                .arg(Fixed(*m_result.rolloutMm, 0), tyre));
+}

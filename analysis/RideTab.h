@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/AnalysisPage.h"
+#include "core/SpeedUnit.h"
+#include "ride/RideAnalysis.h"
+#include "ride/RideLog.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class RideTraceWidget;
+
+// The Ride page: a ride log replayed in every shown setup. The log comes from the window (it
+// reads no file itself); the page shows the lap chosen as a speed trace, its corners and
+// straights' ends with each setup's gear and rpm there, and what each setup makes of the lap.
+// What it edits: the log the sidecar keeps, and the ride's roll-out taken as the measured one.
+class RideTab : public AnalysisPage {
+    Q_OBJECT
+
+public:
+    explicit RideTab(QWidget* parent = nullptr);
+
+    void ShowExtras(const BikeExtras& extras) override;
+    BikeExtras Apply(BikeExtras extras) const override;
+    void FollowSetups(const Comparison& comparison) override;
+
+    // Shows `log`, read from the file the sidecar keeps as `keptPath`. `imported`: the rider
+    // chose it now, an edit.
+    void ShowLog(RideLog log, const std::string& keptPath, bool imported);
+    // The log the sidecar names could not be read: said on the page, nothing else changes.
+    void ShowLogProblem(const std::string& message);
+    // The sidecar's path of the log shown (or that could not be read); none before any.
+    const std::optional<std::string>& LoadedPath() const { return m_loadedPath; }
+
+    const RideResult& Result() const { return m_result; }
+    // The corners-and-straights table as CSV, as the table shows it.
+    std::string Csv() const;
+
+    QComboBox* LapBox() const { return m_lapBox; }
+    QLabel* LogLabel() const { return m_logLabel; }
+    QLabel* RuleLabel() const { return m_ruleLabel; }
+    QTableWidget* Events() const { return m_events; }
+    QTableWidget* Stats() const { return m_stats; }
+    QTableWidget* Histogram() const { return m_histogram; }
+    QPushButton* RolloutButton() const { return m_rolloutButton; }
+    RideTraceWidget* Trace() const { return m_trace; }
+
+signals:
+    void ImportRequested();
+    void SaveCsvRequested();
+    void SavePngRequested();
+    // The rider took the ride's roll-out as the tyre's measured one.
+    void RolloutChosen(double rolloutMm);
+
+private:
+    QWidget* CreateToolRow();
+    void ShowLaps();
+    void Analyse();
+    void ShowEvents();
+    void ShowStats();
+    void ShowHistogram();
+    void ShowRollout();
+
+    std::optional<RideLog> m_log;
+    std::optional<std::string> m_loadedPath;
+    std::optional<std::string> m_keptPath; // what Apply writes: the sidecar's, or the import's
+    std::optional<double> m_tyreRolloutMm;
+    std::vector<RideSetup> m_setups;
+    std::vector<std::string> m_labels;
+    SpeedUnit m_unit = SpeedUnit::Kmh;
+    RideResult m_result;
+
+    QLabel* m_logLabel = nullptr;
+    QComboBox* m_lapBox = nullptr;
+    QLabel* m_ruleLabel = nullptr;
+    QLabel* m_rolloutLabel = nullptr;
+    QPushButton* m_rolloutButton = nullptr;
+    QPushButton* m_csvButton = nullptr;
+    QPushButton* m_pngButton = nullptr;
+    RideTraceWidget* m_trace = nullptr;
+    QTableWidget* m_events = nullptr;
+    QTableWidget* m_stats = nullptr;
+    QTableWidget* m_histogram = nullptr;
+};

@@ -1,0 +1,316 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "analysis/ColumnMappingDialog.h"
+#include "analysis/GearAnalysisWindow.h"
+#include "analysis/RideTab.h"
+#include "analysis/RideTraceWidget.h"
+#include "document/CVexmorDoc.h"
+#include "ride/RideLogReader.h"
+#include "support/AnalysisWindowFixture.h"
+
+namespace {
+
+std::string DataPath(const std::string& name) {
+    const char* root = std::getenv("VEXMOR_TEST_DATA");
+    return std::string(root ? root : "tests/data") + "/ride/" + name;
+}
+
+class RideTabTest : public AnalysisWindowTest {
+protected:
+    GearAnalysisWindow m_window{m_ui, Sources(), GearAnalysisSettings()};
+    VehicleSpec m_bike;
+
+    // The ring's bike saved in the test's folder with its log beside it.
+    void SetUp() override {
+        AnalysisWindowTest::SetUp();
+        CVexmorDoc doc;
+        ASSERT_FALSE(doc.OnOpenDocument(DataPath("ring-lap.vxm")).has_value());
+        m_bike = doc.Record();
+        m_savedPath = Save(m_bike, QStringLiteral("ring.vxm"));
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(DataPath("ring-lap.csv")),
+                                Path(QStringLiteral("ring-lap.csv"))));
+        m_window.Follow(m_bike, m_bike);
+        m_window.SetExtras(doc.Extras());
+    }
+
+    RideTab* Tab() { return m_window.Ride(); }
+    std::string LogPath() { return Path(QStringLiteral("ring-lap.csv")).toStdString(); }
+
+    void ChooseLap(int lap) {
+        QComboBox* box = Tab()->LapBox();
+        box->setCurrentIndex(box->findData(lap));
+    }
+};
+
+} // namespace
+
+TEST_F(RideTabTest, ImportShowsTheFormatTheLapsAndEveryCornerAndStraight) {
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    EXPECT_TRUE(Tab()->LogLabel()->text().contains(QStringLiteral("Harry's LapTimer")));
+    EXPECT_TRUE(Tab()->LogLabel()->text().contains(QStringLiteral("除外したサンプルなし")));
+    QComboBox* laps = Tab()->LapBox();
+    ASSERT_EQ(laps->count(), 4); // the whole log, laps 1 to 3
+    EXPECT_EQ(laps->itemData(2).toInt(), 2);
+    ChooseLap(2);
+    ASSERT_EQ(Tab()->Result().lap, 2);
+    ASSERT_FALSE(Tab()->Result().events.empty());
+    EXPECT_EQ(Tab()->Events()->rowCount(), int(Tab()->Result().events.size()));
+    // Number, kind, time, distance, speed, then the bike's gear and rpm.
+    EXPECT_EQ(Tab()->Events()->columnCount(), 7);
+    EXPECT_EQ(Tab()->Stats()->rowCount(), 1);
+    EXPECT_GT(Tab()->Histogram()->columnCount(), 2);
+    EXPECT_TRUE(Tab()->RuleLabel()->text().contains(QStringLiteral("回転数と速度の比")));
+}
+
+TEST_F(RideTabTest, WhatTheReaderDroppedIsSaid) {
+    ASSERT_TRUE(m_window.ImportRideLog(DataPath("ride.nmea")));
+    EXPECT_TRUE(Tab()->LogLabel()->text().contains(QStringLiteral("GPS の測位がない")))
+        << Tab()->LogLabel()->text().toStdString();
+}
+
+TEST_F(RideTabTest, ALogThatCannotBeReadIsToldToTheRiderAndChangesNothing) {
+    const std::string missing = Path(QStringLiteral("missing.csv")).toStdString();
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    EXPECT_FALSE(m_window.ImportRideLog(missing));
+    ASSERT_EQ(m_ui.messages.size(), 1u);
+    EXPECT_NE(m_ui.messages[0].find("missing.csv"), std::string::npos);
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_FALSE(m_window.Extras().rideLog);
+}
+
+// A CSV of no known logger is read with the columns the rider names, starting from the guess;
+// a rider who cancels changes nothing.
+TEST_F(RideTabTest, ACsvOfNoKnownLoggerIsReadWithTheColumnsTheRiderNames) {
+    std::optional<ColumnMapping> answer;
+    std::vector<ColumnMapping> guesses;
+    m_window.SetColumnChooser(
+        [&](const std::string&, const std::string&, const ColumnMapping& guess) {
+            guesses.push_back(guess);
+            return answer;
+        });
+    EXPECT_FALSE(m_window.ImportRideLog(DataPath("plain.csv")));
+    ASSERT_EQ(guesses.size(), 1u);
+    EXPECT_EQ(guesses[0].separator, ';');
+    EXPECT_TRUE(guesses[0].decimalComma);
+    EXPECT_TRUE(m_ui.messages.empty());
+    EXPECT_FALSE(m_window.Extras().rideLog);
+
+    answer = guesses[0];
+    answer->time = 0;
+    answer->speed = 1;
+    answer->rpm = 2;
+    answer->lap = 3;
+    ASSERT_TRUE(m_window.ImportRideLog(DataPath("plain.csv")));
+    ASSERT_FALSE(Tab()->Result().samples.empty());
+    EXPECT_EQ(Tab()->Result().samples[0].speedKmh, 100.5);
+    EXPECT_EQ(Tab()->Result().samples[0].rpm, 9000);
+    EXPECT_EQ(Tab()->LapBox()->count(),
+              1 + int(std::get<RideLog>(
+                          ReadRideLogFile(DataPath("plain.csv"), {LogFormat::Csv, answer, false}))
+                          .Laps()
+                          .size()));
+    // A logger's own CSV is read without asking.
+    EXPECT_TRUE(m_window.ImportRideLog(LogPath()));
+    EXPECT_EQ(guesses.size(), 2u);
+}
+
+TEST_F(RideTabTest, TheColumnDialogPreviewsTheLogAsTheRiderChangesIt) {
+    std::ifstream in(DataPath("plain.csv"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ColumnMappingDialog dialog(bytes, "plain.csv", GuessColumnMapping(bytes));
+    EXPECT_EQ(dialog.SeparatorBox()->currentIndex(), 1); // the semicolon
+    EXPECT_TRUE(dialog.DecimalCommaBox()->isChecked());
+    EXPECT_TRUE(
+        dialog.Lines()->toPlainText().startsWith(QStringLiteral("t;v;n;runde\n0,0;100,5;")));
+    // The header names nothing it knows: time in the first column, speed in the next.
+    EXPECT_EQ(dialog.ColumnBox(QStringLiteral("time"))->value(), 1);
+    EXPECT_EQ(dialog.ColumnBox(QStringLiteral("speed"))->value(), 2);
+    dialog.ColumnBox(QStringLiteral("time"))->setValue(1);
+    dialog.ColumnBox(QStringLiteral("speed"))->setValue(2);
+    dialog.ColumnBox(QStringLiteral("rpm"))->setValue(3);
+    dialog.ColumnBox(QStringLiteral("lap"))->setValue(4);
+    QTableWidget* table = dialog.PreviewTable();
+    ASSERT_GE(table->rowCount(), 2);
+    const auto row = [&](int r) {
+        QStringList texts;
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts << table->item(r, c)->text();
+        return texts.join(QStringLiteral(" "));
+    };
+    EXPECT_EQ(row(0), QStringLiteral("0.00 100.5 9000 1 0.0"));
+    // 0.5 s at 100.5 then 101 km/h: (100.5 + 101) / 2 / 3.6 × 0.5 = 14.0 m.
+    EXPECT_EQ(row(1), QStringLiteral("0.50 101.0 9050 1 14.0"));
+    dialog.SpeedUnitBox()->setCurrentIndex(1); // mph: 100.5 × 1.609344 = 161.7 km/h
+    EXPECT_TRUE(row(0).startsWith(QStringLiteral("0.00 161.7 ")));
+    // Read with a decimal point, "0,0" is no time: said, and the dialog cannot be accepted.
+    dialog.DecimalCommaBox()->setChecked(false);
+    EXPECT_TRUE(std::holds_alternative<RideLogError>(dialog.Preview()));
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(dialog.PreviewMessage()->text().isEmpty());
+    dialog.DecimalCommaBox()->setChecked(true);
+    const ColumnMapping mapping = dialog.Mapping();
+    EXPECT_EQ(mapping.separator, ';');
+    EXPECT_EQ(mapping.time, 0u);
+    EXPECT_EQ(mapping.lap, 3u);
+    EXPECT_FALSE(mapping.distance);
+    EXPECT_EQ(mapping.speedUnit, LogSpeedUnit::Mph);
+}
+
+// The bike file and its rides move together when the sidecar names the log from the bike's
+// folder; a log elsewhere keeps its full path.
+TEST_F(RideTabTest, TheLogIsKeptInTheSidecarFromTheBikesFolder) {
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited.back().at(0).value<BikeExtras>().rideLog, "ring-lap.csv");
+    EXPECT_EQ(m_window.Extras().rideLog, "ring-lap.csv");
+    EXPECT_TRUE(m_window.Extras().performance); // the other extras stay
+
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("rides")));
+    ASSERT_TRUE(
+        QFile::copy(QString::fromStdString(LogPath()), Path(QStringLiteral("rides/a.csv"))));
+    ASSERT_TRUE(m_window.ImportRideLog(Path(QStringLiteral("rides/a.csv")).toStdString()));
+    EXPECT_EQ(m_window.Extras().rideLog, "rides/a.csv");
+
+    ASSERT_TRUE(m_window.ImportRideLog(DataPath("ride.nmea")));
+    EXPECT_EQ(m_window.Extras().rideLog, DataPath("ride.nmea"));
+}
+
+TEST_F(RideTabTest, TheKeptLogReopensAndAMissingOneGivesANote) {
+    BikeExtras extras = m_window.Extras();
+    extras.rideLog = "ring-lap.csv";
+    GearAnalysisWindow reopened(m_ui, Sources(), GearAnalysisSettings());
+    reopened.Follow(m_bike, m_bike);
+    reopened.SetExtras(extras);
+    EXPECT_EQ(reopened.Ride()->LapBox()->count(), 4);
+    EXPECT_FALSE(reopened.Ride()->Result().samples.empty());
+
+    extras.rideLog = "gone.csv";
+    reopened.SetExtras(extras);
+    EXPECT_TRUE(reopened.Ride()->LogLabel()->text().contains(QStringLiteral("gone.csv")));
+    EXPECT_TRUE(reopened.Ride()->Result().samples.empty());
+    EXPECT_TRUE(m_ui.messages.empty()); // a note on the page, not a message box
+    EXPECT_EQ(reopened.Ride()->Apply({}).rideLog, "gone.csv"); // kept until the rider changes it
+}
+
+// With the rev limit set under the rpm at the fastest straight's end, that cell is red and
+// says why; a corner's cell below the limit is not.
+TEST_F(RideTabTest, AStraightsEndPastTheRevLimitIsRedAndSaysWhatItNeeds) {
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ChooseLap(2);
+    double top = 0;
+    for (const RideEventRow& event : Tab()->Result().events) {
+        if (event.kind == RideEventKind::StraightEnd)
+            top = std::max(top, event.setups[0].rpm);
+    }
+    ASSERT_GT(top, 0);
+    VehicleSpec low = m_bike;
+    low.m_revLimit = top - 50;
+    m_window.Follow(low, low);
+    ChooseLap(2);
+    const auto& events = Tab()->Result().events;
+    bool sawRed = false;
+    for (int r = 0; r < int(events.size()); ++r) {
+        QTableWidgetItem* rpm = Tab()->Events()->item(r, 6);
+        const bool red = rpm->background().color() == QColor(255, 170, 170);
+        EXPECT_EQ(red, events[std::size_t(r)].setups[0].rpm > low.m_revLimit) << r;
+        if (red && events[std::size_t(r)].kind == RideEventKind::StraightEnd) {
+            sawRed = true;
+            EXPECT_TRUE(rpm->toolTip().contains(QStringLiteral("もう1段のギア")));
+        }
+    }
+    EXPECT_TRUE(sawRed);
+}
+
+// Each compared setup keeps the rider's gear and turns at its own rpm: a final drive 10 %
+// shorter turns 10 % faster at the same speed.
+TEST_F(RideTabTest, EverySetupShownIsReplayedInTheRidersGear) {
+    VehicleSpec shorter = m_bike;
+    shorter.m_primaryRatio *= 1.1;
+    ASSERT_TRUE(m_window.CompareWithFile(Save(m_bike, QStringLiteral("same.vxm"))));
+    ASSERT_TRUE(m_window.CompareWithFile(Save(shorter, QStringLiteral("shorter.vxm"))));
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    EXPECT_EQ(Tab()->Stats()->rowCount(), 3);
+    EXPECT_EQ(Tab()->Events()->columnCount(), 11);
+    for (const RideEventRow& event : Tab()->Result().events) {
+        ASSERT_GT(event.setups[1].gear, 0);
+        EXPECT_EQ(event.setups[2].gear, event.setups[1].gear);
+        EXPECT_NEAR(event.setups[2].rpm / event.setups[1].rpm, 1.1, 1e-9);
+    }
+}
+
+TEST_F(RideTabTest, TheRidesRolloutBecomesTheMeasuredOneAsAnEdit) {
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ASSERT_TRUE(Tab()->Result().rolloutMm);
+    ASSERT_TRUE(Tab()->RolloutButton()->isEnabled());
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    Tab()->RolloutButton()->click();
+    ASSERT_EQ(edited.count(), 1);
+    const BikeExtras extras = edited.back().at(0).value<BikeExtras>();
+    ASSERT_TRUE(extras.tyreRolloutMm);
+    EXPECT_EQ(*extras.tyreRolloutMm, std::round(*Tab()->Result().rolloutMm));
+    EXPECT_EQ(extras.rideLog, "ring-lap.csv");
+}
+
+TEST_F(RideTabTest, TheTableGoesToCsvAndTheTraceToPng) {
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ChooseLap(1);
+    const std::string csv = Path(QStringLiteral("ring.csv")).toStdString();
+    const std::string png = Path(QStringLiteral("ring.png")).toStdString();
+    ASSERT_TRUE(m_window.SaveRideCsvTo(csv));
+    ASSERT_TRUE(m_window.SaveRidePngTo(png));
+    QFile file(QString::fromStdString(csv));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string written = file.readAll().toStdString();
+    EXPECT_EQ(written, Tab()->Csv());
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'),
+              long(Tab()->Result().events.size() + 1));
+    const QImage image(QString::fromStdString(png));
+    EXPECT_GE(image.width(), 1000);
+    // Exports never replace the open bike.
+    EXPECT_FALSE(m_window.SaveRideCsvTo(m_savedPath));
+}
+
+// Whatever the number of samples, the trace draws one column a pixel and keeps each column's
+// lowest and highest speed, so a corner's bottom drawn is the log's.
+TEST(RideTrace, ColumnsKeepTheExtremesOfEveryPixel) {
+    std::vector<RideSample> samples;
+    std::vector<SetupMoment> moments;
+    for (int i = 0; i <= 90000; ++i) {
+        RideSample s;
+        s.distanceM = i * 0.1;
+        s.speedKmh = i == 45000 ? 42.5 : 100.0 + (i % 7);
+        samples.push_back(s);
+        moments.push_back({i < 45000 ? 3 : 4});
+    }
+    const std::vector<TraceColumn> columns = TraceColumns(samples, moments, 600);
+    ASSERT_EQ(columns.size(), 600u);
+    double lowest = 1e9;
+    for (const TraceColumn& c : columns) {
+        lowest = std::min(lowest, c.lowKmh);
+        EXPECT_LE(c.highKmh, 106.0);
+    }
+    EXPECT_EQ(lowest, 42.5);
+    EXPECT_EQ(columns[300].lowKmh, 42.5);
+    EXPECT_EQ(columns.front().gear, 3);
+    EXPECT_EQ(columns.back().gear, 4);
+    // Fewer samples than pixels: no column is left empty.
+    const std::vector<RideSample> two(samples.begin(), samples.begin() + 2);
+    for (const TraceColumn& c : TraceColumns(two, moments, 50))
+        EXPECT_GE(c.lowKmh, 100.0);
+}
