@@ -84,6 +84,23 @@ const json* Member(const json* section, const char* key) {
     return found == section->end() ? nullptr : &*found;
 }
 
+// Reads each of `keys` that the sections hold into `inputs` (a plain or an optional figure);
+// the problem with the first that is not a finite number.
+template <class Key, std::size_t N>
+std::optional<std::string> ReadNumbers(const Key (&keys)[N], const json* engine, const json* rider,
+                                       PerformanceInputs& inputs) {
+    for (const Key& k : keys) {
+        const json* value = Member(k.section == kEngine ? engine : rider, k.key);
+        if (value == nullptr)
+            continue;
+        if (!IsFiniteNumber(*value))
+            return Problem(std::string(k.section) + "." + k.key,
+                           VX_TRANSLATE_NOOP("PerformanceSection", "数でなければなりません"));
+        inputs.*k.member = value->get<double>();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<PerformanceInputs, std::string> PerformanceSection::Read(const json* engine,
@@ -94,24 +111,10 @@ std::variant<PerformanceInputs, std::string> PerformanceSection::Read(const json
                 name, VX_TRANSLATE_NOOP("PerformanceSection", "オブジェクトでなければなりません"));
     }
     PerformanceInputs inputs;
-    for (const NumberKey& k : kNumberKeys) {
-        const json* value = Member(k.section == kEngine ? engine : rider, k.key);
-        if (value == nullptr)
-            continue;
-        if (!IsFiniteNumber(*value))
-            return Problem(std::string(k.section) + "." + k.key,
-                           VX_TRANSLATE_NOOP("PerformanceSection", "数でなければなりません"));
-        inputs.*k.member = value->get<double>();
-    }
-    for (const OptionalKey& k : kOptionalKeys) {
-        const json* value = Member(k.section == kEngine ? engine : rider, k.key);
-        if (value == nullptr)
-            continue;
-        if (!IsFiniteNumber(*value))
-            return Problem(std::string(k.section) + "." + k.key,
-                           VX_TRANSLATE_NOOP("PerformanceSection", "数でなければなりません"));
-        inputs.*k.member = value->get<double>();
-    }
+    if (auto problem = ReadNumbers(kNumberKeys, engine, rider, inputs))
+        return *problem;
+    if (auto problem = ReadNumbers(kOptionalKeys, engine, rider, inputs))
+        return *problem;
     if (const json* curve = Member(engine, kCurve)) {
         auto read = CurveFrom(*curve);
         if (auto* problem = std::get_if<std::string>(&read))
