@@ -7,7 +7,7 @@
 
 // The units a header line (or one column's header) of a torque file names for its values,
 // each once: N·m ("Nm", "N·m", "N.m"), lb·ft ("lb·ft", "ft·lb", "lbf·ft", "ft-lbs"), kgf·m
-// ("kgf·m", "kg·m", "kgm", as Japanese specification sheets give it), kW, PS ("PS", "CV") or
+// ("kgf·m", "kg·m", "kgm", as Japanese catalogues give it), kW, PS ("PS", "CV") or
 // hp ("hp", "bhp", "whp"), as whole words in any case. Words that name no unit ("Power",
 // "rpm", "Torque") name nothing.
 std::vector<TorqueColumn> UnitsNamedIn(std::string_view headerLine);
