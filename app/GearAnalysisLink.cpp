@@ -56,8 +56,12 @@ void GearAnalysisLink::OnCalculated(const VehicleSpec& pulled, const VehicleSpec
 }
 
 void GearAnalysisLink::DocumentStored() {
-    if (m_window)
-        m_window->DocumentStored();
+    if (!m_window)
+        return;
+    // A save elsewhere may have moved what the sidecar keeps (a ride log's path).
+    if (m_window->Extras() != m_doc.Extras())
+        m_window->SetExtras(m_doc.Extras());
+    m_window->DocumentStored();
 }
 
 // A close while the main window still stands and the session goes on is the rider's.

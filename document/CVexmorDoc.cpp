@@ -49,7 +49,43 @@ std::optional<std::string> CVexmorDoc::OnOpenDocument(const std::string& path,
     return std::nullopt;
 }
 
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+std::string RideLogAfterMove(const std::string& kept, const std::string& fromGearing,
+                             const std::string& toGearing) {
+    if (kept.starts_with('/') || FolderOf(fromGearing) == FolderOf(toGearing))
+        return kept;
+    const std::string absolute = FolderOf(fromGearing) + kept;
+    const std::string folder = FolderOf(toGearing);
+    if (!folder.empty() && absolute.size() > folder.size() && absolute.starts_with(folder))
+        return absolute.substr(folder.size());
+    return absolute;
+}
+
+// A ride log kept relative to the bike file's folder would name another file, or none, beside
+// a copy saved elsewhere: it follows the bike to its new folder.
+void CVexmorDoc::KeepRideLogFrom(const std::string& path) {
+    const std::optional<std::string>& kept = Extras().rideLog;
+    if (!kept || GetPathName().empty())
+        return;
+    const std::string moved = RideLogAfterMove(*kept, GetPathName(), path);
+    if (moved == *kept)
+        return;
+    BikeExtras extras = Extras();
+    extras.rideLog = moved;
+    m_sidecar.SetExtras(extras);
+    m_extrasEdited = true;
+}
+
 std::optional<std::string> CVexmorDoc::OnSaveDocument(const std::string& path) {
+    KeepRideLogFrom(path);
     const bool withSidecar =
         m_extrasEdited || (m_state == BikeSidecar::ReadState::loaded && path != GetPathName());
     auto message = withSidecar ? SaveWithSidecar(path) : CDocument::OnSaveDocument(path);

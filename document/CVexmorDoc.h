@@ -48,6 +48,7 @@ public:
 
 private:
     void ClearSidecar();
+    void KeepRideLogFrom(const std::string& path);
     std::optional<std::string> SaveWithSidecar(const std::string& gearingPath);
 
     VehicleSpec m_spec;
@@ -57,3 +58,9 @@ private:
     std::string m_message;
     bool m_extrasEdited = false;
 };
+
+// The ride log `kept` in the sidecar of `fromGearing` (relative to its folder, or absolute) as
+// the sidecar of `toGearing` keeps it: relative when the log lies in that folder or below, else
+// absolute.
+std::string RideLogAfterMove(const std::string& kept, const std::string& fromGearing,
+                             const std::string& toGearing);

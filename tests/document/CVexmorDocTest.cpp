@@ -136,6 +136,35 @@ TEST_F(CVexmorDocSidecar, SaveAsCopiesTheSidecarAlong) {
     EXPECT_EQ(copied.sidecar.Root().at("engine").at("x"), 1);
 }
 
+// A ride log kept beside the bike still names the same log from a copy saved elsewhere.
+TEST_F(CVexmorDocSidecar, SaveAsElsewhereKeepsTheRideLogTheSame) {
+    WriteSidecar(R"({"ride": {"log": "rides/lap.csv"}})");
+    Open();
+    std::filesystem::create_directory(m_folder / "copies");
+    const std::string copy = m_folder / "copies/bike.vxm";
+    Save(copy);
+    EXPECT_EQ(BikeSidecar::Read(copy + ".json").sidecar.Extras().rideLog,
+              m_folder / "rides/lap.csv");
+    EXPECT_EQ(m_doc.Extras().rideLog, m_folder / "rides/lap.csv");
+    EXPECT_EQ(SidecarText(m_bike), R"({"ride": {"log": "rides/lap.csv"}})") << "left as it was";
+}
+
+TEST(RideLogAfterMove, StaysRelativeWhereItCanAndBecomesAbsoluteWhereItCannot) {
+    const struct {
+        const char* kept;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"rides/lap.csv", "/bikes/mt07.vxm", "/bikes/other.vxm", "rides/lap.csv"},
+        {"rides/lap.csv", "/bikes/mt07.vxm", "/bikes/old/mt07.vxm", "/bikes/rides/lap.csv"},
+        {"rides/lap.csv", "/bikes/mt07/bike.vxm", "/bikes/bike.vxm", "mt07/rides/lap.csv"},
+        {"/logs/lap.csv", "/bikes/mt07.vxm", "/elsewhere/mt07.vxm", "/logs/lap.csv"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RideLogAfterMove(c.kept, c.from, c.to), c.expected) << c.to;
+}
+
 TEST_F(CVexmorDocSidecar, UnreadableSidecarIsReportedOnceAndNeverWrittenUnlessReplaced) {
     const std::string broken = "{\"chain\": {\"links\": 112,}}";
     WriteSidecar(broken);
