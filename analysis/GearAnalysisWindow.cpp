@@ -82,12 +82,14 @@ QPushButton* GearAnalysisWindow::CommandButton(int id, QWidget* parent) {
     const AnalysisCommands::Entry* entry = FindEntry(id);
     auto* button = new QPushButton(
         QCoreApplication::translate("GearAnalysisWindow", entry ? entry->menuText : ""), parent);
-    connect(button, &QPushButton::clicked, this, [this, id] {
-        if (const CommandTable::Handler* handler = m_commands.FindHandler(id))
-            (*handler)();
-    });
+    connect(button, &QPushButton::clicked, this, [this, id] { RunCommand(id); });
     m_commandButtons.emplace_back(id, button);
     return button;
+}
+
+void GearAnalysisWindow::RunCommand(int id) {
+    if (const CommandTable::Handler* handler = m_commands.FindHandler(id))
+        (*handler)();
 }
 
 // Each command's keys work anywhere in the window; a button whose command has one says so.
@@ -100,10 +102,8 @@ void GearAnalysisWindow::BindCommandKeys() {
                                         ? QKeyCombination(Qt::ControlModifier, Qt::Key(key.key))
                                         : QKeyCombination(Qt::Key(key.key)));
             auto* shortcut = new QShortcut(keys, this);
-            connect(shortcut, &QShortcut::activated, this, [this, id = entry.id] {
-                if (const CommandTable::Handler* handler = m_commands.FindHandler(id))
-                    (*handler)();
-            });
+            connect(shortcut, &QShortcut::activated, this,
+                    [this, id = entry.id] { RunCommand(id); });
             for (const auto& [id, button] : m_commandButtons) {
                 if (id == entry.id)
                     button->setToolTip(keys.toString(QKeySequence::NativeText));

@@ -203,6 +203,7 @@ private:
     QWidget* CreateExportRow();
     void BindCommandKeys();
     QPushButton* CommandButton(int id, QWidget* parent);
+    void RunCommand(int id);
     void UpdateCommandButtons();
     void Refresh();
     QWidget* CreateSetupRow();
