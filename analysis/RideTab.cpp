@@ -6,17 +6,21 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/RideLapTimePanel.h"
 #include "analysis/RideTraceWidget.h"
+#include "analysis/ShiftChartPainter.h"
 #include "core/Comparison.h"
 #include "core/GearAnalysis.h"
 #include "core/GearTableFormats.h"
 #include "core/NumberFormat.h"
+#include "core/Units.h"
 #include "ride/LogFormat.h"
 #include "ride/RideEventTable.h"
 
@@ -98,26 +102,31 @@ RideTab::RideTab(QWidget* parent) : AnalysisPage(parent) {
             emit RolloutChosen(std::round(*m_result.rolloutMm));
     });
     m_trace = new RideTraceWidget;
+    m_lapTimePanel = new RideLapTimePanel;
     m_events = ReadOnlyTable(QStringLiteral("RideEvents"));
     m_stats = ReadOnlyTable(QStringLiteral("RideStats"));
     m_histogram = ReadOnlyTable(QStringLiteral("RideHistogram"));
     m_histogram->setAccessibleName(tr("回転数の分布 (500 rpm ごとの時間の割合)"));
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(m_trace);
-    splitter->addWidget(m_events);
+    // The lap-time headline stays in sight; the tables below share one place, a page each,
+    // so the trace keeps its height on a laptop's screen.
+    layout->addWidget(m_lapTimePanel->Summary());
+    auto* details = new QTabWidget;
+    details->setObjectName(QStringLiteral("RideDetails"));
+    details->addTab(m_events, tr("コーナーと直線(&K)"));
+    details->addTab(m_lapTimePanel, tr("周回タイム(&T)"));
     auto* perSetup = new QWidget;
     auto* perSetupLayout = new QVBoxLayout(perSetup);
-    perSetupLayout->setContentsMargins(0, 0, 0, 0);
     perSetupLayout->addWidget(m_stats);
     perSetupLayout->addWidget(new QLabel(tr("回転数の分布 (500 rpm ごとの時間の割合):")));
     perSetupLayout->addWidget(m_histogram);
     perSetupLayout->addStretch(1); // a single setup's rows stay together at the top
-    splitter->addWidget(perSetup);
+    details->addTab(perSetup, tr("ギアと回転数(&G)"));
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(m_trace);
+    splitter->addWidget(details);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
-    splitter->setStretchFactor(2, 0);
-    // The events' rows are what a rider reads most: they get more room than the trace at first.
-    splitter->setSizes({220, 330, 200});
+    splitter->setSizes({260, 300});
     layout->addWidget(splitter, 1);
     Analyse();
 }
@@ -177,6 +186,7 @@ void RideTab::FollowSetups(const Comparison& comparison) {
 
 void RideTab::ShowLog(RideLog log, const std::string& keptPath, bool imported) {
     m_log = std::move(log);
+    ++m_logVersion;
     m_loadedPath = keptPath;
     const QString format = QString::fromStdString(LogFormatName(m_log->format));
     m_logLabel->setText(tr("%1 (%2 形式)、%3 サンプル。%4")
@@ -193,6 +203,7 @@ void RideTab::ShowLog(RideLog log, const std::string& keptPath, bool imported) {
 
 void RideTab::ShowLogProblem(const std::string& message) {
     m_log.reset();
+    ++m_logVersion;
     m_loadedPath = m_keptPath;
     m_logLabel->setText(
         tr("保存された走行ログを開けません: %1").arg(QString::fromStdString(message)));
@@ -219,6 +230,8 @@ void RideTab::Analyse() {
             AnalyseRide(*m_log, lap == kWholeLog ? std::nullopt : std::optional(lap), m_setups);
     }
     m_trace->Show(&m_result, m_unit);
+    PrepareLap();
+    SimulateLaps();
     ShowEvents();
     ShowStats();
     ShowHistogram();
@@ -360,4 +373,44 @@ void RideTab::ShowRollout() {
         m_tyreRolloutMm ? Fixed(*m_tyreRolloutMm, 0) + QStringLiteral(" mm") : tr("未設定");
     m_rolloutLabel->setText(tr("走行から求めたロールアウト: %1 mm (測定ロールアウト: %2)")
                                 .arg(Fixed(*m_result.rolloutMm, 0), tyre));
+}
+
+// The lap's track and the rider's limits depend on the log and the lap alone, so they are
+// worked out again only when either changes, and every setup rides the same prepared lap.
+void RideTab::PrepareLap() {
+    const std::pair<int, int> shown{m_logVersion, m_lapBox->currentData().toInt()};
+    if (m_preparedFor == shown && (m_prepared || m_result.samples.empty()))
+        return;
+    if (m_result.samples.empty()) {
+        if (!m_prepared)
+            return;
+        m_prepared.reset();
+    } else {
+        m_prepared = std::make_shared<const PreparedRideLap>(PrepareRideLap(m_result));
+    }
+    m_preparedFor = shown;
+    emit LapPrepared(m_prepared);
+}
+
+void RideTab::SimulateLaps() {
+    m_lapTimes = m_prepared && !m_setups.empty() ? SimulateRideLaps(*m_prepared, m_setups)
+                                                 : RideLapTimes{};
+    std::vector<SimulatedTrace> traces;
+    if (!m_prepared || m_setups.empty()) {
+        m_lapTimePanel->Clear();
+    } else {
+        m_lapTimePanel->Show(m_lapTimes, m_unit);
+        for (std::size_t k = 0; k < m_lapTimes.setups.size() && m_lapTimes.problem.empty(); ++k) {
+            const SetupLapTime& setup = m_lapTimes.setups[k];
+            if (!setup.lap)
+                continue;
+            SimulatedTrace trace{tr("%1 (計算)").arg(QString::fromStdString(setup.label)),
+                                 k == 0 ? QColor(130, 40, 170) : ShiftChartPainter::SetupColor(k),
+                                 {}};
+            for (const double v : setup.lap->speedMs)
+                trace.speedKmh.push_back(v * kKmhPerMs);
+            traces.push_back(std::move(trace));
+        }
+    }
+    m_trace->ShowSimulated(std::move(traces));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +10,14 @@
 #include "analysis/AnalysisPage.h"
 #include "core/SpeedUnit.h"
 #include "ride/RideAnalysis.h"
+#include "ride/RideLapTimes.h"
 #include "ride/RideLog.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class RideLapTimePanel;
 class RideTraceWidget;
 
 // The Ride page: a ride log replayed in every shown setup. The log comes from the window (it
@@ -40,6 +43,9 @@ public:
     const std::optional<std::string>& LoadedPath() const { return m_loadedPath; }
 
     const RideResult& Result() const { return m_result; }
+    const RideLapTimes& LapTimes() const { return m_lapTimes; }
+    // The lap shown, made ready for the simulation; none without a log.
+    const std::shared_ptr<const PreparedRideLap>& PreparedLap() const { return m_prepared; }
     // The corners-and-straights table as CSV, as the table shows it.
     std::string Csv() const;
 
@@ -51,6 +57,7 @@ public:
     QTableWidget* Histogram() const { return m_histogram; }
     QPushButton* RolloutButton() const { return m_rolloutButton; }
     RideTraceWidget* Trace() const { return m_trace; }
+    RideLapTimePanel* LapTimePanel() const { return m_lapTimePanel; }
 
 signals:
     void ImportRequested();
@@ -58,6 +65,8 @@ signals:
     void SavePngRequested();
     // The rider took the ride's roll-out as the tyre's measured one.
     void RolloutChosen(double rolloutMm);
+    // Another log or lap is shown: the lap the simulation rides (none when there is no log).
+    void LapPrepared(std::shared_ptr<const PreparedRideLap> lap);
 
 private:
     QWidget* CreateToolRow();
@@ -67,6 +76,8 @@ private:
     void ShowStats();
     void ShowHistogram();
     void ShowRollout();
+    void PrepareLap();
+    void SimulateLaps();
 
     std::optional<RideLog> m_log;
     std::optional<std::string> m_loadedPath;
@@ -76,6 +87,10 @@ private:
     std::vector<std::string> m_labels;
     SpeedUnit m_unit = SpeedUnit::Kmh;
     RideResult m_result;
+    int m_logVersion = 0; // a new one for every log shown, so its lap is prepared again
+    std::optional<std::pair<int, int>> m_preparedFor; // the log version and the lap box's entry
+    std::shared_ptr<const PreparedRideLap> m_prepared;
+    RideLapTimes m_lapTimes;
 
     QLabel* m_logLabel = nullptr;
     QComboBox* m_lapBox = nullptr;
@@ -85,6 +100,7 @@ private:
     QPushButton* m_csvButton = nullptr;
     QPushButton* m_pngButton = nullptr;
     RideTraceWidget* m_trace = nullptr;
+    RideLapTimePanel* m_lapTimePanel = nullptr;
     QTableWidget* m_events = nullptr;
     QTableWidget* m_stats = nullptr;
     QTableWidget* m_histogram = nullptr;

@@ -31,6 +31,22 @@ double GridStep(double span, int lines) {
     return 10.0 * power;
 }
 
+// The columns as one line: each column's span, and its middle joined to the one before.
+void DrawColumns(QPainter& painter, const std::vector<TraceColumn>& columns, const QRect& plot,
+                 double topKmh) {
+    const auto y = [&](double kmh) { return plot.bottom() - kmh / topKmh * plot.height(); };
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        const double px = plot.left() + double(x);
+        const TraceColumn& c = columns[x];
+        painter.drawLine(QPointF(px, y(c.lowKmh)), QPointF(px, y(c.highKmh)));
+        if (x > 0) {
+            const TraceColumn& b = columns[x - 1];
+            painter.drawLine(QPointF(px - 1, y((b.lowKmh + b.highKmh) / 2)),
+                             QPointF(px, y((c.lowKmh + c.highKmh) / 2)));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<TraceColumn> TraceColumns(const std::vector<RideSample>& samples,
@@ -59,6 +75,28 @@ std::vector<TraceColumn> TraceColumns(const std::vector<RideSample>& samples,
     return columns;
 }
 
+std::vector<TraceColumn> EvenColumns(const std::vector<double>& speedKmh, int width) {
+    std::vector<TraceColumn> columns;
+    if (width <= 0 || speedKmh.empty())
+        return columns;
+    columns.resize(static_cast<std::size_t>(width));
+    std::vector<bool> filled(columns.size(), false);
+    const double last = double(std::max<std::size_t>(speedKmh.size() - 1, 1));
+    for (std::size_t i = 0; i < speedKmh.size(); ++i) {
+        const auto x = static_cast<std::size_t>(
+            std::clamp(double(i) / last * width, 0.0, double(width - 1)));
+        TraceColumn& column = columns[x];
+        column.lowKmh = filled[x] ? std::min(column.lowKmh, speedKmh[i]) : speedKmh[i];
+        column.highKmh = filled[x] ? std::max(column.highKmh, speedKmh[i]) : speedKmh[i];
+        filled[x] = true;
+    }
+    for (std::size_t x = 1; x < columns.size(); ++x) {
+        if (!filled[x])
+            columns[x] = columns[x - 1];
+    }
+    return columns;
+}
+
 RideTraceWidget::RideTraceWidget(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(160);
     setAccessibleName(tr("速度の推移"));
@@ -67,6 +105,11 @@ RideTraceWidget::RideTraceWidget(QWidget* parent) : QWidget(parent) {
 void RideTraceWidget::Show(const RideResult* result, SpeedUnit unit) {
     m_result = result;
     m_unit = unit;
+    update();
+}
+
+void RideTraceWidget::ShowSimulated(std::vector<SimulatedTrace> traces) {
+    m_simulated = std::move(traces);
     update();
 }
 
@@ -94,6 +137,10 @@ void RideTraceWidget::Draw(QPainter& painter, QSize size) const {
     double top = 0.0;
     for (const RideSample& s : samples)
         top = std::max(top, s.speedKmh);
+    for (const SimulatedTrace& trace : m_simulated) {
+        for (const double v : trace.speedKmh)
+            top = std::max(top, v);
+    }
     const double topUnit = std::max(10.0, KmhToUnit(top, m_unit) * 1.1);
     const double topKmh = top > 0 ? top * 1.1 : 10.0;
     const auto y = [&](double kmh) { return plot.bottom() - kmh / topKmh * plot.height(); };
@@ -137,16 +184,8 @@ void RideTraceWidget::Draw(QPainter& painter, QSize size) const {
         }
     }
     painter.setPen(QPen(Qt::black, 1.5));
-    for (std::size_t x = 0; x < columns.size(); ++x) {
-        const double px = plot.left() + double(x);
-        const TraceColumn& c = columns[x];
-        painter.drawLine(QPointF(px, y(c.lowKmh)), QPointF(px, y(c.highKmh)));
-        if (x > 0) {
-            const TraceColumn& b = columns[x - 1];
-            painter.drawLine(QPointF(px - 1, y((b.lowKmh + b.highKmh) / 2)),
-                             QPointF(px, y((c.lowKmh + c.highKmh) / 2)));
-        }
-    }
+    DrawColumns(painter, columns, plot, topKmh);
+    DrawSimulated(painter, plot, topKmh);
     painter.setPen(Qt::gray);
     painter.drawRect(plot);
     DrawLegend(painter, plot, columns);
@@ -190,4 +229,28 @@ void RideTraceWidget::DrawEvents(QPainter& painter, const QRect& plot, double to
         painter.drawText(label, Qt::AlignCenter, QString::number(e + 1));
     }
     painter.setBrush(Qt::NoBrush);
+}
+
+// Each setup's simulated lap as a thin line in the setup's colour over the logged one, and
+// their names above the plot on the left, the logged line first.
+void RideTraceWidget::DrawSimulated(QPainter& painter, const QRect& plot, double topKmh) const {
+    if (m_simulated.empty())
+        return;
+    int legendX = plot.left() + 40;
+    const auto legend = [&](const QString& name, const QPen& pen) {
+        painter.setPen(pen);
+        painter.drawLine(legendX, plot.top() - 12, legendX + 16, plot.top() - 12);
+        painter.setPen(Qt::black);
+        const int width = painter.fontMetrics().horizontalAdvance(name);
+        painter.drawText(QRect(legendX + 20, plot.top() - 20, width + 2, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, name);
+        legendX += width + 32;
+    };
+    legend(tr("記録"), QPen(Qt::black, 1.5));
+    for (const SimulatedTrace& trace : m_simulated) {
+        const QPen pen(trace.colour, 1.2);
+        painter.setPen(pen);
+        DrawColumns(painter, EvenColumns(trace.speedKmh, plot.width()), plot, topKmh);
+        legend(trace.label, pen);
+    }
 }

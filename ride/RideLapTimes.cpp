@@ -133,8 +133,11 @@ RankPairsByLapTime(const PreparedRideLap& lap, const RideSetup& bike,
 }
 
 RideLapTimes SimulateRideLaps(const RideResult& ride, const std::vector<RideSetup>& setups) {
+    return SimulateRideLaps(PrepareRideLap(ride), setups);
+}
+
+RideLapTimes SimulateRideLaps(const PreparedRideLap& lap, const std::vector<RideSetup>& setups) {
     RideLapTimes times;
-    const PreparedRideLap lap = PrepareRideLap(ride);
     if (setups.empty() || !lap.problem.empty()) {
         times.problem = setups.empty()
                             ? Translate("RideLapTimes", "シミュレーションする周回がありません")

@@ -63,3 +63,5 @@ RankPairsByLapTime(const PreparedRideLap& lap, const RideSetup& bike,
 // current first. The track and the rider's limits come from the logged lap; a setup rides on
 // its own torque curve and rider figures, never another's; the current one needs a curve.
 RideLapTimes SimulateRideLaps(const RideResult& ride, const std::vector<RideSetup>& setups);
+// The same on a lap already prepared (the page prepares it once for the table and the ranking).
+RideLapTimes SimulateRideLaps(const PreparedRideLap& lap, const std::vector<RideSetup>& setups);
