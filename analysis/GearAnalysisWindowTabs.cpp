@@ -156,6 +156,8 @@ void GearAnalysisWindow::CreatePlannerPages() {
     m_speedometer = new SpeedometerTab;
     m_acceleration = new AccelerationTab;
     m_ride = new RideTab;
+    // The Sprockets page ranks its pairs on the lap the Ride page shows.
+    connect(m_ride, &RideTab::LapPrepared, m_sprockets, &SprocketsTab::SetRideLap);
     for (auto [index, page] :
          {std::pair<int, QWidget*>{1, m_sprockets}, {2, m_speedometer}, {3, m_acceleration}}) {
         auto* layout = new QVBoxLayout(m_tabs->widget(index));
@@ -251,8 +253,9 @@ SpeedometerTab* GearAnalysisWindow::Speedometer() {
 
 void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
     m_extras = extras;
-    if (m_gears->RolloutChosen() || Setups().Count() > 1)
-        Refresh();
+    // Every page follows the bike's extras as well as its gearing: the lap times ride on its
+    // torque curve, the ranking of pairs too.
+    Refresh();
     for (AnalysisPage* page : Pages())
         page->ShowExtras(extras);
     OpenKeptRideLog();
@@ -262,8 +265,7 @@ void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
 void GearAnalysisWindow::OnExtrasEdited() {
     for (AnalysisPage* page : Pages())
         m_extras = page->Apply(m_extras);
-    if (UsesRollout() || Setups().Count() > 1)
-        Refresh();
+    Refresh();
     emit ExtrasEdited(m_extras);
 }
 

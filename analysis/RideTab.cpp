@@ -393,8 +393,8 @@ void RideTab::PrepareLap() {
 }
 
 void RideTab::SimulateLaps() {
-    m_lapTimes = m_prepared && !m_setups.empty() ? SimulateRideLaps(*m_prepared, m_setups)
-                                                 : RideLapTimes{};
+    m_lapTimes =
+        m_prepared && !m_setups.empty() ? SimulateRideLaps(*m_prepared, m_setups) : RideLapTimes{};
     std::vector<SimulatedTrace> traces;
     if (!m_prepared || m_setups.empty()) {
         m_lapTimePanel->Clear();

@@ -83,8 +83,8 @@ std::vector<TraceColumn> EvenColumns(const std::vector<double>& speedKmh, int wi
     std::vector<bool> filled(columns.size(), false);
     const double last = double(std::max<std::size_t>(speedKmh.size() - 1, 1));
     for (std::size_t i = 0; i < speedKmh.size(); ++i) {
-        const auto x = static_cast<std::size_t>(
-            std::clamp(double(i) / last * width, 0.0, double(width - 1)));
+        const auto x =
+            static_cast<std::size_t>(std::clamp(double(i) / last * width, 0.0, double(width - 1)));
         TraceColumn& column = columns[x];
         column.lowKmh = filled[x] ? std::min(column.lowKmh, speedKmh[i]) : speedKmh[i];
         column.highKmh = filled[x] ? std::max(column.highKmh, speedKmh[i]) : speedKmh[i];

@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "analysis/ChainInputs.h"
+#include "analysis/LapTimeRankPanel.h"
+#include "analysis/SideBySideOrStacked.h"
 #include "analysis/SprocketGridScroll.h"
 #include "analysis/SprocketGridView.h"
 #include "analysis/SprocketSearchPanel.h"
@@ -72,7 +74,9 @@ SprocketsTab::SprocketsTab(QWidget* parent) : AnalysisPage(parent) {
     body->addWidget(Legend(m_body));
     body->addWidget(CreateChoiceRow());
     m_search = new SprocketSearchPanel(m_body);
-    body->addWidget(m_search);
+    m_rank = new LapTimeRankPanel(m_body);
+    // Two ways to a pair, side by side: by a figure, and by the stopwatch on the rider's lap.
+    body->addWidget(new SideBySideOrStacked(m_search, m_rank, m_body));
     layout->addWidget(m_chain);
     layout->addWidget(m_status);
     layout->addWidget(m_body);
@@ -83,6 +87,7 @@ SprocketsTab::SprocketsTab(QWidget* parent) : AnalysisPage(parent) {
     });
     connect(m_grid, &SprocketGridView::PairClicked, this, &SprocketsTab::Choose);
     connect(m_search, &SprocketSearchPanel::PairClicked, this, &SprocketsTab::Choose);
+    connect(m_rank, &LapTimeRankPanel::PairClicked, this, &SprocketsTab::Choose);
     connect(m_apply, &QPushButton::clicked, this, &SprocketsTab::ApplyChosen);
     Rebuild();
 }
@@ -198,6 +203,7 @@ void SprocketsTab::Rebuild() {
                              "入れてください。"));
         m_chosen.reset();
         ShowChoice();
+        OfferPairsToRank();
         return;
     }
     SprocketGrid::Inputs inputs = SprocketGrid::DefaultInputs(m_calculated, *m_current);
@@ -237,6 +243,22 @@ void SprocketsTab::Rebuild() {
     m_grid->Choose(m_chosen);
     m_search->Show(SprocketGrid(searched).Pairs(), *m_current, m_unit);
     ShowChoice();
+    OfferPairsToRank();
+}
+
+// Every pair of the grid the chain allows (all of them while the chain is not known) may be
+// ranked by lap time.
+void SprocketsTab::OfferPairsToRank() {
+    std::vector<SprocketPair> pairs;
+    for (const PairFigures& figures : m_pairs) {
+        if (!figures.chain || figures.chain->verdict != ChainFit::Verdict::CannotFit)
+            pairs.push_back(figures.pair);
+    }
+    m_rank->SetPairs(std::move(pairs), m_current);
+}
+
+void SprocketsTab::SetRideLap(std::shared_ptr<const PreparedRideLap> lap) {
+    m_rank->SetLap(std::move(lap));
 }
 
 void SprocketsTab::Choose(const SprocketPair& pair) {
@@ -290,5 +312,7 @@ QString SprocketsTab::StatusText() const {
 void SprocketsTab::FollowSetups(const Comparison& comparison) {
     if (m_chosen && !comparison.Setups().FindPair(*m_chosen))
         ForgetChoice();
+    m_rank->SetBike({comparison.Calculated().m_vehicleName, comparison.Calculated(),
+                     comparison.Extras(), std::nullopt});
     Follow(comparison.Calculated(), comparison.Cruise().Unit(), comparison.Cruise().CruiseKmh());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "analysis/AnalysisPage.h"
@@ -8,8 +9,10 @@
 #include "core/SpeedUnit.h"
 #include "core/SprocketGrid.h"
 #include "core/VehicleSpec.h"
+#include "ride/RideLapTimes.h"
 
 class ChainInputs;
+class LapTimeRankPanel;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -42,6 +45,9 @@ public:
     const std::vector<PairFigures>& Pairs() const { return m_pairs; }
     SprocketGridView* Grid() const { return m_grid; }
     SprocketSearchPanel* Search() const { return m_search; }
+    LapTimeRankPanel* Rank() const { return m_rank; }
+    // The ride's lap the grid's pairs can be ranked on (none: no ride imported).
+    void SetRideLap(std::shared_ptr<const PreparedRideLap> lap);
     QString StatusText() const;
 
 signals:
@@ -57,6 +63,7 @@ private:
     void ShowChoice();
     void ApplyChosen();
     std::optional<ChainSetup> ChainSetupOf() const;
+    void OfferPairsToRank();
 
     ChainInputs* m_chain = nullptr;
     QSpinBox* m_frontFrom = nullptr;
@@ -68,6 +75,7 @@ private:
     QLabel* m_choice = nullptr;
     QPushButton* m_apply = nullptr;
     SprocketSearchPanel* m_search = nullptr;
+    LapTimeRankPanel* m_rank = nullptr;
     QWidget* m_body = nullptr;
     VehicleSpec m_calculated;
     SpeedUnit m_unit = SpeedUnit::Kmh;

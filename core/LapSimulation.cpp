@@ -156,9 +156,11 @@ RiderLimits FitRiderLimits(const LapTrack& track, const std::vector<std::size_t>
         limits.lateralMs2 = std::pow(numerator / denominator, 2);
     // Deceleration from v² over the pieces ridden in half a second, so that one noisy sample
     // is not taken for the rider's braking.
+    // The window's end only moves on as its start does, so the whole lap is one sweep.
     const std::size_t n = track.Size();
+    std::size_t j = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        std::size_t j = i;
+        j = std::max(j, i);
         while (j + 1 < n && track.loggedTimeS[j] - track.loggedTimeS[i] < kBrakingWindowS)
             ++j;
         if (j == i || track.loggedTimeS[j] - track.loggedTimeS[i] < kBrakingWindowS * 0.9)

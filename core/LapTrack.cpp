@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/NumberFormat.h"
 #include "core/TextTranslation.h"
 
 namespace {
@@ -12,6 +13,10 @@ namespace {
 // around the first sample is good to well under a metre.
 constexpr double kEarthRadiusM = 6371008.8;
 constexpr double kShortestTrackM = 20.0;
+// GPS positions that run this much further than the speeds say (a fix on the wrong side of
+// the world, a logger's glitch) would make a track of millions of pieces that no rider rode.
+constexpr double kMostPositionsOverSpeeds = 2.0;
+constexpr double kPositionSlackM = 1000.0;
 
 struct Point {
     double x, y, t, v;
@@ -28,6 +33,21 @@ std::vector<Point> Projected(const std::vector<LapSample>& samples) {
                           kEarthRadiusM * (s.latitudeDeg * degree - lat0), s.timeS, s.speedMs});
     }
     return points;
+}
+
+double PolylineLength(const std::vector<Point>& points) {
+    double length = 0.0;
+    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+        length += std::hypot(points[k + 1].x - points[k].x, points[k + 1].y - points[k].y);
+    return length;
+}
+
+// The distance the logged speeds cover, by the trapezium rule.
+double SpeedDistance(const std::vector<Point>& points) {
+    double distance = 0.0;
+    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+        distance += (points[k].v + points[k + 1].v) / 2 * (points[k + 1].t - points[k].t);
+    return distance;
 }
 
 // The polyline resampled every kStepM metres along its length.
@@ -88,8 +108,17 @@ std::vector<double> Smoothed(const std::vector<double>& heading, const std::vect
 
 std::variant<LapTrack, std::string> BuildLapTrack(const std::vector<LapSample>& samples,
                                                   double smoothingS) {
-    const std::vector<Point> mesh =
-        samples.size() < 2 ? std::vector<Point>{} : Resampled(Projected(samples));
+    const std::vector<Point> points =
+        samples.size() < 2 ? std::vector<Point>{} : Projected(samples);
+    const double byPositions = PolylineLength(points);
+    const double bySpeeds = SpeedDistance(points);
+    if (!(byPositions <= kMostPositionsOverSpeeds * bySpeeds + kPositionSlackM)) {
+        return FillArguments(Translate("LapTrack", "GPS の位置が速度と合わないので (位置では "
+                                                   "%1 km、速度では %2 km)、周回をシミュレーション"
+                                                   "できません"),
+                             {FormatFixed(byPositions / 1000, 1), FormatFixed(bySpeeds / 1000, 1)});
+    }
+    const std::vector<Point> mesh = Resampled(points);
     if (double(mesh.size()) * LapTrack::kStepM < kShortestTrackM)
         return Translate("LapTrack", "周回の距離が短すぎてシミュレーションできません");
     const std::vector<double> heading = Smoothed(Headings(mesh), mesh, smoothingS);

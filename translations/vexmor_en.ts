@@ -1042,10 +1042,88 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
+    <name>LapTimeRankPanel</name>
+    <message>
+        <source>読み込んだ周回のタイム順に並べる(&amp;O)</source>
+        <translation>Rank by lap time on the imp&amp;orted lap</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>%v / %m 組</source>
+        <translation>%v / %m pairs</translation>
+    </message>
+    <message>
+        <source>周回タイム順のスプロケット</source>
+        <translation>Sprocket pairs by lap time</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>フロント / リア</source>
+        <translation>Front / rear</translation>
+    </message>
+    <message>
+        <source>周回タイム</source>
+        <translation>Lap time</translation>
+    </message>
+    <message>
+        <source>今の組み合わせとの差 (s)</source>
+        <translation>Against the current pair (s)</translation>
+    </message>
+    <message>
+        <source>%1 (今)</source>
+        <translation>%1 (current)</translation>
+    </message>
+    <message>
+        <source>走行ログタブで周回を読み込むと、表の組み合わせをその周回のタイム順に並べられます。</source>
+        <translation>Import a ride on the Ride log tab to rank the grid&apos;s pairs by their lap time on it.</translation>
+    </message>
+    <message>
+        <source>周回タイムで並べるには、加速タブでトルクカーブを入れてください。</source>
+        <translation>Ranking by lap time needs a torque curve: enter one on the Acceleration tab.</translation>
+    </message>
+    <message>
+        <source>%1 組の組み合わせで周回を走らせています...</source>
+        <translation>Riding the lap on %1 pairs...</translation>
+    </message>
+    <message>
+        <source>表の %1 組 (チェーンが収まらない組は除く) を、読み込んだ周回のシミュレーションでタイム順に並べます。</source>
+        <translation>Ranks the grid&apos;s %1 pairs (less those the chain cannot fit) by their simulated lap time on the imported lap.</translation>
+    </message>
+    <message>
+        <source>速い順。クリックするとギアタブで比較します。</source>
+        <translation>Fastest first. Click a pair to compare it on the Gears tab.</translation>
+    </message>
+</context>
+<context>
+    <name>LapTimeWording</name>
+    <message>
+        <source>%1: 周回タイム %2 (%3 s)</source>
+        <translation>%1: lap time %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>ここで最速: %1、%2 s</source>
+        <translation>fastest here: %1, %2 s</translation>
+    </message>
+    <message>
+        <source>ログの周回に対するモデル: %1 %。コーナーで %2 g、ブレーキで %3 g を使っています</source>
+        <translation>model against your lap: %1 %. You used %2 g in corners and %3 g braking</translation>
+    </message>
+</context>
+<context>
     <name>LapTrack</name>
     <message>
         <source>周回の距離が短すぎてシミュレーションできません</source>
         <translation>The lap is too short to simulate</translation>
+    </message>
+    <message>
+        <source>GPS の位置が速度と合わないので (位置では %1 km、速度では %2 km)、周回をシミュレーションできません</source>
+        <translation>The GPS positions do not match the speeds (%1 km by the positions, %2 km by the speeds), so the lap cannot be simulated</translation>
     </message>
 </context>
 <context>
@@ -1520,18 +1598,60 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
-    <name>RideLapTimeOutput</name>
+    <name>RideLapTimePanel</name>
     <message>
-        <source>%1: 周回タイム %2 (%3 s)</source>
-        <translation>%1: lap time %2 (%3 s)</translation>
+        <source>シミュレーションした周回タイム</source>
+        <translation>Simulated lap times</translation>
     </message>
     <message>
-        <source>ここで最速: %1、%2 s</source>
-        <translation>Fastest here: %1, %2 s</translation>
+        <source>ログの周回を、路面の曲がり具合とライダーのグリップ・ブレーキはそのままに、各設定のトルクカーブとギアで走らせたタイムです。直線ごとに今の設定との差と最高速を示します。緑: 今の設定より速い直線、赤: リミッターに当たる直線。</source>
+        <translation>The logged lap ridden on each setup&apos;s torque curve and gearing, with the track&apos;s bends and the rider&apos;s grip and braking as logged. Each straight shows the difference from the current setup and the top speed. Green: faster than the current setup there; red: on the limiter there.</translation>
     </message>
     <message>
-        <source>ログの周回に対するモデル: %1 %。コーナーで %2 g、ブレーキで %3 g を使っています</source>
-        <translation>Model against your lap: %1 %. You used %2 g in corners and %3 g braking</translation>
+        <source>周回タイム: 走行ログを読み込むと、その周回を各設定で走らせたタイムを示します。</source>
+        <translation>Lap time: import a ride log to see its lap ridden on every setup.</translation>
+    </message>
+    <message>
+        <source>周回タイム: %1</source>
+        <translation>Lap time: %1</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>周回タイム</source>
+        <translation>Lap time</translation>
+    </message>
+    <message>
+        <source>差 (s)</source>
+        <translation>Difference (s)</translation>
+    </message>
+    <message>
+        <source>差 (%)</source>
+        <translation>Difference (%)</translation>
+    </message>
+    <message>
+        <source>直線 %1
+%2–%3 m</source>
+        <translation>Straight %1
+%2–%3 m</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 %3</source>
+        <translation>%1 s, %2 %3</translation>
+    </message>
+    <message>
+        <source>この直線でリミッターに当たります: より高いギアリングか、もう1段のギアが必要です</source>
+        <translation>Hits the limiter on this straight: needs a taller gearing or one more gear</translation>
+    </message>
+    <message>
+        <source>この直線で今の設定より速い</source>
+        <translation>Faster than the current setup on this straight</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1850,22 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>走行から求めたロールアウト: %1 mm (測定ロールアウト: %2)</source>
         <translation>Roll-out from the ride: %1 mm (measured roll-out: %2)</translation>
     </message>
+    <message>
+        <source>コーナーと直線(&amp;K)</source>
+        <translation>Corners and straights (&amp;K)</translation>
+    </message>
+    <message>
+        <source>周回タイム(&amp;T)</source>
+        <translation>Lap &amp;times</translation>
+    </message>
+    <message>
+        <source>ギアと回転数(&amp;G)</source>
+        <translation>&amp;Gears and rpm</translation>
+    </message>
+    <message>
+        <source>%1 (計算)</source>
+        <translation>%1 (simulated)</translation>
+    </message>
 </context>
 <context>
     <name>RideTraceWidget</name>
@@ -1744,6 +1880,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>距離 (m)</source>
         <translation>Distance (m)</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Logged</translation>
     </message>
 </context>
 <context>

@@ -14,11 +14,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "analysis/ColumnMappingDialog.h"
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/LapTimeRankPanel.h"
+#include "analysis/RideLapTimePanel.h"
 #include "analysis/RideTab.h"
 #include "analysis/RideTraceWidget.h"
+#include "analysis/SprocketsTab.h"
 #include "document/CVexmorDoc.h"
 #include "ride/RideLogReader.h"
 #include "support/AnalysisWindowFixture.h"
@@ -313,4 +317,97 @@ TEST(RideTrace, ColumnsKeepTheExtremesOfEveryPixel) {
     const std::vector<RideSample> two(samples.begin(), samples.begin() + 2);
     for (const TraceColumn& c : TraceColumns(two, moments, 50))
         EXPECT_GE(c.lowKmh, 100.0);
+}
+
+// A simulated lap is an even mesh: its columns keep each pixel's extremes as the log's do,
+// and a mesh coarser than the pixels leaves no column empty.
+TEST(RideTrace, SimulatedColumnsKeepTheExtremesOfEveryPixel) {
+    std::vector<double> speeds(5001, 150.0);
+    speeds[2500] = 61.0;
+    speeds[4000] = 231.0;
+    const std::vector<TraceColumn> columns = EvenColumns(speeds, 500);
+    ASSERT_EQ(columns.size(), 500u);
+    EXPECT_EQ(columns[250].lowKmh, 61.0);
+    EXPECT_EQ(columns[400].highKmh, 231.0);
+    EXPECT_EQ(columns.back().highKmh, 150.0);
+    for (const TraceColumn& c : EvenColumns({80.0, 120.0}, 40))
+        EXPECT_GE(c.lowKmh, 80.0);
+}
+
+// The bike opened with its torque curve in the sidecar rides the lap at once (its extras
+// arrive after its gearing); a compared setup rides on its own engine, and one without a curve
+// says so instead of borrowing the bike's.
+TEST_F(RideTabTest, EveryShownSetupRidesTheLapAndTheFastestIsNamed) {
+    VehicleSpec shorter = m_bike;
+    shorter.m_primaryRatio *= 1.1;
+    ASSERT_TRUE(m_window.CompareWithFile(Save(shorter, QStringLiteral("shorter.vxm"))));
+    m_window.CompareWithPair({17, 43});
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ChooseLap(2);
+    const RideLapTimes& times = Tab()->LapTimes();
+    ASSERT_TRUE(times.problem.empty()) << times.problem;
+    ASSERT_EQ(times.setups.size(), 3u);
+    ASSERT_TRUE(times.setups[0].lap);
+    EXPECT_FALSE(times.setups[1].lap); // a file without a sidecar has no curve
+    ASSERT_TRUE(times.setups[2].lap);  // a pair is the bike on other teeth: its engine
+    QTableWidget* laps = Tab()->LapTimePanel()->Laps();
+    ASSERT_EQ(laps->rowCount(), 3);
+    EXPECT_TRUE(laps->item(1, 1)->text().contains(QStringLiteral("トルクカーブ")));
+    // A lap of the ring as the rider rode it takes about 66.6 s; the model is within 5 %.
+    EXPECT_NEAR(times.setups[0].lap->lapTimeS, 66.6, 66.6 * 0.05);
+    const QString summary = Tab()->LapTimePanel()->Summary()->text();
+    EXPECT_TRUE(summary.contains(QStringLiteral("ここで最速"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QString::fromStdString(times.setups[times.Fastest()].label)));
+}
+
+// The Sprockets page ranks the pairs of its grid on the lap the Ride page shows, on a worker
+// thread: fastest first, the bike's own pair among them, a row clicked is compared; another
+// lap stops a ranking under way and drops one that no longer holds.
+TEST_F(RideTabTest, TheGridsPairsAreRankedByLapTimeOnTheLapShown) {
+    SprocketsTab* sprockets = m_window.Sprockets();
+    LapTimeRankPanel* rank = sprockets->Rank();
+    EXPECT_FALSE(rank->RankButton()->isEnabled()); // no ride yet
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ChooseLap(2);
+    ASSERT_TRUE(rank->RankButton()->isEnabled()) << rank->Note()->text().toStdString();
+    QSignalSpy ranked(rank, &LapTimeRankPanel::Ranked);
+    rank->RankButton()->click();
+    EXPECT_TRUE(rank->Running());
+    ASSERT_TRUE(ranked.wait(20000));
+    EXPECT_FALSE(rank->Running());
+    const std::vector<PairLapTime>& results = rank->Results();
+    ASSERT_EQ(results.size(), sprockets->Pairs().size()); // no chain given: every pair
+    for (std::size_t k = 1; k < results.size(); ++k)
+        EXPECT_LE(results[k - 1].lapTimeS, results[k].lapTimeS);
+    const auto own = std::find_if(results.begin(), results.end(), [](const PairLapTime& p) {
+        return p.front == 16 && p.rear == 43;
+    });
+    ASSERT_NE(own, results.end());
+    // The bike's own pair takes the time the Ride page gives the bike.
+    EXPECT_NEAR(own->lapTimeS, Tab()->LapTimes().setups[0].lap->lapTimeS, 1e-9);
+    ASSERT_EQ(rank->Table()->rowCount(), int(results.size()));
+    rank->Table()->cellClicked(0, 1);
+    EXPECT_TRUE(m_window.Setups().FindPair({results[0].front, results[0].rear}) ||
+                (results[0].front == 16 && results[0].rear == 43));
+    EXPECT_EQ(rank->Results().size(), results.size()); // comparing a pair keeps the ranking
+
+    rank->RankButton()->click();
+    Tab()->LapBox()->setCurrentIndex(0); // the whole log
+    EXPECT_FALSE(rank->Running());
+    EXPECT_TRUE(rank->Results().empty());
+    EXPECT_TRUE(rank->RankButton()->isEnabled()) << rank->Note()->text().toStdString();
+}
+
+// The window may close while a ranking runs: it stops at the pair in hand.
+TEST_F(RideTabTest, AWindowClosedWhileRankingStopsTheRanking) {
+    auto window = std::make_unique<GearAnalysisWindow>(m_ui, Sources(), GearAnalysisSettings());
+    window->Follow(m_bike, m_bike);
+    CVexmorDoc doc;
+    ASSERT_FALSE(doc.OnOpenDocument(DataPath("ring-lap.vxm")).has_value());
+    window->SetExtras(doc.Extras());
+    ASSERT_TRUE(window->ImportRideLog(LogPath()));
+    LapTimeRankPanel* rank = window->Sprockets()->Rank();
+    rank->Start();
+    EXPECT_TRUE(rank->Running());
+    window.reset();
 }

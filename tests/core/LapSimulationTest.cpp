@@ -181,6 +181,21 @@ TEST(LapTrack, CurvatureComesFromTheHeadingAlongThePositions) {
         std::holds_alternative<std::string>(BuildLapTrack({samples[0], samples[1], samples[2]})));
 }
 
+// A fix far from the others (another hemisphere, as a glitching receiver gives) is no track:
+// refused with the two distances, never meshed into millions of pieces.
+TEST(LapTrack, PositionsThatRunFarBeyondTheSpeedsAreRefused) {
+    std::vector<LapSample> samples;
+    for (int k = 0; k <= 60; ++k)
+        samples.push_back({double(k), 52 + k * 20 / 111195.0, 13, 20});
+    ASSERT_TRUE(std::holds_alternative<LapTrack>(BuildLapTrack(samples)));
+    samples[30].latitudeDeg = -52;
+    samples[30].longitudeDeg = -7.5;
+    const auto built = BuildLapTrack(samples);
+    ASSERT_TRUE(std::holds_alternative<std::string>(built));
+    EXPECT_NE(std::get<std::string>(built).find("1.2 km"), std::string::npos)
+        << std::get<std::string>(built);
+}
+
 // The example bike on stock gearing against a final drive half as long again, with the
 // twin's torque: between two hairpins 1.5 km apart the short one reaches its rev limit and
 // loses time.
