@@ -17,6 +17,9 @@ constexpr double kShortestTrackM = 20.0;
 // the world, a logger's glitch) would make a track of millions of pieces that no rider rode.
 constexpr double kMostPositionsOverSpeeds = 2.0;
 constexpr double kPositionSlackM = 1000.0;
+// A day's riding is far shorter; a track this long is a log no lap came from, and its mesh
+// would not fit in memory.
+constexpr double kLongestTrackM = 1000e3;
 
 struct Point {
     double x, y, t, v;
@@ -117,6 +120,11 @@ std::variant<LapTrack, std::string> BuildLapTrack(const std::vector<LapSample>& 
                                                    "%1 km、速度では %2 km)、周回をシミュレーション"
                                                    "できません"),
                              {FormatFixed(byPositions / 1000, 1), FormatFixed(bySpeeds / 1000, 1)});
+    }
+    if (byPositions > kLongestTrackM) {
+        return FillArguments(
+            Translate("LapTrack", "周回が長すぎてシミュレーションできません (%1 km、%2 km まで)"),
+            {FormatFixed(byPositions / 1000, 0), FormatFixed(kLongestTrackM / 1000, 0)});
     }
     const std::vector<Point> mesh = Resampled(points);
     if (double(mesh.size()) * LapTrack::kStepM < kShortestTrackM)

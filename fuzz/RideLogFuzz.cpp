@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the ride-log readers, the first byte picking the format (or the
-// detection), and replays what they accept in two setups. Beyond not crashing: an accepted log
+// detection), and replays what they accept in two setups, the lap simulation included. Beyond not crashing: an accepted log
 // has at least two samples, times strictly rising, every speed and distance finite and no
 // speed negative; a refusal comes with a message free of control characters. An input that
 // ever fails here goes into the readers' unit tests.
@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "ride/RideAnalysis.h"
+#include "ride/RideLapTimes.h"
 #include "ride/RideLogReader.h"
 
 namespace {
@@ -55,7 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(*log);
         const std::vector<RideSetup> setups = {{"a", Bike(2.5), {}, {}}, {"b", Bike(3.0), {}, {}}};
         const auto laps = log->Laps();
-        AnalyseRide(*log, laps.empty() ? std::nullopt : std::optional<int>(laps.front()), setups);
+        const RideResult ride = AnalyseRide(
+            *log, laps.empty() ? std::nullopt : std::optional<int>(laps.front()), setups);
+        // The lap's track and the simulation on it, on an engine of its own.
+        std::vector<RideSetup> riders = setups;
+        riders[0].extras.performance = PerformanceInputs{};
+        riders[0].extras.performance->torque = *TorqueCurve::FromPoints({{2000, 40}, {9000, 60}});
+        SimulateRideLaps(ride, riders);
         return 0;
     }
     for (const char c : std::get<RideLogError>(read).message) {

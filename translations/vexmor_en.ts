@@ -1108,11 +1108,11 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
     <message>
         <source>ここで最速: %1、%2 s</source>
-        <translation>fastest here: %1, %2 s</translation>
+        <translation>Fastest here: %1, %2 s</translation>
     </message>
     <message>
         <source>ログの周回に対するモデル: %1 %。コーナーで %2 g、ブレーキで %3 g を使っています</source>
-        <translation>model against your lap: %1 %. You used %2 g in corners and %3 g braking</translation>
+        <translation>Model against your lap: %1 %. You used %2 g in corners and %3 g braking</translation>
     </message>
 </context>
 <context>

@@ -182,7 +182,8 @@ TEST(LapTrack, CurvatureComesFromTheHeadingAlongThePositions) {
 }
 
 // A fix far from the others (another hemisphere, as a glitching receiver gives) is no track:
-// refused with the two distances, never meshed into millions of pieces.
+// refused with the two distances, never meshed into millions of pieces; nor is a log longer
+// than any day's riding.
 TEST(LapTrack, PositionsThatRunFarBeyondTheSpeedsAreRefused) {
     std::vector<LapSample> samples;
     for (int k = 0; k <= 60; ++k)
@@ -194,6 +195,15 @@ TEST(LapTrack, PositionsThatRunFarBeyondTheSpeedsAreRefused) {
     ASSERT_TRUE(std::holds_alternative<std::string>(built));
     EXPECT_NE(std::get<std::string>(built).find("1.2 km"), std::string::npos)
         << std::get<std::string>(built);
+
+    // Positions and speeds that agree, but over 1200 km: no lap, and no mesh that size.
+    std::vector<LapSample> far;
+    for (int k = 0; k <= 4000; ++k)
+        far.push_back({double(k), k * 300 / 111195.0, 13, 300});
+    const auto tooLong = BuildLapTrack(far);
+    ASSERT_TRUE(std::holds_alternative<std::string>(tooLong));
+    EXPECT_NE(std::get<std::string>(tooLong).find("1200 km"), std::string::npos)
+        << std::get<std::string>(tooLong);
 }
 
 // The example bike on stock gearing against a final drive half as long again, with the
