@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -62,6 +63,11 @@ struct RoadTestedBike {
     double quarterMileS = 0.0; // the road test's
     double topSpeedKmh = 0.0;  // the road test's
 };
+
+// The bike's name in place of its bytes when a case fails.
+void PrintTo(const RoadTestedBike& bike, std::ostream* out) {
+    *out << bike.what;
+}
 
 constexpr double kRiderKg = 75.0;
 constexpr double kCdaM2 = 0.40;
