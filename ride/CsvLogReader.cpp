@@ -60,6 +60,8 @@ std::optional<RideLogError> ReadCsvRows(std::string_view bytes, const CsvLayout&
         const auto speed = ParseLogNumber(speedText, m.decimalComma);
         if (!inData && !(time && speed))
             continue; // still the preamble
+        if (!inData)  // room for as many rows as the first one's length suggests, grown once
+            log.samples.reserve(log.samples.size() + bytes.size() / (line.size() + 1) + 1);
         inData = true;
         const double rpm = Optional(fields, m.rpm, m.decimalComma);
         if (!std::isnan(rpm))

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -17,9 +18,44 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 16> kExactTens{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Plain decimals such as "-12.345" of up to 15 digits, the numbers logs are made of, read
+// without the general parser, which costs several times as much. The digits as a whole number
+// and the power of ten both are exact doubles, so the one division rounds exactly as the
+// general parser does: the same double, bit for bit. Anything else is left to it.
+std::optional<double> PlainDecimal(std::string_view text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; p != end; ++p) {
+        if (*p == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (*p < '0' || *p > '9' || ++count > 15)
+            return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals += point;
+    }
+    // "5." and ".5" are numbers too, but rare enough to leave to the general parser.
+    if (count == 0 || text.back() == '.' || (point && decimals == count))
+        return std::nullopt;
+    const double value = static_cast<double>(digits) / kExactTens[decimals];
+    return negative ? -value : value;
+}
+
 std::optional<double> FromChars(std::string_view text) {
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
+    if (const auto plain = PlainDecimal(text))
+        return plain;
     if (text.empty() || text.front() == '+')
         return std::nullopt;
     double value = 0;
@@ -125,8 +161,30 @@ std::optional<double> ParseIsoTime(std::string_view text) {
            offset;
 }
 
+namespace {
+
+// A line without quotes: every separator ends a field.
+void SplitUnquoted(std::string_view line, char separator, std::vector<std::string_view>& fields) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (;;) {
+        const char* const start = p;
+        while (p != end && *p != separator)
+            ++p;
+        fields.emplace_back(start, static_cast<std::size_t>(p - start));
+        if (p == end)
+            return;
+        ++p;
+    }
+}
+
+} // namespace
+
 void SplitCsvFields(std::string_view line, char separator, std::vector<std::string_view>& fields) {
     fields.clear();
+    // Most logs quote nothing in their data rows: those split in one plain pass.
+    if (line.find('"') == std::string_view::npos)
+        return SplitUnquoted(line, separator, fields);
     std::size_t start = 0;
     bool quoted = false;
     for (std::size_t i = 0; i <= line.size(); ++i) {
