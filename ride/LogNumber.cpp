@@ -22,39 +22,45 @@ std::string_view Trim(std::string_view text) {
 constexpr std::array<double, 16> kExactTens{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Plain decimals such as "-12.345" of up to 15 digits, the numbers logs are made of, read
 // without the general parser, which costs several times as much. The digits as a whole number
 // and the power of ten both are exact doubles, so the one division rounds exactly as the
 // general parser does: the same double, bit for bit. Anything else is left to it.
-std::optional<double> PlainDecimal(std::string_view text) {
+bool PlainDecimal(std::string_view text, double& value) {
     const char* p = text.data();
-    const char* end = p + text.size();
+    const char* const end = p + text.size();
     const bool negative = p != end && *p == '-';
     p += negative;
+    // Past 19 digits the whole number wraps, harmlessly: more than 15 are refused below.
     std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (; p != end; ++p) {
-        if (*p == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (*p < '0' || *p > '9' || ++count > 15)
-            return std::nullopt;
-        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        decimals += point;
+    const char* const whole = p;
+    while (p != end && IsDigit(*p))
+        digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    const auto wholeDigits = static_cast<std::size_t>(p - whole);
+    std::size_t decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p != end && IsDigit(*p))
+            digits = digits * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        decimals = static_cast<std::size_t>(p - fraction);
     }
     // "5." and ".5" are numbers too, but rare enough to leave to the general parser.
-    if (count == 0 || text.back() == '.' || (point && decimals == count))
-        return std::nullopt;
-    const double value = static_cast<double>(digits) / kExactTens[decimals];
-    return negative ? -value : value;
+    if (p != end || wholeDigits == 0 || p[-1] == '.' || wholeDigits + decimals >= kExactTens.size())
+        return false;
+    value = static_cast<double>(digits) / kExactTens[decimals];
+    value = negative ? -value : value;
+    return true;
 }
 
 std::optional<double> FromChars(std::string_view text) {
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    if (const auto plain = PlainDecimal(text))
+    double plain = 0;
+    if (PlainDecimal(text, plain))
         return plain;
     if (text.empty() || text.front() == '+')
         return std::nullopt;
@@ -163,19 +169,30 @@ std::optional<double> ParseIsoTime(std::string_view text) {
 
 namespace {
 
-// A line without quotes: every separator ends a field.
-void SplitUnquoted(std::string_view line, char separator, std::vector<std::string_view>& fields) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (;;) {
-        const char* const start = p;
-        while (p != end && *p != separator)
-            ++p;
-        fields.emplace_back(start, static_cast<std::size_t>(p - start));
-        if (p == end)
-            return;
-        ++p;
+// The fields of a line split at every separator, or false when it holds a quote. No branch
+// depends on a byte: one that guessed wrong at every field's end would cost more than the
+// whole pass. Each byte's position is written down, and the count of separators moves past
+// it only when it is one.
+bool SplitUnquoted(std::string_view line, char separator, std::vector<std::string_view>& fields) {
+    thread_local std::vector<std::size_t> separators;
+    if (separators.size() < line.size())
+        separators.resize(line.size());
+    std::size_t count = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        separators[count] = i;
+        count += line[i] == separator;
+        quoted |= line[i] == '"';
     }
+    if (quoted)
+        return false;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        fields.emplace_back(line.data() + start, separators[k] - start);
+        start = separators[k] + 1;
+    }
+    fields.emplace_back(line.data() + start, line.size() - start);
+    return true;
 }
 
 } // namespace
@@ -183,8 +200,9 @@ void SplitUnquoted(std::string_view line, char separator, std::vector<std::strin
 void SplitCsvFields(std::string_view line, char separator, std::vector<std::string_view>& fields) {
     fields.clear();
     // Most logs quote nothing in their data rows: those split in one plain pass.
-    if (line.find('"') == std::string_view::npos)
-        return SplitUnquoted(line, separator, fields);
+    if (SplitUnquoted(line, separator, fields))
+        return;
+    fields.clear();
     std::size_t start = 0;
     bool quoted = false;
     for (std::size_t i = 0; i <= line.size(); ++i) {
