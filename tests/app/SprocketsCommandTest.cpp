@@ -79,7 +79,7 @@ TEST_F(SprocketsCommand, TargetListsTheCurrentChainFirstThenClosest) {
     // Within the grid the window shows: every other pair of ratio 3 (10/30 to 20/60) stays out.
     std::vector<std::string> args = kChain;
     args.insert(args.end(), {"--adjuster", "10,10", "--target-percent", "11.6", "--tolerance",
-                             "0.1", "--front", "13-17", "--rear", "39-47"});
+                             "0.1", "--front", "14-18", "--rear", "39-47"});
     const ToolRun run = Run(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, std::string(kHeader) +
