@@ -1,10 +1,15 @@
 #include "ride/LogNumber.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -169,25 +174,47 @@ std::optional<double> ParseIsoTime(std::string_view text) {
 
 namespace {
 
-// The fields of a line split at every separator, or false when it holds a quote. No branch
-// depends on a byte: one that guessed wrong at every field's end would cost more than the
-// whole pass. Each byte's position is written down, and the count of separators moves past
-// it only when it is one.
+// The positions of the separators in `line` into `at` (room for one a byte), and their count;
+// nothing when the line holds a quote. Sixteen bytes are compared at once where the processor
+// can: a byte at a time, the search for the few bytes that matter is most of the work of
+// reading a log. The rest of the line goes a byte at a time without a branch on the byte: one
+// that guessed wrong at each field's end would cost more than the comparisons; each byte's
+// position is written down, and the count moves past it only at a separator.
+std::optional<std::size_t> FindSeparators(std::string_view line, char separator, std::size_t* at) {
+    const char* const data = line.data();
+    std::size_t count = 0, i = 0;
+#if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(separator), quotes = _mm_set1_epi8('"');
+    for (; i + 16 <= line.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quotes)) != 0)
+            return std::nullopt;
+        auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separators)));
+        for (; found != 0; found &= found - 1)
+            at[count++] = i + static_cast<std::size_t>(std::countr_zero(found));
+    }
+#endif
+    bool quoted = false;
+    for (; i < line.size(); ++i) {
+        at[count] = i;
+        count += data[i] == separator;
+        quoted |= data[i] == '"';
+    }
+    if (quoted)
+        return std::nullopt;
+    return count;
+}
+
+// The fields of a line split at every separator, or false when it holds a quote.
 bool SplitUnquoted(std::string_view line, char separator, std::vector<std::string_view>& fields) {
     thread_local std::vector<std::size_t> separators;
     if (separators.size() < line.size())
         separators.resize(line.size());
-    std::size_t count = 0;
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        separators[count] = i;
-        count += line[i] == separator;
-        quoted |= line[i] == '"';
-    }
-    if (quoted)
+    const auto count = FindSeparators(line, separator, separators.data());
+    if (!count)
         return false;
     std::size_t start = 0;
-    for (std::size_t k = 0; k < count; ++k) {
+    for (std::size_t k = 0; k < *count; ++k) {
         fields.emplace_back(line.data() + start, separators[k] - start);
         start = separators[k] + 1;
     }

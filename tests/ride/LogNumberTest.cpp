@@ -118,6 +118,13 @@ TEST(LogNumber, SplitsCsvFieldsKeepingASeparatorInsideQuotes) {
     EXPECT_EQ(fields, (std::vector<std::string_view>{"a,b", "c", "", ""}));
     SplitCsvFields("", ';', fields);
     EXPECT_EQ(fields, (std::vector<std::string_view>{""}));
+    // Lines longer than the sixteen bytes looked at together, a quote past the first sixteen.
+    SplitCsvFields("a,bb,ccc,,dddd,eeeee,ffffff,ggggggg,hhhhhhhh,", ',', fields);
+    EXPECT_EQ(fields, (std::vector<std::string_view>{"a", "bb", "ccc", "", "dddd", "eeeee",
+                                                     "ffffff", "ggggggg", "hhhhhhhh", ""}));
+    SplitCsvFields("1715940900.040;0;1;\"Sunday; B\";9100", ';', fields);
+    EXPECT_EQ(fields,
+              (std::vector<std::string_view>{"1715940900.040", "0", "1", "Sunday; B", "9100"}));
 }
 
 TEST(NmeaChecksum, MatchesOnlyTheXorOfTheSentencesBody) {
