@@ -21,7 +21,7 @@ bool Blank(std::string_view text) {
 // An optional figure: its number, or NaN when it is empty or not a number.
 double Optional(const std::vector<std::string_view>& fields, std::optional<std::size_t> at,
                 bool decimalComma) {
-    return ParseLogNumber(Field(fields, at), decimalComma).value_or(kNoValue);
+    return LogNumberOrNaN(Field(fields, at), decimalComma);
 }
 
 bool HasFix(double latitude, double longitude) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #if defined(__SSE2__)
@@ -22,6 +23,8 @@ std::string_view Trim(std::string_view text) {
         text = Trim(text.substr(1, text.size() - 2));
     return text;
 }
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Powers of ten that a double holds exactly.
 constexpr std::array<double, 16> kExactTens{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -61,19 +64,24 @@ bool PlainDecimal(std::string_view text, double& value) {
     return true;
 }
 
-std::optional<double> FromChars(std::string_view text) {
+// `text` as a finite number into `value`. A bool and a double rather than an optional: the
+// optional's way back through memory cost as much as reading the number.
+bool FromChars(std::string_view text, double& value) {
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    double plain = 0;
-    if (PlainDecimal(text, plain))
-        return plain;
+    if (PlainDecimal(text, value))
+        return true;
     if (text.empty() || text.front() == '+')
-        return std::nullopt;
-    double value = 0;
+        return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+std::optional<double> FromChars(std::string_view text) {
+    double value = 0;
+    if (FromChars(text, value))
+        return value;
+    return std::nullopt;
 }
 
 // A whole number of exactly `digits` digits at `text`'s start.
@@ -91,17 +99,25 @@ std::optional<int> Digits(std::string_view text, std::size_t digits) {
 
 } // namespace
 
-std::optional<double> ParseLogNumber(std::string_view text, bool decimalComma) {
+double LogNumberOrNaN(std::string_view text, bool decimalComma) {
     text = Trim(text);
+    double value = 0;
     if (!decimalComma)
-        return FromChars(text);
+        return FromChars(text, value) ? value : kNaN;
     constexpr std::size_t kLongest = 64; // far beyond any number a logger writes
     if (text.size() > kLongest || text.find('.') != std::string_view::npos)
-        return std::nullopt;
+        return kNaN;
     std::array<char, kLongest> copy{};
     for (std::size_t i = 0; i < text.size(); ++i)
         copy[i] = text[i] == ',' ? '.' : text[i];
-    return FromChars(std::string_view(copy.data(), text.size()));
+    return FromChars(std::string_view(copy.data(), text.size()), value) ? value : kNaN;
+}
+
+std::optional<double> ParseLogNumber(std::string_view text, bool decimalComma) {
+    const double value = LogNumberOrNaN(text, decimalComma);
+    if (std::isnan(value))
+        return std::nullopt;
+    return value;
 }
 
 std::optional<double> ParseLogTime(std::string_view text, bool decimalComma) {
