@@ -1,5 +1,6 @@
 #include "ride/LogNumber.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -190,43 +191,57 @@ std::optional<double> ParseIsoTime(std::string_view text) {
 
 namespace {
 
-// The positions of the separators in `line` into `at` (room for one a byte), and their count;
-// nothing when the line holds a quote. Sixteen bytes are compared at once where the processor
-// can: a byte at a time, the search for the few bytes that matter is most of the work of
-// reading a log. The rest of the line goes a byte at a time without a branch on the byte: one
-// that guessed wrong at each field's end would cost more than the comparisons; each byte's
+constexpr std::size_t kBlock = 16;
+
+// Adds the positions of the separators among `line`'s bytes [from, to), at most kBlock of
+// them, to `at` (with room for kBlock more past `count`). False at a quote. A full block is
+// compared at once where the processor can: a byte at a time, looking for the few bytes that
+// matter is most of the work of reading a log. Otherwise no branch depends on a byte (one
+// that guessed wrong at each field's end costs more than the comparisons): each byte's
 // position is written down, and the count moves past it only at a separator.
-std::optional<std::size_t> FindSeparators(std::string_view line, char separator, std::size_t* at) {
+bool FindInBlock(std::string_view line, std::size_t from, std::size_t to, char separator,
+                 std::size_t* at, std::size_t& count) {
     const char* const data = line.data();
-    std::size_t count = 0, i = 0;
 #if defined(__SSE2__)
-    const __m128i separators = _mm_set1_epi8(separator), quotes = _mm_set1_epi8('"');
-    for (; i + 16 <= line.size(); i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quotes)) != 0)
-            return std::nullopt;
-        auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separators)));
+    if (to - from == kBlock) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))) != 0)
+            return false;
+        auto found = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(separator))));
         for (; found != 0; found &= found - 1)
-            at[count++] = i + static_cast<std::size_t>(std::countr_zero(found));
+            at[count++] = from + static_cast<std::size_t>(std::countr_zero(found));
+        return true;
     }
 #endif
     bool quoted = false;
-    for (; i < line.size(); ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         at[count] = i;
         count += data[i] == separator;
         quoted |= data[i] == '"';
     }
-    if (quoted)
-        return std::nullopt;
+    return !quoted;
+}
+
+// The positions of the separators in `line` into `at`, and their count; nothing when the line
+// holds a quote. `at` grows with the separators found, not with the line's length.
+std::optional<std::size_t> FindSeparators(std::string_view line, char separator,
+                                          std::vector<std::size_t>& at) {
+    std::size_t count = 0;
+    for (std::size_t from = 0; from < line.size(); from += kBlock) {
+        if (at.size() < count + kBlock)
+            at.resize(2 * (count + kBlock));
+        if (!FindInBlock(line, from, std::min(from + kBlock, line.size()), separator, at.data(),
+                         count))
+            return std::nullopt;
+    }
     return count;
 }
 
 // The fields of a line split at every separator, or false when it holds a quote.
 bool SplitUnquoted(std::string_view line, char separator, std::vector<std::string_view>& fields) {
     thread_local std::vector<std::size_t> separators;
-    if (separators.size() < line.size())
-        separators.resize(line.size());
-    const auto count = FindSeparators(line, separator, separators.data());
+    const auto count = FindSeparators(line, separator, separators);
     if (!count)
         return false;
     std::size_t start = 0;
