@@ -11,16 +11,16 @@ Time it against awk with the bike the ring is ridden on:
     time build/app/vexmor --ride hour-log.csv tests/data/ride/ring-lap.vxm --json >/dev/null
     time awk -F, '{s+=$5} END {print s}' hour-log.csv
 """
-import importlib.util
 import math
 import os
+import runpy
 import sys
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
-    "ring", os.path.join(HERE, "..", "tests", "data", "ride", "make-ring-lap.py"))
-ring = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(ring)
+# The ring's model, run as a module (its own main() does not run): sample(t), G, EARTH.
+ring = types.SimpleNamespace(**runpy.run_path(
+    os.path.join(HERE, "..", "tests", "data", "ride", "make-ring-lap.py")))
 
 RATE = 25
 SECONDS = 3600
