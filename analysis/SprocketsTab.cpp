@@ -222,10 +222,8 @@ void SprocketsTab::Rebuild() {
     m_pairs = grid.Pairs();
     // The bike's own pair is searched too, however odd, so a search can start from its figures.
     SprocketGrid::Inputs searched = inputs;
-    searched.fronts = {std::min(kSearchFronts.from, m_current->front),
-                       std::max(kSearchFronts.to, m_current->front)};
-    searched.rears = {std::min(kSearchRears.from, m_current->rear),
-                      std::max(kSearchRears.to, m_current->rear)};
+    searched.fronts = SearchedFronts(*m_current);
+    searched.rears = SearchedRears(*m_current);
     if (chainProblem)
         m_status->setText(QString::fromStdString(*chainProblem));
     else if (!inputs.chain)

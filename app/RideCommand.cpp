@@ -109,6 +109,17 @@ bool Parse(std::span<const std::string> args, Options& o, std::ostream& err) {
     return true;
 }
 
+// What the output says of the log as read, kept before its samples go to the analysis.
+struct LogSummary {
+    LogFormat format = LogFormat::Csv;
+    std::size_t samples = 0;
+    RideDrops dropped;
+    std::vector<int> laps;
+
+    explicit LogSummary(const RideLog& log)
+        : format(log.format), samples(log.samples.size()), dropped(log.dropped), laps(log.Laps()) {}
+};
+
 std::string LapList(const std::vector<int>& laps) {
     std::string text;
     for (const int lap : laps)
@@ -148,14 +159,13 @@ JsonLine MomentJson(const SetupMoment& m) {
     return line.AddBool("over_rev", m.overRev);
 }
 
-std::string Json(const RideLog& log, const RideResult& result,
+std::string Json(const LogSummary& log, const RideResult& result,
                  const std::vector<std::string>& labels, const RideLapTimes* times) {
     JsonLine line;
     line.Add("format", LogFormatKey(log.format))
-        .Add("samples", static_cast<double>(log.samples.size()))
+        .Add("samples", static_cast<double>(log.samples))
         .AddObject("dropped", DroppedJson(log.dropped));
-    const std::vector<int> laps = log.Laps();
-    line.AddIntegers("laps", std::vector<long long>(laps.begin(), laps.end()));
+    line.AddIntegers("laps", std::vector<long long>(log.laps.begin(), log.laps.end()));
     if (result.lap)
         line.Add("lap", static_cast<double>(*result.lap));
     else
@@ -206,14 +216,14 @@ std::string SetupText(const std::string& label, const SetupRideStats& stats) {
            "\n";
 }
 
-std::string Text(const Options& o, const RideLog& log, const RideResult& result,
+std::string Text(const Options& o, const LogSummary& log, const RideResult& result,
                  const std::vector<std::string>& labels, const RideEventTable& table,
                  const RideLapTimes* times) {
     std::string text = VisibleText(o.log) + "\n";
     text += FillArguments(
                 Translate("RideCommand", "%1、記録 %2、%3、ラップ %4、解析: %5"),
-                {LogFormatName(log.format), std::to_string(log.samples.size()),
-                 DroppedText(log.dropped), LapList(log.Laps()),
+                {LogFormatName(log.format), std::to_string(log.samples), DroppedText(log.dropped),
+                 LapList(log.laps),
                  result.lap ? std::to_string(*result.lap) : Translate("RideCommand", "ログ全体")}) +
             "\n";
     for (std::size_t s = 0; s < labels.size(); ++s)
@@ -244,13 +254,14 @@ std::optional<CommandLineSetups> ReadSetups(const Options& o, const CompareOptio
 }
 
 int Ride(const Options& o, const CompareOptions& compare, std::ostream& out, std::ostream& err) {
-    const auto log = ReadLog(o, err);
+    auto log = ReadLog(o, err);
     if (!log)
         return 1;
     const auto setups = ReadSetups(o, compare, err);
     if (!setups)
         return 1;
-    const std::vector<int> laps = log->Laps();
+    const LogSummary summary(*log);
+    const std::vector<int>& laps = summary.laps;
     if (o.lap && std::find(laps.begin(), laps.end(), *o.lap) == laps.end()) {
         PrintErrorLine(
             err, FillArguments(Translate("RideCommand", "%1: ラップ %2 はありません (ラップ: %3)"),
@@ -261,7 +272,7 @@ int Ride(const Options& o, const CompareOptions& compare, std::ostream& out, std
     for (std::size_t i = 0; i < setups->Count(); ++i)
         rideSetups.push_back({setups->Labels()[i], setups->List().RecordToAnalyse(i, false),
                               setups->List().At(i).extras, std::nullopt});
-    const RideResult result = AnalyseRide(*log, o.lap, rideSetups);
+    const RideResult result = AnalyseRide(std::move(*log), o.lap, rideSetups);
     std::optional<RideLapTimes> times;
     if (o.lapTime) {
         times = SimulateRideLaps(result, rideSetups);
@@ -273,11 +284,11 @@ int Ride(const Options& o, const CompareOptions& compare, std::ostream& out, std
     const RideLapTimes* lapTimes = times ? &*times : nullptr;
     const RideEventTable table(result, setups->Labels(), o.mph ? SpeedUnit::Mph : SpeedUnit::Kmh);
     if (o.json)
-        out << Json(*log, result, setups->Labels(), lapTimes);
+        out << Json(summary, result, setups->Labels(), lapTimes);
     else if (o.csv)
         out << table.Csv();
     else
-        out << Text(o, *log, result, setups->Labels(), table, lapTimes);
+        out << Text(o, summary, result, setups->Labels(), table, lapTimes);
     out << std::flush;
     return 0;
 }

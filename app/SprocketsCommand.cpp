@@ -24,8 +24,10 @@ SprocketGrid::Inputs GridInputs(const SprocketsOptions& o, const VehicleSpec& re
                                 const SprocketPair& current) {
     SprocketGrid::Inputs in = SprocketGrid::DefaultInputs(record, current);
     in.cruiseKmh = UnitToKmh(o.cruise, o.mph ? SpeedUnit::Mph : SpeedUnit::Kmh);
-    in.fronts = o.fronts.value_or(in.fronts);
-    in.rears = o.rears.value_or(in.rears);
+    // A target is looked for among every pair a rider can buy, as the window's search does;
+    // a range the rider typed is kept as typed.
+    in.fronts = o.fronts.value_or(o.targetKind ? SearchedFronts(current) : in.fronts);
+    in.rears = o.rears.value_or(o.targetKind ? SearchedRears(current) : in.rears);
     if (o.pitchMm && o.links)
         in.chain = ChainSetup{*o.pitchMm, *o.links, o.adjusterBackMm.value_or(0),
                               o.adjusterForwardMm.value_or(0)};

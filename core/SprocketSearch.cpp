@@ -19,11 +19,23 @@ std::optional<double> FigureOf(const PairFigures& f, SprocketTarget::Kind kind) 
     return f.cruiseRpm;
 }
 
+TeethRange TakingIn(const TeethRange& range, int teeth) {
+    return {std::min(range.from, teeth), std::max(range.to, teeth)};
+}
+
 int ChainRank(const PairFigures& f) {
     return f.chain ? static_cast<int>(f.chain->verdict) : 0;
 }
 
 } // namespace
+
+TeethRange SearchedFronts(const SprocketPair& current) {
+    return TakingIn(kSearchFronts, current.front);
+}
+
+TeethRange SearchedRears(const SprocketPair& current) {
+    return TakingIn(kSearchRears, current.rear);
+}
 
 double DefaultTolerance(SprocketTarget::Kind kind) {
     switch (kind) {

@@ -23,6 +23,11 @@ double DefaultTolerance(SprocketTarget::Kind kind);
 inline constexpr TeethRange kSearchFronts{10, 25};
 inline constexpr TeethRange kSearchRears{10, 60};
 
+// What a search for a bike on `current` looks through: kSearchFronts × kSearchRears, stretched
+// to take in the bike's own pair however odd, so that the search can start from its figures.
+TeethRange SearchedFronts(const SprocketPair& current);
+TeethRange SearchedRears(const SprocketPair& current);
+
 // The pairs of a grid that meet a target. Those that fit the current chain come first, then
 // those that need a chain of another length, then those no chain fits (without chain data all
 // are alike); within each, the closest to the target first, ties in the order given.

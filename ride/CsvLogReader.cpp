@@ -21,7 +21,7 @@ bool Blank(std::string_view text) {
 // An optional figure: its number, or NaN when it is empty or not a number.
 double Optional(const std::vector<std::string_view>& fields, std::optional<std::size_t> at,
                 bool decimalComma) {
-    return ParseLogNumber(Field(fields, at), decimalComma).value_or(kNoValue);
+    return LogNumberOrNaN(Field(fields, at), decimalComma);
 }
 
 bool HasFix(double latitude, double longitude) {
@@ -60,6 +60,8 @@ std::optional<RideLogError> ReadCsvRows(std::string_view bytes, const CsvLayout&
         const auto speed = ParseLogNumber(speedText, m.decimalComma);
         if (!inData && !(time && speed))
             continue; // still the preamble
+        if (!inData)  // room for as many rows as the first one's length suggests, grown once
+            log.samples.reserve(log.samples.size() + bytes.size() / (line.size() + 1) + 1);
         inData = true;
         const double rpm = Optional(fields, m.rpm, m.decimalComma);
         if (!std::isnan(rpm))

@@ -11,6 +11,9 @@
 // allowed, with `decimalComma` a comma as the decimal mark. Nothing for an empty field or one
 // that holds anything else.
 std::optional<double> ParseLogNumber(std::string_view text, bool decimalComma = false);
+// The same, with NaN for nothing: for readers going through millions of fields, where handing
+// back an optional costs as much as reading the number.
+double LogNumberOrNaN(std::string_view text, bool decimalComma = false);
 
 // A time of day or a duration as seconds: a plain number of seconds, "mm:ss.s" or
 // "hh:mm:ss.s".

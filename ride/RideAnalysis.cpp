@@ -104,13 +104,12 @@ std::vector<RideEventRow> EventRows(const RideResult& result) {
     return rows;
 }
 
-} // namespace
-
-RideResult AnalyseRide(const RideLog& log, std::optional<int> lap,
-                       const std::vector<RideSetup>& setups) {
+// AnalyseRide of `samples`, the part of a log replayed.
+RideResult Analyse(std::vector<RideSample> samples, bool hasRpm, std::optional<int> lap,
+                   const std::vector<RideSetup>& setups) {
     RideResult result;
     result.lap = lap;
-    result.samples = Part(log, lap);
+    result.samples = std::move(samples);
     if (result.samples.empty() || setups.empty())
         return result;
     std::vector<GearAnalysis> gearings;
@@ -122,11 +121,23 @@ RideResult AnalyseRide(const RideLog& log, std::optional<int> lap,
         if (!result.stats[s].pullRpm)
             result.stats[s].pullRpm = setups[s].pullFloorRpm;
     }
-    result.moments = Replay(result.samples, log.hasRpm, setups, gearings, result.stats);
+    result.moments = Replay(result.samples, hasRpm, setups, gearings, result.stats);
     for (std::size_t s = 0; s < setups.size(); ++s)
         Tally(result.samples, result.moments[s], result.stats[s]);
     result.events = EventRows(result);
-    if (log.hasRpm)
+    if (hasRpm)
         result.rolloutMm = RolloutFromRide(result.samples, result.moments[0], gearings[0]);
     return result;
+}
+
+} // namespace
+
+RideResult AnalyseRide(const RideLog& log, std::optional<int> lap,
+                       const std::vector<RideSetup>& setups) {
+    return Analyse(Part(log, lap), log.hasRpm, lap, setups);
+}
+
+RideResult AnalyseRide(RideLog&& log, std::optional<int> lap,
+                       const std::vector<RideSetup>& setups) {
+    return Analyse(lap ? Part(log, lap) : std::move(log.samples), log.hasRpm, lap, setups);
 }

@@ -72,3 +72,6 @@ struct RideResult {
 // no samples.
 RideResult AnalyseRide(const RideLog& log, std::optional<int> lap,
                        const std::vector<RideSetup>& setups);
+// The same, taking the log's samples over instead of copying them when the whole log is
+// replayed: a one-hour log's copy costs more than some of its figures.
+RideResult AnalyseRide(RideLog&& log, std::optional<int> lap, const std::vector<RideSetup>& setups);

@@ -35,20 +35,20 @@ void DropSpikes(RideLog& log) {
     std::vector<RideSample>& s = log.samples;
     if (s.size() < 3)
         return;
-    std::vector<RideSample> kept;
-    kept.reserve(s.size());
-    kept.push_back(s.front());
+    // Kept in place: s[0, kept) are the samples kept so far; s[i] and after are as read.
+    std::size_t kept = 1;
     for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        const RideSample& before = s[kept - 1];
         const bool spike =
-            Jump(kept.back(), s[i]) && Jump(s[i], s[i + 1]) &&
-            (s[i].speedKmh - kept.back().speedKmh) * (s[i + 1].speedKmh - s[i].speedKmh) < 0;
+            Jump(before, s[i]) && Jump(s[i], s[i + 1]) &&
+            (s[i].speedKmh - before.speedKmh) * (s[i + 1].speedKmh - s[i].speedKmh) < 0;
         if (spike)
             ++log.dropped.spikes;
         else
-            kept.push_back(s[i]);
+            s[kept++] = s[i];
     }
-    kept.push_back(s.back());
-    s = std::move(kept);
+    s[kept++] = s.back();
+    s.resize(kept);
 }
 
 void FillDistance(RideLog& log) {

@@ -8,6 +8,7 @@
 #include "framework/CDiskFile.h"
 #include "framework/CFileException.h"
 #include "framework/FileErrorMessages.h"
+#include "framework/MappedFile.h"
 #include "ride/CsvLogReader.h"
 #include "ride/GpxReader.h"
 #include "ride/LogFormat.h"
@@ -65,35 +66,54 @@ std::variant<RideLog, RideLogError> ReadRideLog(std::string_view bytes, const st
     return log;
 }
 
-std::variant<std::string, RideLogError> ReadRideLogBytes(const std::string& path) {
+namespace {
+
+// Opens the log at `path` into `file` and gives its length, or why it is refused. A failure of
+// the system is thrown as a CFileException.
+std::variant<std::size_t, RideLogError> OpenLog(const std::string& path, CDiskFile& file) {
     // A FIFO or a device is refused before it is opened: reading one could wait for ever.
     struct stat before {};
     if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
         return NotARegularFile(path);
-    std::string bytes;
+    file.OpenForReading(path); // without blocking, should it have become a FIFO since
+    struct stat status {};
+    if (::fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
+        return NotARegularFile(path);
+    if (static_cast<std::uint64_t>(status.st_size) > kRideLogMaxBytes)
+        return Named(path, {0, Translate("RideLog", "走行ログが大きすぎます (500 MiB まで)")});
+    return static_cast<std::size_t>(status.st_size);
+}
+
+// The log's bytes as the system caches them, or why they cannot be had.
+std::variant<MappedFile, RideLogError> MapLog(const std::string& path) {
     try {
         CDiskFile file;
-        file.OpenForReading(path); // without blocking, should it have become a FIFO since
-        struct stat status {};
-        if (::fstat(file.Descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
-            return NotARegularFile(path);
-        if (static_cast<std::uint64_t>(status.st_size) > kRideLogMaxBytes)
-            return Named(path, {0, Translate("RideLog", "走行ログが大きすぎます (500 MiB まで)")});
-        bytes.resize(static_cast<std::size_t>(status.st_size));
-        // Read loops to the count asked for, stopping short only at the end of the file.
-        bytes.resize(file.Read(bytes.data(), bytes.size()));
+        auto length = OpenLog(path, file);
+        if (auto* error = std::get_if<RideLogError>(&length))
+            return *error;
+        return MappedFile(file, std::get<std::size_t>(length), path);
     } catch (const CFileException& e) {
         return RideLogError{0, FileErrorMessage(e.GetCause(), path)};
+    }
+}
+
+} // namespace
+
+std::variant<std::string, RideLogError> ReadRideLogBytes(const std::string& path) {
+    try {
+        auto mapped = MapLog(path);
+        if (auto* error = std::get_if<RideLogError>(&mapped))
+            return *error;
+        return std::string(std::get<MappedFile>(mapped).Bytes());
     } catch (const std::bad_alloc&) {
         return RideLogError{0, OpenFailedMessage()};
     }
-    return bytes;
 }
 
 std::variant<RideLog, RideLogError> ReadRideLogFile(const std::string& path,
                                                     const RideLogOptions& options) {
-    auto bytes = ReadRideLogBytes(path);
-    if (auto* error = std::get_if<RideLogError>(&bytes))
+    auto mapped = MapLog(path);
+    if (auto* error = std::get_if<RideLogError>(&mapped))
         return *error;
-    return ReadRideLog(std::get<std::string>(bytes), path, options);
+    return ReadRideLog(std::get<MappedFile>(mapped).Bytes(), path, options);
 }

@@ -76,9 +76,10 @@ TEST_F(SprocketsCommand, LinksNeededAreTheChainThatFits) {
 }
 
 TEST_F(SprocketsCommand, TargetListsTheCurrentChainFirstThenClosest) {
+    // Within the grid the window shows: every other pair of ratio 3 (10/30 to 20/60) stays out.
     std::vector<std::string> args = kChain;
-    args.insert(args.end(),
-                {"--adjuster", "10,10", "--target-percent", "11.6", "--tolerance", "0.1"});
+    args.insert(args.end(), {"--adjuster", "10,10", "--target-percent", "11.6", "--tolerance",
+                             "0.1", "--front", "14-18", "--rear", "39-47"});
     const ToolRun run = Run(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, std::string(kHeader) +
@@ -94,7 +95,35 @@ TEST_F(SprocketsCommand, WithoutChainOrSensorThoseColumnsAreEmptyAndMphConverts)
     // 197.8 km/h is 122.9 mph; 60 mph is 96.56 km/h: 5057 · 0.965606 = 4883 rpm.
     EXPECT_EQ(run.out, std::string(kHeader) + "15,45,3.0000,11.63,122.9,4883,,,,,0,,,\n");
     const ToolRun speed = Run({"--target-speed", "122.9", "--tolerance", "0.1", "--mph", "--csv"});
-    EXPECT_EQ(OutputLines(speed.out).size(), 3u) << speed.out; // 15/45 and 14/42
+    EXPECT_EQ(OutputLines(speed.out).size(), 12u) << speed.out; // ratio 3: 10/30 to 20/60
+}
+
+// 30 % shorter than 16/43 (ratio 2.6875) is 1.881: nothing near it within 14-18 × 39-47,
+// the grid shown. Worked by hand, within 1 point of -30 %: 17/32 is 1.8824, -29.96 %, then
+// 25/47 (1.88, -30.05 %); 15/28 (1.8667, -30.54 %) is the only one on 15 teeth.
+TEST_F(SprocketsCommand, TargetSearchesEveryPairSoldUnlessARangeIsTyped) {
+    const auto pairsOf = [](const ToolRun& run) {
+        std::vector<std::string> pairs;
+        for (const std::string& line : OutputLines(run.out)) {
+            const auto second = line.find(',', line.find(',') + 1);
+            pairs.push_back(line.substr(0, second));
+        }
+        return pairs;
+    };
+    const ToolRun all = Run({"--target-percent", "-30", "--csv"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    const auto found = pairsOf(all);
+    ASSERT_EQ(found.size(), 1u + 14) << all.out;
+    EXPECT_EQ(found[1], "17,32");
+    EXPECT_EQ(found[2], "25,47");
+    EXPECT_NE(std::find(found.begin(), found.end(), "10,19"), found.end()) << all.out;
+
+    // A range typed is kept: the front as typed, the rears all sold; or the grid alone.
+    const ToolRun front = Run({"--target-percent", "-30", "--front", "15", "--csv"});
+    EXPECT_EQ(pairsOf(front), (std::vector<std::string>{"front,rear", "15,28"})) << front.out;
+    const ToolRun grid =
+        Run({"--target-percent", "-30", "--front", "14-18", "--rear", "39-47", "--csv"});
+    EXPECT_EQ(pairsOf(grid), std::vector<std::string>{"front,rear"}) << grid.out;
 }
 
 TEST_F(SprocketsCommand, AlignedTextKeepsTheFilesControlCharactersOffTheTerminal) {

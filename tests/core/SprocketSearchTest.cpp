@@ -82,4 +82,24 @@ TEST(SprocketSearch, WithoutChainDataOnlyClosenessAndPairsWithoutTheFigureNever)
     EXPECT_TRUE(Found(pairs, {Kind::TopSpeedKmh, 0, 1000}).size() == 3);
 }
 
+TEST(SprocketSearch, SearchesEverySoldPairAndTheBikesOwnHoweverOdd) {
+    struct Case {
+        SprocketPair current;
+        int frontFrom, frontTo, rearFrom, rearTo;
+    };
+    const Case cases[] = {
+        {{16, 43}, 10, 25, 10, 60}, // a usual pair lies within
+        {{9, 70}, 9, 25, 10, 70},   // a pit bike's 9/70 stretches both
+        {{30, 8}, 10, 30, 8, 60},
+    };
+    for (const Case& c : cases) {
+        const TeethRange fronts = SearchedFronts(c.current);
+        const TeethRange rears = SearchedRears(c.current);
+        EXPECT_EQ(fronts.from, c.frontFrom) << c.current.front;
+        EXPECT_EQ(fronts.to, c.frontTo) << c.current.front;
+        EXPECT_EQ(rears.from, c.rearFrom) << c.current.rear;
+        EXPECT_EQ(rears.to, c.rearTo) << c.current.rear;
+    }
+}
+
 } // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,55 @@ TEST(LogNumber, ReadsNumbersTheSameWhateverTheLocale) {
     };
     for (const NumberCase& c : cases)
         EXPECT_EQ(ParseLogNumber(c.text, c.decimalComma), c.value) << c.text;
+}
+
+// Plain decimals take a quicker road than other numbers; both must give the very double the
+// standard parser gives, its sign and last bit included.
+TEST(LogNumber, PlainDecimalsReadBitForBitAsTheStandardParserReadsThem) {
+    const auto standard = [](std::string_view text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const char* const texts[] = {
+        "0.1",
+        "0.3",
+        "-0",
+        "-0.0",
+        "007",
+        "1715940900.040",
+        "52.0000072",
+        "13.0138697",
+        "999999999999999",
+        "1234567890123456",
+        "0.000000000000001",
+        "0.0000000000000001",
+        "9007199254740993",
+        "5.",
+        ".5",
+        "-.5",
+        "2.2250738585072014e-308",
+        "1e22",
+    };
+    for (const char* text : texts) {
+        const auto read = ParseLogNumber(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        EXPECT_TRUE(same(*read, standard(text))) << text;
+    }
+    // Figures as loggers write them, 1 to 7 decimals, from below 1 to beyond a Unix time.
+    std::mt19937_64 random(27);
+    char text[64];
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::ldexp(static_cast<double>(random() >> 11), -53) *
+                         std::pow(10.0, i % 11) * (i % 2 ? -1 : 1);
+        std::snprintf(text, sizeof text, "%.*f", 1 + i % 7, x);
+        const auto read = ParseLogNumber(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        ASSERT_TRUE(same(*read, standard(text))) << text;
+    }
+    for (const char* bad : {"-", ".", "1.2.3", "1..2", "-+1", "1-"})
+        EXPECT_FALSE(ParseLogNumber(bad).has_value()) << bad;
 }
 
 TEST(LogNumber, ReadsTimesAsSecondsOrClockTimes) {
@@ -64,6 +118,13 @@ TEST(LogNumber, SplitsCsvFieldsKeepingASeparatorInsideQuotes) {
     EXPECT_EQ(fields, (std::vector<std::string_view>{"a,b", "c", "", ""}));
     SplitCsvFields("", ';', fields);
     EXPECT_EQ(fields, (std::vector<std::string_view>{""}));
+    // Lines longer than the sixteen bytes looked at together, a quote past the first sixteen.
+    SplitCsvFields("a,bb,ccc,,dddd,eeeee,ffffff,ggggggg,hhhhhhhh,", ',', fields);
+    EXPECT_EQ(fields, (std::vector<std::string_view>{"a", "bb", "ccc", "", "dddd", "eeeee",
+                                                     "ffffff", "ggggggg", "hhhhhhhh", ""}));
+    SplitCsvFields("1715940900.040;0;1;\"Sunday; B\";9100", ';', fields);
+    EXPECT_EQ(fields,
+              (std::vector<std::string_view>{"1715940900.040", "0", "1", "Sunday; B", "9100"}));
 }
 
 TEST(NmeaChecksum, MatchesOnlyTheXorOfTheSentencesBody) {

@@ -3,7 +3,9 @@
 Harry's LapTimer exports it (10 samples a second). The ride is made up, but shaped like a real
 one: corners taken at 1.1 g, braking at 1.0 g, and in between the throttle held open with
 55 kW at the crank less drag and rolling resistance; the rpm comes from the gearing of the
-bike in ring-lap.vxm (shifting at 9000 rpm). Run it again to write the same file."""
+bike in ring-lap.vxm (shifting at 9000 rpm). Run it again to write the same file; imported,
+it gives the ride as `sample(t)` (bench/make-hour-log.py rides it for an hour)."""
+import bisect
 import math
 
 G = 9.80665
@@ -79,24 +81,37 @@ def at(distance):
     return (a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1]),
             speed[i] + f * (speed[(i + 1) % n] - speed[i]))
 
-rows = []
-t, lap, distance, total = 0.0, 1, 0.0, 0.0
-end = 2 * lap_time + 20
-while t <= end:
+def sample(t):
+    """The ride at `t` seconds from the start: lap (1-based), latitude, longitude, speed in m/s,
+    distance from the start in metres, rpm."""
     laps_done = int(t // lap_time)
     within = t - laps_done * lap_time
-    k = max(0, min(n - 1, next(i for i in range(len(times)) if times[i] >= within) - 1))
+    # The first metre reached at or after `within`, less one: the metre being ridden.
+    k = max(0, min(n - 1, bisect.bisect_left(times, within) - 1))
     f = (within - times[k]) / (times[k + 1] - times[k])
     d = k + f
     px, py, pv = at(d)
     lat = LAT0 + py / EARTH * 180 / math.pi
     lon = LON0 + px / (EARTH * math.cos(math.radians(LAT0))) * 180 / math.pi
-    rows.append((laps_done + 1, t, lat, lon, pv * 3.6, laps_done * n + d, rpm(pv)))
-    t = round(t + 0.1, 10)
+    return laps_done + 1, lat, lon, pv, laps_done * n + d, rpm(pv)
 
-with open("ring-lap.csv", "w") as out:
-    out.write("LAPINDEX,TIMEFROMSTART[s],LATITUDE[°],LONGITUDE[°],SPEED[km/h],"
-              "DISTANCEFROMSTART[m],RPM\n")
-    for r in rows:
-        out.write("%d,%.2f,%.7f,%.7f,%.2f,%.1f,%.0f\n" % r)
-print("lap %.3f s over %d m, %d rows" % (lap_time, n, len(rows)))
+
+def main():
+    rows = []
+    t = 0.0
+    end = 2 * lap_time + 20
+    while t <= end:
+        lap, lat, lon, v, distance, r = sample(t)
+        rows.append((lap, t, lat, lon, v * 3.6, distance, r))
+        t = round(t + 0.1, 10)
+
+    with open("ring-lap.csv", "w") as out:
+        out.write("LAPINDEX,TIMEFROMSTART[s],LATITUDE[°],LONGITUDE[°],SPEED[km/h],"
+                  "DISTANCEFROMSTART[m],RPM\n")
+        for r in rows:
+            out.write("%d,%.2f,%.7f,%.7f,%.2f,%.1f,%.0f\n" % r)
+    print("lap %.3f s over %d m, %d rows" % (lap_time, n, len(rows)))
+
+
+if __name__ == "__main__":
+    main()
