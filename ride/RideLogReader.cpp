@@ -7,8 +7,8 @@
 #include "core/TextTranslation.h"
 #include "framework/CDiskFile.h"
 #include "framework/CFileException.h"
+#include "framework/FileBytes.h"
 #include "framework/FileErrorMessages.h"
-#include "framework/MappedFile.h"
 #include "ride/CsvLogReader.h"
 #include "ride/GpxReader.h"
 #include "ride/LogFormat.h"
@@ -84,14 +84,14 @@ std::variant<std::size_t, RideLogError> OpenLog(const std::string& path, CDiskFi
     return static_cast<std::size_t>(status.st_size);
 }
 
-// The log's bytes as the system caches them, or why they cannot be had.
-std::variant<MappedFile, RideLogError> MapLog(const std::string& path) {
+// The log's bytes, or why they cannot be had.
+std::variant<FileBytes, RideLogError> LoadLog(const std::string& path) {
     try {
         CDiskFile file;
         auto length = OpenLog(path, file);
         if (auto* error = std::get_if<RideLogError>(&length))
             return *error;
-        return MappedFile(file, std::get<std::size_t>(length), path);
+        return FileBytes(file, std::get<std::size_t>(length), path);
     } catch (const CFileException& e) {
         return RideLogError{0, FileErrorMessage(e.GetCause(), path)};
     }
@@ -101,10 +101,10 @@ std::variant<MappedFile, RideLogError> MapLog(const std::string& path) {
 
 std::variant<std::string, RideLogError> ReadRideLogBytes(const std::string& path) {
     try {
-        auto mapped = MapLog(path);
-        if (auto* error = std::get_if<RideLogError>(&mapped))
+        auto loaded = LoadLog(path);
+        if (auto* error = std::get_if<RideLogError>(&loaded))
             return *error;
-        return std::string(std::get<MappedFile>(mapped).Bytes());
+        return std::string(std::get<FileBytes>(loaded).Bytes());
     } catch (const std::bad_alloc&) {
         return RideLogError{0, OpenFailedMessage()};
     }
@@ -112,8 +112,8 @@ std::variant<std::string, RideLogError> ReadRideLogBytes(const std::string& path
 
 std::variant<RideLog, RideLogError> ReadRideLogFile(const std::string& path,
                                                     const RideLogOptions& options) {
-    auto mapped = MapLog(path);
-    if (auto* error = std::get_if<RideLogError>(&mapped))
+    auto loaded = LoadLog(path);
+    if (auto* error = std::get_if<RideLogError>(&loaded))
         return *error;
-    return ReadRideLog(std::get<MappedFile>(mapped).Bytes(), path, options);
+    return ReadRideLog(std::get<FileBytes>(loaded).Bytes(), path, options);
 }
