@@ -11,6 +11,7 @@
 #include "ride/RideAnalysis.h"
 #include "ride/RideLog.h"
 
+class KeptSpinBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -20,7 +21,8 @@ class RideTraceWidget;
 // The Ride page: a ride log replayed in every shown setup. The log comes from the window (it
 // reads no file itself); the page shows the lap chosen as a speed trace, its corners and
 // straights' ends with each setup's gear and rpm there, and what each setup makes of the lap.
-// What it edits: the log the sidecar keeps, and the ride's roll-out taken as the measured one.
+// What it edits: the log the sidecar keeps, the rider's pull floor for a bike without a torque
+// curve, and the ride's roll-out taken as the measured one.
 class RideTab : public AnalysisPage {
     Q_OBJECT
 
@@ -46,6 +48,8 @@ public:
     QComboBox* LapBox() const { return m_lapBox; }
     QLabel* LogLabel() const { return m_logLabel; }
     QLabel* RuleLabel() const { return m_ruleLabel; }
+    QLabel* PullLabel() const { return m_pullLabel; }
+    KeptSpinBox* PullFloorBox() const { return m_pullFloor; }
     QTableWidget* Events() const { return m_events; }
     QTableWidget* Stats() const { return m_stats; }
     QTableWidget* Histogram() const { return m_histogram; }
@@ -61,12 +65,15 @@ signals:
 
 private:
     QWidget* CreateToolRow();
+    QWidget* CreatePullFloorBox(QWidget* row);
     void ShowLaps();
     void Analyse();
     void ShowEvents();
     void ShowStats();
     void ShowHistogram();
     void ShowRollout();
+    void ShowPullRule();
+    std::optional<double> PullFloor() const;
 
     std::optional<RideLog> m_log;
     std::optional<std::string> m_loadedPath;
@@ -80,6 +87,8 @@ private:
     QLabel* m_logLabel = nullptr;
     QComboBox* m_lapBox = nullptr;
     QLabel* m_ruleLabel = nullptr;
+    QLabel* m_pullLabel = nullptr;
+    KeptSpinBox* m_pullFloor = nullptr;
     QLabel* m_rolloutLabel = nullptr;
     QPushButton* m_rolloutButton = nullptr;
     QPushButton* m_csvButton = nullptr;

@@ -260,7 +260,8 @@ int Ride(const Options& o, const CompareOptions& compare, std::ostream& out, std
     std::vector<RideSetup> rideSetups;
     for (std::size_t i = 0; i < setups->Count(); ++i)
         rideSetups.push_back({setups->Labels()[i], setups->List().RecordToAnalyse(i, false),
-                              setups->List().At(i).extras, std::nullopt});
+                              setups->List().At(i).extras,
+                              setups->List().At(i).extras.pullFloorRpm});
     const RideResult result = AnalyseRide(*log, o.lap, rideSetups);
     std::optional<RideLapTimes> times;
     if (o.lapTime) {

@@ -1518,6 +1518,18 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>%1 レブリミットを超えます: リミッターに当たるので、より高いギアリングか、もう1段のギアが必要です</source>
         <translation>%1 above the rev limit: it would hit the limiter, so it needs a taller gearing or one more gear</translation>
     </message>
+    <message>
+        <source>コーナーの琥珀色なし: トルクカーブも回転数の下限もありません</source>
+        <translation>No amber corners: neither a torque curve nor an rpm floor</translation>
+    </message>
+    <message>
+        <source>コーナーの琥珀色: 設定した下限 %1 rpm を下回る (トルクカーブなし)</source>
+        <translation>Amber corners: below the floor of %1 rpm you set (no torque curve)</translation>
+    </message>
+    <message>
+        <source>コーナーの琥珀色: トルクカーブがピークの 85 % に届く %1 rpm を下回る</source>
+        <translation>Amber corners: below %1 rpm, where the torque curve reaches 85 % of its peak</translation>
+    </message>
 </context>
 <context>
     <name>RideLapTimeOutput</name>
@@ -1729,6 +1741,18 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>走行から求めたロールアウト: %1 mm (測定ロールアウト: %2)</source>
         <translation>Roll-out from the ride: %1 mm (measured roll-out: %2)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>トルクカーブのない設定で、コーナーの回転数がこれを下回ると琥珀色になります</source>
+        <translation>For a setup without a torque curve, a corner below this rpm turns amber</translation>
+    </message>
+    <message>
+        <source>曲線がないときの下限(&amp;F):</source>
+        <translation>&amp;Floor without a curve:</translation>
     </message>
 </context>
 <context>

@@ -17,11 +17,13 @@
 
 #include "analysis/ColumnMappingDialog.h"
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/KeptSpinBox.h"
 #include "analysis/RideTab.h"
 #include "analysis/RideTraceWidget.h"
 #include "document/CVexmorDoc.h"
 #include "ride/RideLogReader.h"
 #include "support/AnalysisWindowFixture.h"
+#include "support/ExampleVehicles.h"
 
 namespace {
 
@@ -235,6 +237,57 @@ TEST_F(RideTabTest, AStraightsEndPastTheRevLimitIsRedAndSaysWhatItNeeds) {
         }
     }
     EXPECT_TRUE(sawRed);
+}
+
+// The six-gear example without a torque curve, through a corner at 60 km/h in 2nd: logged at
+// 60 × 2.0 × 2 × 2.5 ÷ 0.11304 = 5308 rpm. The rider's floor of 6000 rpm is above it, so the
+// corner's rpm is amber; a floor of 5000 is below it. The floor is an edit the sidecar keeps.
+TEST_F(RideTabTest, ARidersFloorMarksACornerBelowItWhenThereIsNoCurve) {
+    const VehicleSpec six = SixGearBike(2.5);
+    m_window.Follow(six, six);
+    m_window.SetExtras({});
+    RideLog log;
+    const double logged[][2] = {{100, 7077}, {120, 8493}, {60, 5308}, {140, 7741}, {100, 7077}};
+    for (std::size_t i = 0; i < std::size(logged); ++i) {
+        RideSample s;
+        s.timeS = double(i);
+        s.distanceM = 30.0 * double(i);
+        s.speedKmh = logged[i][0];
+        s.rpm = logged[i][1];
+        log.samples.push_back(s);
+    }
+    log.hasRpm = true;
+    Tab()->ShowLog(log, "corner.csv", false);
+    ASSERT_EQ(Tab()->Events()->rowCount(), 3);
+    const auto amber = [&] {
+        return Tab()->Events()->item(1, 6)->background().color() == QColor(255, 215, 120);
+    };
+    EXPECT_EQ(Tab()->Events()->item(1, 6)->text(), QStringLiteral("5308"));
+    EXPECT_FALSE(amber());
+    EXPECT_TRUE(Tab()->PullLabel()->text().contains(QStringLiteral("琥珀色なし")));
+
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    Tab()->PullFloorBox()->setValue(6000);
+    EXPECT_TRUE(amber());
+    EXPECT_FALSE(Tab()->Events()->item(0, 6)->background().color() == QColor(255, 215, 120));
+    EXPECT_TRUE(Tab()->PullLabel()->text().contains(QStringLiteral("設定した下限 6000 rpm")));
+    ASSERT_GE(edited.count(), 1);
+    EXPECT_EQ(edited.back().at(0).value<BikeExtras>().pullFloorRpm, 6000);
+    Tab()->PullFloorBox()->setValue(5000);
+    EXPECT_FALSE(amber());
+
+    // Reopened, the kept floor marks the corner again; with a torque curve the curve rules.
+    BikeExtras extras;
+    extras.pullFloorRpm = 6000;
+    m_window.SetExtras(extras);
+    EXPECT_EQ(Tab()->PullFloorBox()->value(), 6000);
+    EXPECT_TRUE(amber());
+    CVexmorDoc ring;
+    ASSERT_FALSE(ring.OnOpenDocument(DataPath("ring-lap.vxm")).has_value());
+    extras.performance = ring.Extras().performance;
+    m_window.SetExtras(extras);
+    m_window.Follow(six, six);
+    EXPECT_TRUE(Tab()->PullLabel()->text().contains(QStringLiteral("トルクカーブ")));
 }
 
 // Each compared setup keeps the rider's gear and turns at its own rpm: a final drive 10 %
