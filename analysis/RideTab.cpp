@@ -197,12 +197,14 @@ void RideTab::ShowExtras(const BikeExtras& extras) {
         Analyse();
     }
     m_keptPath = extras.rideLog;
+    m_keptColumns = extras.rideColumns;
     m_tyreRolloutMm = extras.tyreRolloutMm;
     ShowRollout();
 }
 
 BikeExtras RideTab::Apply(BikeExtras extras) const {
     extras.rideLog = m_keptPath;
+    extras.rideColumns = m_keptColumns;
     extras.pullFloorRpm = PullFloor();
     return extras;
 }
@@ -225,7 +227,8 @@ void RideTab::FollowSetups(const Comparison& comparison) {
     Analyse();
 }
 
-void RideTab::ShowLog(RideLog log, const std::string& keptPath, bool imported) {
+void RideTab::ShowLog(RideLog log, const std::string& keptPath, bool imported,
+                      const std::optional<std::string>& columns) {
     m_log = std::move(log);
     m_loadedPath = keptPath;
     const QString format = QString::fromStdString(LogFormatName(m_log->format));
@@ -235,10 +238,18 @@ void RideTab::ShowLog(RideLog log, const std::string& keptPath, bool imported) {
                             .arg(DropsText(m_log->dropped)));
     ShowLaps();
     Analyse();
-    if (imported && m_keptPath != keptPath) {
+    if (imported && (m_keptPath != keptPath || m_keptColumns != columns)) {
         m_keptPath = keptPath;
+        m_keptColumns = columns;
         emit Edited();
     }
+}
+
+void RideTab::ShowColumnsNotUsed(const std::string& why) {
+    m_logLabel->setText(m_logLabel->text() + QLatin1Char('\n') +
+                        tr("保存された列の指定では読めません (%1)。見出しから推測した列で"
+                           "読みます。「読み込み...」で指定し直せます。")
+                            .arg(QString::fromStdString(why)));
 }
 
 void RideTab::ShowLogProblem(const std::string& message) {

@@ -34,12 +34,18 @@ public:
     void FollowSetups(const Comparison& comparison) override;
 
     // Shows `log`, read from the file the sidecar keeps as `keptPath`. `imported`: the rider
-    // chose it now, an edit.
-    void ShowLog(RideLog log, const std::string& keptPath, bool imported);
+    // chose it now, an edit, with `columns` the mapping it was read with (ColumnsText) when it
+    // is a CSV of no known logger.
+    void ShowLog(RideLog log, const std::string& keptPath, bool imported,
+                 const std::optional<std::string>& columns = std::nullopt);
+    // The kept columns did not read the log, which was then read with the guess (shown, or its
+    // problem): said under the log; the columns stay kept until the rider imports it again.
+    void ShowColumnsNotUsed(const std::string& why);
     // The log the sidecar names could not be read: said on the page, nothing else changes.
     void ShowLogProblem(const std::string& message);
     // The sidecar's path of the log shown (or that could not be read); none before any.
     const std::optional<std::string>& LoadedPath() const { return m_loadedPath; }
+    const std::optional<std::string>& KeptColumns() const { return m_keptColumns; }
 
     const RideResult& Result() const { return m_result; }
     // The corners-and-straights table as CSV, as the table shows it.
@@ -77,7 +83,8 @@ private:
 
     std::optional<RideLog> m_log;
     std::optional<std::string> m_loadedPath;
-    std::optional<std::string> m_keptPath; // what Apply writes: the sidecar's, or the import's
+    std::optional<std::string> m_keptPath;    // what Apply writes: the sidecar's, or the import's
+    std::optional<std::string> m_keptColumns; // likewise
     std::optional<double> m_tyreRolloutMm;
     std::vector<RideSetup> m_setups;
     std::vector<std::string> m_labels;

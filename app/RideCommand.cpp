@@ -104,7 +104,7 @@ bool Parse(std::span<const std::string> args, Options& o, std::ostream& err) {
             return Usage(err, *complaint);
         o.read.format = LogFormat::Csv;
         o.read.columns = std::get<ColumnMapping>(mapping);
-        o.read.layoutFromLog = true;
+        o.read.layoutFromLog = !ColumnsTextNamesLayout(*columns);
     }
     return true;
 }

@@ -201,6 +201,15 @@ std::optional<double> PullFloor(const json& ride) {
     return std::isfinite(rpm) && rpm > 0 ? std::optional(rpm) : std::nullopt;
 }
 
+// The columns of the log: read as text here, understood (or found stale) where the log is read,
+// so a mapping that no longer fits costs only the mapping.
+std::optional<std::string> Columns(const json& ride) {
+    const auto at = ride.find("columns");
+    if (at == ride.end() || !at->is_string())
+        return std::nullopt;
+    return at->get<std::string>();
+}
+
 void MergeRide(const BikeExtras& extras, json& root) {
     if (extras.rideLog)
         SectionForWriting(root, "ride")["log"] = *extras.rideLog;
@@ -212,6 +221,11 @@ void MergeRide(const BikeExtras& extras, json& root) {
              ride != root.end() && ride->is_object() && PullFloor(*ride))
         ClearSection(root, "ride", {"pull_floor_rpm"});
     // A floor that was never read stays as the rider wrote it.
+    if (extras.rideColumns)
+        SectionForWriting(root, "ride")["columns"] = *extras.rideColumns;
+    else if (const auto ride = root.find("ride");
+             ride != root.end() && ride->is_object() && Columns(*ride))
+        ClearSection(root, "ride", {"columns"});
 }
 
 } // namespace
@@ -239,6 +253,7 @@ std::optional<BikeExtras> ExtrasFromJson(const json& root, ExtrasProblem& proble
         extras.rideLog = reader.Text("log");
         ok = reader.Ok();
         extras.pullFloorRpm = PullFloor(*ride);
+        extras.rideColumns = Columns(*ride);
     }
     return ok ? std::optional(extras) : std::nullopt;
 }

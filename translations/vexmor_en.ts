@@ -1754,6 +1754,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>曲線がないときの下限(&amp;F):</source>
         <translation>&amp;Floor without a curve:</translation>
     </message>
+    <message>
+        <source>保存された列の指定では読めません (%1)。見出しから推測した列で読みます。「読み込み...」で指定し直せます。</source>
+        <translation>The columns kept for this log do not read it (%1). It is read with the columns guessed from its header; Import... lets you choose them again.</translation>
+    </message>
 </context>
 <context>
     <name>RideTraceWidget</name>

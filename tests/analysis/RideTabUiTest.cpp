@@ -173,6 +173,91 @@ TEST_F(RideTabTest, TheColumnDialogPreviewsTheLogAsTheRiderChangesIt) {
     EXPECT_EQ(mapping.speedUnit, LogSpeedUnit::Mph);
 }
 
+// The columns chosen for a CSV of no known logger are kept beside the log, so the bike reopens
+// with the log read as the rider mapped it, without asking again; importing the same log again
+// starts from them.
+TEST_F(RideTabTest, TheColumnsChosenForAPlainCsvAreKeptAndReadTheLogAgain) {
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(DataPath("plain.csv")),
+                            Path(QStringLiteral("plain.csv"))));
+    const std::string plain = Path(QStringLiteral("plain.csv")).toStdString();
+    std::vector<ColumnMapping> starts;
+    m_window.SetColumnChooser(
+        [&](const std::string&, const std::string&, const ColumnMapping& start) {
+            starts.push_back(start);
+            ColumnMapping answer = start;
+            answer.time = 0;
+            answer.speed = 1;
+            answer.rpm = 2;
+            answer.lap = 3;
+            return std::optional(answer);
+        });
+    ASSERT_TRUE(m_window.ImportRideLog(plain));
+    const std::string kept =
+        "time=1,speed=2:kmh,rpm=3,lap=4,separator=semicolon,decimal=comma,skip=1";
+    EXPECT_EQ(m_window.Extras().rideLog, "plain.csv");
+    EXPECT_EQ(m_window.Extras().rideColumns, kept);
+
+    GearAnalysisWindow reopened(m_ui, Sources(), GearAnalysisSettings());
+    int asked = 0;
+    reopened.SetColumnChooser([&](const std::string&, const std::string&, const ColumnMapping&) {
+        ++asked;
+        return std::optional<ColumnMapping>();
+    });
+    reopened.Follow(m_bike, m_bike);
+    reopened.SetExtras(m_window.Extras());
+    ASSERT_FALSE(reopened.Ride()->Result().samples.empty());
+    EXPECT_EQ(reopened.Ride()->Result().samples[0].speedKmh, 100.5);
+    EXPECT_EQ(reopened.Ride()->Result().samples[0].rpm, 9000);
+    EXPECT_EQ(asked, 0);
+
+    // A logger's own CSV replaces the log and its columns go with the old one.
+    starts.clear();
+    ASSERT_TRUE(m_window.ImportRideLog(plain));
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].rpm, 2u); // the kept columns, where the header names no rpm
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    EXPECT_FALSE(m_window.Extras().rideColumns);
+}
+
+// Columns kept that do not read the log: the page says so, the log is read with the guess (or
+// its problem shown), and the columns stay in the sidecar as they were.
+TEST_F(RideTabTest, KeptColumnsThatDoNotReadTheLogAreSaidAndKept) {
+    QFile guessable(Path(QStringLiteral("guessable.csv")));
+    ASSERT_TRUE(guessable.open(QIODevice::WriteOnly));
+    guessable.write("time,speed,rpm\n0,100,9000\n0.5,101,9050\n1,102,9100\n");
+    guessable.close();
+    const struct {
+        const char* log;
+        const char* columns;
+        bool read; // by the guess
+    } cases[] = {
+        {"guessable.csv", "time=1,speed=x", true},                 // no mapping
+        {"guessable.csv", "time=1,speed=9,separator=comma", true}, // the log has 3 columns
+        {"plain.csv", "time=1,speed=9", false},                    // and the guess cannot read it
+    };
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(DataPath("plain.csv")),
+                            Path(QStringLiteral("plain.csv"))));
+    for (const auto& c : cases) {
+        GearAnalysisWindow reopened(m_ui, Sources(), GearAnalysisSettings());
+        reopened.Follow(m_bike, m_bike);
+        BikeExtras extras;
+        extras.rideLog = c.log;
+        extras.rideColumns = c.columns;
+        reopened.SetExtras(extras);
+        RideTab* tab = reopened.Ride();
+        EXPECT_TRUE(
+            tab->LogLabel()->text().contains(QStringLiteral("保存された列の指定では読めません")))
+            << c.columns;
+        EXPECT_TRUE(tab->LogLabel()->text().contains(QString::fromLatin1(c.columns)));
+        EXPECT_EQ(!tab->Result().samples.empty(), c.read) << c.columns;
+        if (c.read)
+            EXPECT_EQ(tab->Result().samples[0].speedKmh, 100);
+        EXPECT_EQ(tab->Apply({}).rideColumns, c.columns);
+        EXPECT_EQ(tab->Apply({}).rideLog, c.log);
+    }
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
 // The bike file and its rides move together when the sidecar names the log from the bike's
 // folder; a log elsewhere keeps its full path.
 TEST_F(RideTabTest, TheLogIsKeptInTheSidecarFromTheBikesFolder) {

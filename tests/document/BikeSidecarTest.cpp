@@ -34,6 +34,7 @@ BikeExtras FullExtras() {
     extras.tyreRolloutMm = 1950;
     extras.rideLog = "logs/ring lap.csv";
     extras.pullFloorRpm = 6500;
+    extras.rideColumns = "time=1,speed=3:kmh,separator=comma,decimal=point,skip=1";
     return extras;
 }
 
@@ -44,7 +45,8 @@ TEST(BikeSidecar, ReadsEveryKnownKeyWithItsUnit) {
         "chain": {"size": "520", "pitch_mm": 15.875, "links": 112,
                   "adjuster_back_mm": 20, "adjuster_forward_mm": 10},
         "speedometer": {"sensor": "rear_wheel", "calibration": [[100, 93.5], [60, 56.25]]},
-        "tyre": {"rollout_mm": 1950}, "ride": {"log": "logs/ring lap.csv", "pull_floor_rpm": 6500}})");
+        "tyre": {"rollout_mm": 1950}, "ride": {"log": "logs/ring lap.csv", "pull_floor_rpm": 6500,
+                 "columns": "time=1,speed=3:kmh,separator=comma,decimal=point,skip=1"}})");
     EXPECT_EQ(sidecar.Extras(), FullExtras());
 }
 
@@ -134,6 +136,22 @@ TEST(BikeSidecar, APullFloorItCannotUseIsNoFloorAndStaysAsWritten) {
     BikeSidecar sidecar = Parsed(R"({"ride": {"pull_floor_rpm": 5800}})");
     sidecar.SetExtras({});
     EXPECT_EQ(sidecar.Root(), nlohmann::json::parse(R"({"vexmor": 1})"));
+}
+
+// The log's columns are understood where the log is read; a value that is no text is no
+// mapping here and stays as written, and mappings the rider sets replace it.
+TEST(BikeSidecar, LogColumnsThatAreNoTextAreNoMappingAndStayAsWritten) {
+    BikeSidecar sidecar = Parsed(R"({"ride": {"log": "a.csv", "columns": [1, 3]}})");
+    EXPECT_FALSE(sidecar.Extras().rideColumns);
+    BikeExtras extras = sidecar.Extras();
+    sidecar.SetExtras(extras);
+    EXPECT_EQ(sidecar.Root().at("ride").at("columns"), nlohmann::json::parse("[1, 3]"));
+    extras.rideColumns = "time=1,speed=2";
+    sidecar.SetExtras(extras);
+    EXPECT_EQ(Parsed(sidecar.Text()).Extras().rideColumns, "time=1,speed=2");
+    extras.rideColumns.reset();
+    sidecar.SetExtras(extras);
+    EXPECT_FALSE(sidecar.Root().at("ride").contains("columns"));
 }
 
 TEST(BikeSidecar, ASectionWithNothingElseGoesWithItsLastKnownKey) {
