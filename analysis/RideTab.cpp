@@ -169,7 +169,7 @@ QWidget* RideTab::CreatePullFloorBox(QWidget* row) {
     m_pullFloor->setSpecialValueText(tr("なし"));
     m_pullFloor->setToolTip(tr("トルクカーブのない設定で、コーナーの回転数がこれを下回ると"
                                "琥珀色になります"));
-    auto* label = new QLabel(tr("曲線がないときの下限(&F):"), box);
+    auto* label = new QLabel(tr("曲線がないときの下限(&W):"), box);
     label->setBuddy(m_pullFloor);
     layout->addWidget(label);
     layout->addWidget(m_pullFloor);

@@ -48,6 +48,8 @@ public:
     const std::optional<std::string>& KeptColumns() const { return m_keptColumns; }
 
     const RideResult& Result() const { return m_result; }
+    // The setups' names as the tables head them, in the result's order.
+    const std::vector<std::string>& Labels() const { return m_labels; }
     // The corners-and-straights table as CSV, as the table shows it.
     std::string Csv() const;
 

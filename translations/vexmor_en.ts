@@ -995,6 +995,34 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>なし</source>
         <translation>None</translation>
     </message>
+    <message>
+        <source>走行ログ: %1</source>
+        <translation>Ride log: %1</translation>
+    </message>
+    <message>
+        <source>ラップ %1</source>
+        <translation>Lap %1</translation>
+    </message>
+    <message>
+        <source>ログ全体</source>
+        <translation>whole log</translation>
+    </message>
+    <message>
+        <source>ギアの決め方: %1</source>
+        <translation>How the gears were worked out: %1</translation>
+    </message>
+    <message>
+        <source>赤: レブリミットを超えます (ストレートエンドではリミッターに当たります: より高いギアリングか、もう1段のギアが必要です)</source>
+        <translation>Red: above the rev limit (on a straight&apos;s end it would hit the limiter: it needs a taller gearing or one more gear)</translation>
+    </message>
+    <message>
+        <source>コーナーもストレートエンドもありません</source>
+        <translation>No corner and no straight&apos;s end</translation>
+    </message>
+    <message>
+        <source>ほかに %1 件あります (表を CSV で保存するとすべて入ります)</source>
+        <translation>%1 more (the table saved as CSV holds them all)</translation>
+    </message>
 </context>
 <context>
     <name>GearsPage</name>
@@ -1751,8 +1779,8 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>For a setup without a torque curve, a corner below this rpm turns amber</translation>
     </message>
     <message>
-        <source>曲線がないときの下限(&amp;F):</source>
-        <translation>&amp;Floor without a curve:</translation>
+        <source>曲線がないときの下限(&amp;W):</source>
+        <translation>Floor &amp;without a curve:</translation>
     </message>
     <message>
         <source>保存された列の指定では読めません (%1)。見出しから推測した列で読みます。「読み込み...」で指定し直せます。</source>
@@ -1760,11 +1788,7 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
-    <name>RideTraceWidget</name>
-    <message>
-        <source>速度の推移</source>
-        <translation>Speed trace</translation>
-    </message>
+    <name>RideTracePainter</name>
     <message>
         <source>走行ログがありません</source>
         <translation>No ride log</translation>
@@ -1772,6 +1796,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>距離 (m)</source>
         <translation>Distance (m)</translation>
+    </message>
+</context>
+<context>
+    <name>RideTraceWidget</name>
+    <message>
+        <source>速度の推移</source>
+        <translation>Speed trace</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include "ride/RideLogReader.h"
 #include "support/AnalysisWindowFixture.h"
 #include "support/ExampleVehicles.h"
+#include "support/PdfTools.h"
 
 namespace {
 
@@ -329,8 +330,8 @@ TEST_F(RideTabTest, AStraightsEndPastTheRevLimitIsRedAndSaysWhatItNeeds) {
 // corner's rpm is amber; a floor of 5000 is below it. The floor is an edit the sidecar keeps.
 TEST_F(RideTabTest, ARidersFloorMarksACornerBelowItWhenThereIsNoCurve) {
     const VehicleSpec six = SixGearBike(2.5);
-    m_window.Follow(six, six);
     m_window.SetExtras({});
+    m_window.Follow(six, six);
     RideLog log;
     const double logged[][2] = {{100, 7077}, {120, 8493}, {60, 5308}, {140, 7741}, {100, 7077}};
     for (std::size_t i = 0; i < std::size(logged); ++i) {
@@ -422,6 +423,21 @@ TEST_F(RideTabTest, TheTableGoesToCsvAndTheTraceToPng) {
     EXPECT_GE(image.width(), 1000);
     // Exports never replace the open bike.
     EXPECT_FALSE(m_window.SaveRideCsvTo(m_savedPath));
+}
+
+// The sheet gets the ride's page for the lap the tab shows, after the acceleration page the
+// ring's torque curve brings.
+TEST_F(RideTabTest, TheSheetCarriesTheRideAsTheTabShowsIt) {
+    const std::string pdf = Path(QStringLiteral("sheet.pdf")).toStdString();
+    ASSERT_TRUE(m_window.SavePdfTo(pdf));
+    EXPECT_EQ(ReadPdf(QString::fromStdString(pdf)).pages, 2);
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ChooseLap(2);
+    ASSERT_TRUE(m_window.SavePdfTo(pdf));
+    const PdfFacts facts = ReadPdf(QString::fromStdString(pdf));
+    EXPECT_EQ(facts.pages, 3);
+    EXPECT_TRUE(facts.text.contains(QStringLiteral("ring-lap.csv (ラップ 2)")))
+        << facts.text.toStdString();
 }
 
 // Whatever the number of samples, the trace draws one column a pixel and keeps each column's

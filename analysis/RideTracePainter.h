@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QRect>
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+#include "core/SpeedUnit.h"
+#include "ride/RideAnalysis.h"
+
+class QPainter;
+
+// One pixel column of the trace: the lowest and highest speed of the samples drawn there and
+// the gear of the last of them. A lap holds far more samples than the trace has pixels, so the
+// trace draws columns, never samples; the extremes stay, so no corner's bottom is lost.
+struct TraceColumn {
+    double lowKmh = 0.0;
+    double highKmh = 0.0;
+    int gear = 0;
+};
+
+// The samples' speeds over distance (from the first sample's), `width` columns wide; a column
+// no sample falls in copies the one before, so the line has no gaps.
+std::vector<TraceColumn> TraceColumns(const std::vector<RideSample>& samples,
+                                      const std::vector<SetupMoment>& moments, int width);
+
+// The speed trace of the ride over distance: the current setup's gear as coloured bands under
+// the line, each corner and straight's end marked and numbered as the table numbers it. It
+// draws on any painter (the tab's widget, the PNG export, the printed sheet) in the painter's
+// font, one column a unit of the painter's width, so the page and the screen thin the same way.
+class RideTracePainter {
+    Q_DECLARE_TR_FUNCTIONS(RideTracePainter)
+
+public:
+    // `result` must outlive the painter.
+    RideTracePainter(const RideResult* result, SpeedUnit unit, QSize size);
+
+    void Paint(QPainter& painter) const;
+
+private:
+    void DrawBands(QPainter& painter, const QRect& plot, const std::vector<TraceColumn>& columns,
+                   const std::function<double(double)>& y) const;
+    void DrawLegend(QPainter& painter, const QRect& plot,
+                    const std::vector<TraceColumn>& columns) const;
+    void DrawEvents(QPainter& painter, const QRect& plot, double topKmh) const;
+
+    const RideResult* m_result = nullptr;
+    SpeedUnit m_unit = SpeedUnit::Kmh;
+    QSize m_size;
+};
