@@ -1,5 +1,7 @@
 #include "analysis/RideTracePainter.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -107,28 +109,58 @@ void RideTracePainter::Paint(QPainter& painter) const {
         plot.width());
     DrawBands(painter, plot, columns, y);
     painter.setPen(QPen(Qt::black, 1.5));
-    for (std::size_t x = 0; x < columns.size(); ++x) {
-        const double px = plot.left() + double(x);
-        const TraceColumn& c = columns[x];
-        painter.drawLine(QPointF(px, y(c.lowKmh)), QPointF(px, y(c.highKmh)));
-        if (x > 0) {
-            const TraceColumn& b = columns[x - 1];
-            painter.drawLine(QPointF(px - 1, y((b.lowKmh + b.highKmh) / 2)),
-                             QPointF(px, y((c.lowKmh + c.highKmh) / 2)));
-        }
-    }
+    // One call for every column's line: a call a column costs more than the lines.
+    painter.drawLines(TraceLines(plot, columns, y));
     painter.setPen(Qt::gray);
     painter.drawRect(plot);
     DrawLegend(painter, plot, columns);
     DrawEvents(painter, plot, topKmh);
 }
 
-// Each run of columns in one gear as one shape under the line: columns drawn one by one would
-// show their seams on paper, where a column is no whole device pixel.
+// Each column's lowest to highest speed, and a line from the middle of the one before.
+QVector<QLineF> RideTracePainter::TraceLines(const QRect& plot,
+                                             const std::vector<TraceColumn>& columns,
+                                             const std::function<double(double)>& y) {
+    QVector<QLineF> lines;
+    lines.reserve(qsizetype(2 * columns.size()));
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        const double px = plot.left() + double(x);
+        const TraceColumn& c = columns[x];
+        lines << QLineF(px, y(c.lowKmh), px, y(c.highKmh));
+        if (x > 0) {
+            const TraceColumn& b = columns[x - 1];
+            lines << QLineF(px - 1, y((b.lowKmh + b.highKmh) / 2), px,
+                            y((c.lowKmh + c.highKmh) / 2));
+        }
+    }
+    return lines;
+}
+
+// The gear under the line. On a raster (the screen, a PNG) a column is a whole pixel: the bands
+// are set pixel by pixel in an image drawn once, as the painter would spend a frame's time on a
+// tall fill a column. On paper each run of columns in one gear is one shape, which shows no seams
+// where a column is no whole device pixel.
 void RideTracePainter::DrawBands(QPainter& painter, const QRect& plot,
                                  const std::vector<TraceColumn>& columns,
                                  const std::function<double(double)>& y) const {
     const double bottom = plot.bottom();
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
+        QImage layer(int(columns.size()), plot.height(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        for (std::size_t x = 0; x < columns.size(); ++x) {
+            if (columns[x].gear <= 0)
+                continue;
+            QColor color = ShiftChartPainter::GearColor(columns[x].gear);
+            color.setAlpha(70);
+            const QRgb pixel = qPremultiply(color.rgba());
+            const int top =
+                std::clamp(int(std::lround(y(columns[x].lowKmh))) - plot.top(), 0, plot.height());
+            for (int row = top; row < plot.height(); ++row)
+                reinterpret_cast<QRgb*>(layer.scanLine(row))[x] = pixel;
+        }
+        painter.drawImage(plot.left(), plot.top(), layer);
+        return;
+    }
     std::size_t start = 0;
     while (start < columns.size()) {
         std::size_t end = start;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QLineF>
 #include <QRect>
 #include <QSize>
+#include <QVector>
 
 #include <functional>
 #include <vector>
@@ -40,6 +42,8 @@ public:
     void Paint(QPainter& painter) const;
 
 private:
+    static QVector<QLineF> TraceLines(const QRect& plot, const std::vector<TraceColumn>& columns,
+                                      const std::function<double(double)>& y);
     void DrawBands(QPainter& painter, const QRect& plot, const std::vector<TraceColumn>& columns,
                    const std::function<double(double)>& y) const;
     void DrawLegend(QPainter& painter, const QRect& plot,
