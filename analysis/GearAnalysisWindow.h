@@ -190,6 +190,7 @@ private:
     void CreateTabs();
     void CreatePlannerPages();
     void OnExtrasEdited();
+    void FollowExtrasAlone();
     void ConnectAcceleration();
     void ConnectRide();
     // Opens the log the sidecar keeps, once, when the Ride page does not show it yet.

@@ -253,6 +253,8 @@ void GearAnalysisWindow::SetExtras(const BikeExtras& extras) {
     m_extras = extras;
     if (m_gears->RolloutChosen() || Setups().Count() > 1)
         Refresh();
+    else
+        FollowExtrasAlone();
     for (AnalysisPage* page : Pages())
         page->ShowExtras(extras);
     OpenKeptRideLog();
@@ -264,7 +266,19 @@ void GearAnalysisWindow::OnExtrasEdited() {
         m_extras = page->Apply(m_extras);
     if (UsesRollout() || Setups().Count() > 1)
         Refresh();
+    else
+        FollowExtrasAlone();
     emit ExtrasEdited(m_extras);
+}
+
+// With the open bike alone and its figures not on its extras, nothing is worked out again; but
+// the Ride page reads the bike's extras from the comparison (the torque curve's pull, the model's
+// gears), so the comparison takes them and that page follows.
+void GearAnalysisWindow::FollowExtrasAlone() {
+    m_comparison.FollowCurrent(m_comparison.Typed(), m_comparison.Calculated(), m_extras,
+                               SavedPath());
+    if (m_ride)
+        m_ride->FollowSetups(m_comparison);
 }
 
 void GearAnalysisWindow::CompareWithPair(const SprocketPair& pair) {

@@ -376,6 +376,25 @@ TEST_F(RideTabTest, ARidersFloorMarksACornerBelowItWhenThereIsNoCurve) {
     EXPECT_TRUE(Tab()->PullLabel()->text().contains(QStringLiteral("トルクカーブ")));
 }
 
+// The application follows the form first and hands the window the sidecar's extras after, as
+// the fixture does: the bike's torque curve still gives the pull, 85 % of its 68 N·m peak
+// (57.8 N·m) reached between 2000 rpm (50) and 3000 rpm (58) at 2000 + 7.8 ÷ 8 × 1000 = 2975 rpm.
+// A curve edited later is followed too.
+TEST_F(RideTabTest, TheBikesOwnCurveGivesThePullWhateverTheOrderItCameIn) {
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ASSERT_FALSE(Tab()->Result().stats.empty());
+    EXPECT_EQ(Tab()->Result().stats[0].pullRule, PullRule::TorqueCurve);
+    ASSERT_TRUE(Tab()->Result().stats[0].pullRpm);
+    EXPECT_NEAR(*Tab()->Result().stats[0].pullRpm, 2975, 1e-9);
+    EXPECT_TRUE(Tab()->PullLabel()->text().contains(QStringLiteral("2975 rpm")));
+
+    BikeExtras extras = m_window.Extras();
+    extras.performance.reset();
+    extras.pullFloorRpm = 6000;
+    m_window.SetExtras(extras);
+    EXPECT_EQ(Tab()->Result().stats[0].pullRule, PullRule::RiderFloor);
+}
+
 // Each compared setup keeps the rider's gear and turns at its own rpm: a final drive 10 %
 // shorter turns 10 % faster at the same speed.
 TEST_F(RideTabTest, EverySetupShownIsReplayedInTheRidersGear) {
