@@ -4,6 +4,7 @@
 
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/GearingSheet.h"
+#include "analysis/RideTab.h"
 #include "framework/UserInterface.h"
 
 // The window's gearing sheet: printed, or saved as a PDF through the exports' safe path.
@@ -33,6 +34,10 @@ GearingSheetContent GearAnalysisWindow::SheetContent() const {
     content.metricForce = m_metricForce;
     content.file = SavedPath();
     content.date = QDate::currentDate();
+    // The ride as the Ride tab shows it: its lap, its setups.
+    if (m_ride && !m_ride->Result().samples.empty())
+        content.ride = GearingSheetContent::Ride{m_ride->Result(), m_ride->Labels(),
+                                                 m_ride->LoadedPath().value_or(std::string())};
     return content;
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/GearAnalysisWindow.h"
 #include "analysis/RideTab.h"
 #include "analysis/RideTraceWidget.h"
+#include "core/VisibleText.h"
 #include "framework/UserInterface.h"
 #include "ride/LogFormat.h"
 
@@ -63,23 +64,31 @@ bool GearAnalysisWindow::ImportRideLog(const std::string& path) {
         return Report(error->message);
     const std::string& text = std::get<std::string>(bytes);
     RideLogOptions options;
+    std::optional<std::string> columns;
     // A CSV of no known logger: the rider says where its figures are, from the first guess.
     if (DetectLogFormat(text) == LogFormat::Csv) {
         const auto mapping = ChooseColumns(text, path);
         if (!mapping)
             return false;
         options = {LogFormat::Csv, *mapping, false};
+        columns = ColumnsText(*mapping);
     }
     auto read = ReadRideLog(text, path, options);
     if (auto* error = std::get_if<RideLogError>(&read))
         return Report(error->message);
-    Ride()->ShowLog(std::get<RideLog>(std::move(read)), KeptRidePath(path), true);
+    Ride()->ShowLog(std::get<RideLog>(std::move(read)), KeptRidePath(path), true, columns);
     return true;
 }
 
 std::optional<ColumnMapping> GearAnalysisWindow::ChooseColumns(const std::string& bytes,
                                                                const std::string& path) {
-    const ColumnMapping guess = GuessColumnMapping(bytes);
+    ColumnMapping guess = GuessColumnMapping(bytes);
+    // The same log imported again starts from the columns the rider chose for it before.
+    if (m_extras.rideColumns && m_extras.rideLog && ResolvedRidePath(*m_extras.rideLog) == path) {
+        const auto kept = ParseColumnsText(*m_extras.rideColumns, guess);
+        if (const auto* mapping = std::get_if<ColumnMapping>(&kept))
+            guess = *mapping;
+    }
     if (m_chooseColumns)
         return m_chooseColumns(bytes, path, guess);
     ColumnMappingDialog dialog(bytes, path, guess, this);
@@ -88,16 +97,36 @@ std::optional<ColumnMapping> GearAnalysisWindow::ChooseColumns(const std::string
     return dialog.Mapping();
 }
 
+// A log read through a column mapping is read with the kept mapping again. A mapping that does
+// not parse, or no longer reads the log (the file was replaced), gives way to the guess, and the
+// page says so; the mapping stays kept, so nothing the rider wrote is lost.
 void GearAnalysisWindow::OpenKeptRideLog() {
     if (!m_ride || !m_extras.rideLog || m_ride->LoadedPath() == m_extras.rideLog ||
         !m_sources.readRideLog)
         return;
     const std::string kept = *m_extras.rideLog;
-    auto read = m_sources.readRideLog(ResolvedRidePath(kept), {});
+    const std::string path = ResolvedRidePath(kept);
+    std::optional<std::string> columnsProblem;
+    RideLogOptions options;
+    if (const auto& columns = m_extras.rideColumns) {
+        auto mapping = ParseColumnsText(*columns);
+        if (std::holds_alternative<std::string>(mapping))
+            columnsProblem = *columns;
+        else
+            options = {LogFormat::Csv, std::get<ColumnMapping>(mapping),
+                       !ColumnsTextNamesLayout(*columns)};
+    }
+    auto read = m_sources.readRideLog(path, options);
+    if (auto* error = std::get_if<RideLogError>(&read); error && options.columns) {
+        columnsProblem = *m_extras.rideColumns + ": " + error->message;
+        read = m_sources.readRideLog(path, {});
+    }
     if (auto* error = std::get_if<RideLogError>(&read))
         m_ride->ShowLogProblem(error->message);
     else
         m_ride->ShowLog(std::get<RideLog>(std::move(read)), kept, false);
+    if (columnsProblem)
+        m_ride->ShowColumnsNotUsed(VisibleText(*columnsProblem));
 }
 
 // Relative to the bike file's folder when the log is in it or below, so that a folder of a

@@ -137,12 +137,19 @@ bool GearingSheet::Print(QPagedPaintDevice& device) const {
             return false;
         }
         first = false;
-        if (page == 1)
-            Paint(painter, area);
-        else
-            PaintAccelerationPage(painter, area);
+        PaintPage(painter, area, page);
     }
     return painter.end();
+}
+
+// The first page, then the acceleration page when there is one, then the ride's.
+void GearingSheet::PaintPage(QPainter& painter, QRectF area, int page) const {
+    if (page == 1)
+        Paint(painter, area);
+    else if (page == 2 && HasAccelerationPage())
+        PaintAccelerationPage(painter, area);
+    else
+        PaintRidePage(painter, area);
 }
 
 QFont GearingSheet::Font(int pixels, bool bold) const {

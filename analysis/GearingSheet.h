@@ -20,6 +20,7 @@
 #include "core/GearTable.h"
 #include "core/PerformanceInputs.h"
 #include "core/SpeedUnit.h"
+#include "ride/RideAnalysis.h"
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -52,13 +53,22 @@ struct GearingSheetContent {
     std::optional<ForceUnit> force; // when given, thrust's unit whatever the speeds are in
     std::string file;               // the gearing file's path; empty when it was never saved
     QDate date;
+    // The ride the Ride tab replays, when a log is imported: it gets a page of its own.
+    struct Ride {
+        RideResult result;
+        std::vector<std::string> labels; // the setups', in the result's order
+        std::string log;                 // the log as the sidecar names it
+    };
+    std::optional<Ride> ride;
 };
 
 // A printed page for the garage wall or a tuner: the bike's name and file, the date, the
 // inputs after the calculation, the gear table (with the comparison when there is one), the
 // notes and the shift chart. When the bike has a torque curve a second page shows what the
 // acceleration page of the window shows: the model's inputs, its figures (beside the
-// reference's), the thrust table per gear and the thrust chart. Everything is drawn as vectors
+// reference's), the thrust table per gear and the thrust chart. With a ride log imported, a
+// further page shows the Ride tab's speed trace and its corners-and-straights table, red and
+// amber as on the tab, with what the colours mean. Everything is drawn as vectors
 // and text, so the pages stay sharp at any printer's resolution and their text can be
 // searched. The layout works in units of 1/96 inch, the size the charts are drawn at on
 // screen, and adapts to the page it is given, so A4 and Letter both hold it.
@@ -95,11 +105,23 @@ public:
     QString Title() const;
     // Whether the sheet has its acceleration page: the content has a torque curve.
     bool HasAccelerationPage() const;
-    int PageCount() const { return HasAccelerationPage() ? 2 : 1; }
+    // Whether the sheet has its ride page: the content has a ride with samples.
+    bool HasRidePage() const;
+    int PageCount() const { return 1 + int(HasAccelerationPage()) + int(HasRidePage()); }
     // The acceleration page's setup, or nothing when there is no page or the model cannot run
     // the bike (AccelerationProblem says why).
     const std::optional<ThrustSetup>& Acceleration() const { return m_thrust; }
     const QString& AccelerationProblem() const { return m_thrustProblem; }
+
+    // The ride page's table as printed: its header (a setup's gear and rpm each a column), then
+    // a row an event, each cell with the colour it is printed on.
+    enum class CellMark { None, OverRev, BelowPull };
+    struct RideCell {
+        QString text;
+        CellMark mark = CellMark::None;
+    };
+    QStringList RideHeader() const;
+    std::vector<std::vector<RideCell>> RideRows() const;
 
 private:
     struct Input {
@@ -136,6 +158,13 @@ private:
     double PaintThrustTable(QPainter& painter, QRectF area) const;
     void PaintThrustChart(QPainter& painter, QRectF area) const;
     ForceUnit ThrustUnit() const;
+
+    void PaintPage(QPainter& painter, QRectF area, int page) const;
+    void PaintRidePage(QPainter& painter, QRectF area) const;
+    double PaintRideTitle(QPainter& painter, QRectF area) const;
+    double PaintRideLegend(QPainter& painter, QRectF area) const;
+    void PaintRideTable(QPainter& painter, QRectF area) const;
+    std::vector<QRectF> RideColumns(QRectF area, int count) const;
 
     GearingSheetContent m_content;
     GearTable m_table;

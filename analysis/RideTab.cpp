@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/KeptSpinBox.h"
 #include "analysis/RideLapTimePanel.h"
 #include "analysis/RideTraceWidget.h"
 #include "analysis/ShiftChartPainter.h"
@@ -90,6 +91,10 @@ RideTab::RideTab(QWidget* parent) : AnalysisPage(parent) {
     m_ruleLabel->setObjectName(QStringLiteral("RideRuleLabel"));
     m_ruleLabel->setWordWrap(true);
     layout->addWidget(m_ruleLabel);
+    m_pullLabel = new QLabel;
+    m_pullLabel->setObjectName(QStringLiteral("RidePullLabel"));
+    m_pullLabel->setWordWrap(true);
+    layout->addWidget(m_pullLabel);
     auto* rolloutRow = new QHBoxLayout;
     m_rolloutLabel = new QLabel;
     m_rolloutButton = new QPushButton(tr("測定ロールアウトとして使う(&U)"));
@@ -147,6 +152,7 @@ QWidget* RideTab::CreateToolRow() {
     layout->addWidget(import);
     layout->addWidget(lapLabel);
     layout->addWidget(m_lapBox);
+    layout->addWidget(CreatePullFloorBox(row));
     layout->addStretch(1);
     layout->addWidget(m_csvButton);
     layout->addWidget(m_pngButton);
@@ -157,14 +163,58 @@ QWidget* RideTab::CreateToolRow() {
     return row;
 }
 
+// The rider's own pull rpm for a bike with no torque curve; 0 is none. A curve, when there is
+// one, still gives the pull: it knows the engine better than a number typed once.
+QWidget* RideTab::CreatePullFloorBox(QWidget* row) {
+    auto* box = new QWidget(row);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pullFloor = new KeptSpinBox(box);
+    m_pullFloor->setObjectName(QStringLiteral("RidePullFloor"));
+    m_pullFloor->setRange(0, 30000);
+    m_pullFloor->setDecimals(0);
+    m_pullFloor->setSingleStep(100);
+    m_pullFloor->setSuffix(QStringLiteral(" rpm"));
+    m_pullFloor->setSpecialValueText(tr("なし"));
+    m_pullFloor->setToolTip(tr("トルクカーブのない設定で、コーナーの回転数がこれを下回ると"
+                               "琥珀色になります"));
+    auto* label = new QLabel(tr("曲線がないときの下限(&W):"), box);
+    label->setBuddy(m_pullFloor);
+    layout->addWidget(label);
+    layout->addWidget(m_pullFloor);
+    connect(m_pullFloor, &KeptSpinBox::valueChanged, this, [this] {
+        if (!m_setups.empty())
+            m_setups.front().pullFloorRpm = PullFloor();
+        Analyse();
+        emit Edited();
+    });
+    return box;
+}
+
+std::optional<double> RideTab::PullFloor() const {
+    const double rpm = m_pullFloor->Number();
+    return rpm > 0 ? std::optional(rpm) : std::nullopt;
+}
+
 void RideTab::ShowExtras(const BikeExtras& extras) {
+    {
+        const QSignalBlocker blocker(m_pullFloor);
+        m_pullFloor->ShowKept(extras.pullFloorRpm.value_or(0.0));
+    }
+    if (!m_setups.empty() && m_setups.front().pullFloorRpm != PullFloor()) {
+        m_setups.front().pullFloorRpm = PullFloor();
+        Analyse();
+    }
     m_keptPath = extras.rideLog;
+    m_keptColumns = extras.rideColumns;
     m_tyreRolloutMm = extras.tyreRolloutMm;
     ShowRollout();
 }
 
 BikeExtras RideTab::Apply(BikeExtras extras) const {
     extras.rideLog = m_keptPath;
+    extras.rideColumns = m_keptColumns;
+    extras.pullFloorRpm = PullFloor();
     return extras;
 }
 
@@ -176,15 +226,18 @@ void RideTab::FollowSetups(const Comparison& comparison) {
         std::string label = comparison.Labels()[k];
         if (label.empty())
             label = k == 0 ? tr("この設定").toStdString() : std::to_string(k + 1);
-        m_setups.push_back({label, comparison.Setups().RecordToAnalyse(indexes[k], false),
-                            comparison.Shown(k).extras, std::nullopt});
+        // The open bike's floor is the box's, even before the window has taken the edit.
+        const BikeExtras& extras = comparison.Shown(k).extras;
+        m_setups.push_back({label, comparison.Setups().RecordToAnalyse(indexes[k], false), extras,
+                            k == 0 ? PullFloor() : extras.pullFloorRpm});
         m_labels.push_back(label);
     }
     m_unit = comparison.Cruise().Unit();
     Analyse();
 }
 
-void RideTab::ShowLog(RideLog log, const std::string& keptPath, bool imported) {
+void RideTab::ShowLog(RideLog log, const std::string& keptPath, bool imported,
+                      const std::optional<std::string>& columns) {
     m_log = std::move(log);
     ++m_logVersion;
     m_loadedPath = keptPath;
@@ -195,10 +248,18 @@ void RideTab::ShowLog(RideLog log, const std::string& keptPath, bool imported) {
                             .arg(DropsText(m_log->dropped)));
     ShowLaps();
     Analyse();
-    if (imported && m_keptPath != keptPath) {
+    if (imported && (m_keptPath != keptPath || m_keptColumns != columns)) {
         m_keptPath = keptPath;
+        m_keptColumns = columns;
         emit Edited();
     }
+}
+
+void RideTab::ShowColumnsNotUsed(const std::string& why) {
+    m_logLabel->setText(m_logLabel->text() + QLatin1Char('\n') +
+                        tr("保存された列の指定では読めません (%1)。見出しから推測した列で"
+                           "読みます。「読み込み...」で指定し直せます。")
+                            .arg(QString::fromStdString(why)));
 }
 
 void RideTab::ShowLogProblem(const std::string& message) {
@@ -236,6 +297,7 @@ void RideTab::Analyse() {
     ShowStats();
     ShowHistogram();
     ShowRollout();
+    ShowPullRule();
     m_csvButton->setEnabled(!m_result.samples.empty());
     m_pngButton->setEnabled(!m_result.samples.empty());
     QStringList rules;
@@ -413,4 +475,21 @@ void RideTab::SimulateLaps() {
         }
     }
     m_trace->ShowSimulated(std::move(traces));
+}
+
+// One sentence when every setup marks its corners by the same rule, else one a setup.
+void RideTab::ShowPullRule() {
+    QStringList texts;
+    for (const SetupRideStats& stats : m_result.stats)
+        texts << QString::fromStdString(PullRuleText(stats));
+    QStringList shown;
+    for (int s = 0; s < texts.size(); ++s) {
+        if (texts.count(texts[s]) == texts.size()) {
+            shown = QStringList{texts[s]};
+            break;
+        }
+        shown << QStringLiteral("%1: %2").arg(QString::fromStdString(m_labels[std::size_t(s)]),
+                                              texts[s]);
+    }
+    m_pullLabel->setText(shown.join(QLatin1Char('\n')));
 }

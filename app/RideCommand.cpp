@@ -104,7 +104,7 @@ bool Parse(std::span<const std::string> args, Options& o, std::ostream& err) {
             return Usage(err, *complaint);
         o.read.format = LogFormat::Csv;
         o.read.columns = std::get<ColumnMapping>(mapping);
-        o.read.layoutFromLog = true;
+        o.read.layoutFromLog = !ColumnsTextNamesLayout(*columns);
     }
     return true;
 }
@@ -271,7 +271,8 @@ int Ride(const Options& o, const CompareOptions& compare, std::ostream& out, std
     std::vector<RideSetup> rideSetups;
     for (std::size_t i = 0; i < setups->Count(); ++i)
         rideSetups.push_back({setups->Labels()[i], setups->List().RecordToAnalyse(i, false),
-                              setups->List().At(i).extras, std::nullopt});
+                              setups->List().At(i).extras,
+                              setups->List().At(i).extras.pullFloorRpm});
     const RideResult result = AnalyseRide(std::move(*log), o.lap, rideSetups);
     std::optional<RideLapTimes> times;
     if (o.lapTime) {

@@ -28,6 +28,7 @@ run vexmor_bench_lap --benchmark_min_time=0.05
 run vexmor_bench_sprockets --benchmark_min_time=0.05
 run vexmor_bench_ride --benchmark_min_time=0.05
 run vexmor_bench_sprocket_grid --benchmark_min_time=0.05
+run vexmor_bench_ride_trace --benchmark_min_time=0.05
 run vexmor_bench_startup 3
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -46,9 +46,16 @@ struct BikeExtras {
     // The ride log the Ride tab shows, as the sidecar keeps it: relative to the bike file's
     // folder when the log is in it or below, so the two can move together.
     std::optional<std::string> rideLog;
+    // The columns the rider chose for that log when it is a CSV of no known logger, in the
+    // text form of --ride's --columns (ride/ColumnMapping's ColumnsText), so it reopens as read.
+    std::optional<std::string> rideColumns;
+    // The rpm below which a corner is taken out of the pull, for a bike without a torque curve
+    // to give it; > 0.
+    std::optional<double> pullFloorRpm;
 
     bool Empty() const {
-        return !chain && !speedometer && !tyreRolloutMm && !performance && !rideLog;
+        return !chain && !speedometer && !tyreRolloutMm && !performance && !rideLog &&
+               !rideColumns && !pullFloorRpm;
     }
     bool operator==(const BikeExtras&) const = default;
 };

@@ -191,6 +191,43 @@ void MergeSpeedometer(const std::optional<SpeedometerExtras>& speedometer, json&
     }
 }
 
+// The rider's pull floor. A floor the program cannot use is no floor: it only colours cells, so
+// it never costs the rider the rest of the file.
+std::optional<double> PullFloor(const json& ride) {
+    const auto at = ride.find("pull_floor_rpm");
+    if (at == ride.end() || !at->is_number())
+        return std::nullopt;
+    const double rpm = at->get<double>();
+    return std::isfinite(rpm) && rpm > 0 ? std::optional(rpm) : std::nullopt;
+}
+
+// The columns of the log: read as text here, understood (or found stale) where the log is read,
+// so a mapping that no longer fits costs only the mapping.
+std::optional<std::string> Columns(const json& ride) {
+    const auto at = ride.find("columns");
+    if (at == ride.end() || !at->is_string())
+        return std::nullopt;
+    return at->get<std::string>();
+}
+
+void MergeRide(const BikeExtras& extras, json& root) {
+    if (extras.rideLog)
+        SectionForWriting(root, "ride")["log"] = *extras.rideLog;
+    else
+        ClearSection(root, "ride", {"log"});
+    if (extras.pullFloorRpm)
+        SectionForWriting(root, "ride")["pull_floor_rpm"] = *extras.pullFloorRpm;
+    else if (const auto ride = root.find("ride");
+             ride != root.end() && ride->is_object() && PullFloor(*ride))
+        ClearSection(root, "ride", {"pull_floor_rpm"});
+    // A floor that was never read stays as the rider wrote it.
+    if (extras.rideColumns)
+        SectionForWriting(root, "ride")["columns"] = *extras.rideColumns;
+    else if (const auto ride = root.find("ride");
+             ride != root.end() && ride->is_object() && Columns(*ride))
+        ClearSection(root, "ride", {"columns"});
+}
+
 } // namespace
 
 std::optional<BikeExtras> ExtrasFromJson(const json& root, ExtrasProblem& problem) {
@@ -215,6 +252,8 @@ std::optional<BikeExtras> ExtrasFromJson(const json& root, ExtrasProblem& proble
         SectionReader reader(*ride, "ride", problem);
         extras.rideLog = reader.Text("log");
         ok = reader.Ok();
+        extras.pullFloorRpm = PullFloor(*ride);
+        extras.rideColumns = Columns(*ride);
     }
     return ok ? std::optional(extras) : std::nullopt;
 }
@@ -226,8 +265,5 @@ void MergeExtrasIntoJson(const BikeExtras& extras, json& root) {
         SectionForWriting(root, "tyre")["rollout_mm"] = *extras.tyreRolloutMm;
     else
         ClearSection(root, "tyre", {"rollout_mm"});
-    if (extras.rideLog)
-        SectionForWriting(root, "ride")["log"] = *extras.rideLog;
-    else
-        ClearSection(root, "ride", {"log"});
+    MergeRide(extras, root);
 }

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the ride-log readers, the first byte picking the format (or the
-// detection), and replays what they accept in two setups, the lap simulation included. Beyond not crashing: an accepted log
-// has at least two samples, times strictly rising, every speed and distance finite and no
-// speed negative; a refusal comes with a message free of control characters. An input that
-// ever fails here goes into the readers' unit tests.
+// detection), and replays what they accept in two setups, the lap simulation included. Beyond not
+// crashing: an accepted log has at least two samples, times strictly rising, every speed and
+// distance finite and no speed negative; a refusal comes with a message free of control characters.
+// An input that ever fails here goes into the readers' unit tests.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "core/Units.h"
@@ -22,6 +24,34 @@ std::string Lower(std::string_view text) {
 
 bool Contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
+}
+
+constexpr std::pair<char, std::string_view> kSeparatorNames[] = {
+    {',', "comma"}, {';', "semicolon"}, {'\t', "tab"}};
+
+// The layout items: true when `name` is one (its value read into `mapping`, or `complaint` set).
+bool LayoutItem(std::string_view name, std::string_view value, ColumnMapping& mapping,
+                std::string& complaint) {
+    if (name == "separator") {
+        const auto* at = std::find_if(std::begin(kSeparatorNames), std::end(kSeparatorNames),
+                                      [&](const auto& s) { return s.second == value; });
+        if (at == std::end(kSeparatorNames))
+            complaint = "--columns: separator is comma, semicolon or tab";
+        else
+            mapping.separator = at->first;
+    } else if (name == "decimal") {
+        if (value != "point" && value != "comma")
+            complaint = "--columns: decimal is point or comma";
+        mapping.decimalComma = value == "comma";
+    } else if (name == "skip") {
+        const auto [end, error] =
+            std::from_chars(value.data(), value.data() + value.size(), mapping.skipLines);
+        if (error != std::errc() || end != value.data() + value.size())
+            complaint = "--columns: skip needs a count of lines such as 1";
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -53,6 +83,34 @@ std::optional<LogSpeedUnit> LogSpeedUnitNamedIn(std::string_view text) {
     return std::nullopt;
 }
 
+bool ColumnsTextNamesLayout(std::string_view text) {
+    const std::string items = "," + std::string(text);
+    return Contains(items, ",separator=") || Contains(items, ",decimal=");
+}
+
+std::string ColumnsText(const ColumnMapping& mapping) {
+    std::string text;
+    const auto add = [&](const char* name, const std::optional<std::size_t>& column,
+                         std::string_view suffix = {}) {
+        if (column)
+            text += std::string(text.empty() ? "" : ",") + name + "=" +
+                    std::to_string(*column + 1) + std::string(suffix);
+    };
+    constexpr std::string_view kUnits[] = {":kmh", ":mph", ":ms", ":knots"};
+    add("time", mapping.time);
+    add("speed", mapping.speed, kUnits[static_cast<int>(mapping.speedUnit)]);
+    add("rpm", mapping.rpm);
+    add("lap", mapping.lap);
+    add("distance", mapping.distance);
+    for (const auto& [c, name] : kSeparatorNames) {
+        if (c == mapping.separator)
+            text += ",separator=" + std::string(name);
+    }
+    text += mapping.decimalComma ? ",decimal=comma" : ",decimal=point";
+    text += ",skip=" + std::to_string(mapping.skipLines);
+    return text;
+}
+
 std::variant<ColumnMapping, std::string> ParseColumnsText(std::string_view text,
                                                           ColumnMapping base) {
     ColumnMapping mapping = base;
@@ -66,6 +124,12 @@ std::variant<ColumnMapping, std::string> ParseColumnsText(std::string_view text,
             return "--columns needs NAME=N items such as time=1,speed=3:kmh";
         const std::string_view name = item.substr(0, equals);
         std::string_view value = item.substr(equals + 1);
+        std::string complaint;
+        if (LayoutItem(name, value, mapping, complaint)) {
+            if (!complaint.empty())
+                return complaint;
+            continue;
+        }
         std::optional<LogSpeedUnit> unit;
         if (const std::size_t colon = value.find(':'); colon != std::string_view::npos) {
             const std::string_view unitText = value.substr(colon + 1);
@@ -87,7 +151,9 @@ std::variant<ColumnMapping, std::string> ParseColumnsText(std::string_view text,
                                            : name == "distance" ? &mapping.distance
                                                                 : nullptr;
         if (!slot)
-            return "--columns knows time, speed, rpm, lap and distance, not " + std::string(name);
+            return "--columns knows time, speed, rpm, lap, distance, separator, decimal and "
+                   "skip, not " +
+                   std::string(name);
         *slot = column - 1;
         if (unit)
             mapping.speedUnit = *unit;

@@ -33,10 +33,17 @@ struct ColumnMapping {
 };
 
 // The columns as a rider writes them, counted from 1 as a spreadsheet shows them:
-// "time=1,speed=3:kmh,rpm=4,lap=2,distance=5" (speed units kmh, mph, ms, knots). The mapping
-// applied to `base` (separator and lines to skip stay), or the complaint in English.
+// "time=1,speed=3:kmh,rpm=4,lap=2,distance=5" (speed units kmh, mph, ms, knots), and, when
+// the log's own layout is not to be guessed, "separator=comma|semicolon|tab",
+// "decimal=point|comma" and "skip=N" (the lines before the data). The mapping applied to
+// `base` (what the text does not name stays), or the complaint in English.
 std::variant<ColumnMapping, std::string> ParseColumnsText(std::string_view text,
                                                           ColumnMapping base = {});
+// True when `text` names the separator or the decimal mark, which then are not guessed.
+bool ColumnsTextNamesLayout(std::string_view text);
+// The text ParseColumnsText reads back as `mapping`, layout and all: how the sidecar keeps the
+// columns a rider chose for a log.
+std::string ColumnsText(const ColumnMapping& mapping);
 
 // A first guess at a CSV log's mapping from its first line, a header: the separator that line
 // uses most (comma, semicolon or tab), a decimal comma when the separator is another and the

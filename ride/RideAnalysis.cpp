@@ -117,9 +117,13 @@ RideResult Analyse(std::vector<RideSample> samples, bool hasRpm, std::optional<i
         gearings.push_back(AnalyseGearing(setup.record));
     result.stats.resize(setups.size());
     for (std::size_t s = 0; s < setups.size(); ++s) {
-        result.stats[s].pullRpm = PullRpm(setups[s].extras.performance);
-        if (!result.stats[s].pullRpm)
-            result.stats[s].pullRpm = setups[s].pullFloorRpm;
+        SetupRideStats& stats = result.stats[s];
+        stats.pullRpm = PullRpm(setups[s].extras.performance);
+        stats.pullRule = stats.pullRpm ? PullRule::TorqueCurve : PullRule::None;
+        if (!stats.pullRpm && setups[s].pullFloorRpm) {
+            stats.pullRpm = setups[s].pullFloorRpm;
+            stats.pullRule = PullRule::RiderFloor;
+        }
     }
     result.moments = Replay(result.samples, hasRpm, setups, gearings, result.stats);
     for (std::size_t s = 0; s < setups.size(); ++s)

@@ -31,6 +31,10 @@ struct SetupMoment {
     bool belowPull = false; // in gear below the pull rpm (only set on a corner's row)
 };
 
+// Where a setup's pull rpm comes from: its torque curve (85 % of the peak torque), the rider's
+// floor when it has no curve, or nowhere (no corner is marked below the pull).
+enum class PullRule { None, TorqueCurve, RiderFloor };
+
 // What one setup makes of the whole lap.
 struct SetupRideStats {
     GearRule rule = GearRule::LowestUnderLimit;
@@ -38,6 +42,7 @@ struct SetupRideStats {
     double maxRpm = 0.0;
     double overRevS = 0.0;
     std::optional<double> pullRpm;
+    PullRule pullRule = PullRule::None;
     // The share of time (0 to 1) with the rpm in each 500-rpm bin: bin i is [500 i, 500 (i+1)).
     std::vector<double> rpmShare;
 };

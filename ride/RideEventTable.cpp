@@ -45,6 +45,22 @@ std::string GearRuleText(GearRule rule) {
     return Translate("RideEventTable", "ギアはレブリミット以下で回る最も低いギア");
 }
 
+std::string PullRuleText(const SetupRideStats& stats) {
+    if (!stats.pullRpm || stats.pullRule == PullRule::None)
+        return Translate("RideEventTable",
+                         "コーナーの琥珀色なし: トルクカーブも回転数の下限もありません");
+    const std::string rpm = FormatFixed(*stats.pullRpm, 0);
+    if (stats.pullRule == PullRule::RiderFloor)
+        return FillArguments(
+            Translate("RideEventTable",
+                      "コーナーの琥珀色: 設定した下限 %1 rpm を下回る (トルクカーブなし)"),
+            {rpm});
+    return FillArguments(
+        Translate("RideEventTable",
+                  "コーナーの琥珀色: トルクカーブがピークの 85 % に届く %1 rpm を下回る"),
+        {rpm});
+}
+
 RideEventTable::RideEventTable(const RideResult& result, const std::vector<std::string>& labels,
                                SpeedUnit unit)
     : m_setups(labels.size()) {

@@ -34,3 +34,6 @@ private:
 
 // The gear rule's sentence for the rider: how the gears were worked out.
 std::string GearRuleText(GearRule rule);
+// What makes a corner's cell amber for a setup: its torque curve's pull, the rider's floor, or
+// nothing.
+std::string PullRuleText(const SetupRideStats& stats);

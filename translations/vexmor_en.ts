@@ -995,6 +995,34 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>なし</source>
         <translation>None</translation>
     </message>
+    <message>
+        <source>走行ログ: %1</source>
+        <translation>Ride log: %1</translation>
+    </message>
+    <message>
+        <source>ラップ %1</source>
+        <translation>Lap %1</translation>
+    </message>
+    <message>
+        <source>ログ全体</source>
+        <translation>whole log</translation>
+    </message>
+    <message>
+        <source>ギアの決め方: %1</source>
+        <translation>How the gears were worked out: %1</translation>
+    </message>
+    <message>
+        <source>赤: レブリミットを超えます (ストレートエンドではリミッターに当たります: より高いギアリングか、もう1段のギアが必要です)</source>
+        <translation>Red: above the rev limit (on a straight&apos;s end it would hit the limiter: it needs a taller gearing or one more gear)</translation>
+    </message>
+    <message>
+        <source>コーナーもストレートエンドもありません</source>
+        <translation>No corner and no straight&apos;s end</translation>
+    </message>
+    <message>
+        <source>ほかに %1 件あります (表を CSV で保存するとすべて入ります)</source>
+        <translation>%1 more (the table saved as CSV holds them all)</translation>
+    </message>
 </context>
 <context>
     <name>GearsPage</name>
@@ -1124,6 +1152,10 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>GPS の位置が速度と合わないので (位置では %1 km、速度では %2 km)、周回をシミュレーションできません</source>
         <translation>The GPS positions do not match the speeds (%1 km by the positions, %2 km by the speeds), so the lap cannot be simulated</translation>
+    </message>
+    <message>
+        <source>周回が長すぎてシミュレーションできません (%1 km、%2 km まで)</source>
+        <translation>The lap is too long to simulate (%1 km; %2 km at most)</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1628,18 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <source>%1 レブリミットを超えます: リミッターに当たるので、より高いギアリングか、もう1段のギアが必要です</source>
         <translation>%1 above the rev limit: it would hit the limiter, so it needs a taller gearing or one more gear</translation>
     </message>
+    <message>
+        <source>コーナーの琥珀色なし: トルクカーブも回転数の下限もありません</source>
+        <translation>No amber corners: neither a torque curve nor an rpm floor</translation>
+    </message>
+    <message>
+        <source>コーナーの琥珀色: 設定した下限 %1 rpm を下回る (トルクカーブなし)</source>
+        <translation>Amber corners: below the floor of %1 rpm you set (no torque curve)</translation>
+    </message>
+    <message>
+        <source>コーナーの琥珀色: トルクカーブがピークの 85 % に届く %1 rpm を下回る</source>
+        <translation>Amber corners: below %1 rpm, where the torque curve reaches 85 % of its peak</translation>
+    </message>
 </context>
 <context>
     <name>RideLapTimePanel</name>
@@ -1851,6 +1895,22 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
         <translation>Roll-out from the ride: %1 mm (measured roll-out: %2)</translation>
     </message>
     <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>トルクカーブのない設定で、コーナーの回転数がこれを下回ると琥珀色になります</source>
+        <translation>For a setup without a torque curve, a corner below this rpm turns amber</translation>
+    </message>
+    <message>
+        <source>曲線がないときの下限(&amp;W):</source>
+        <translation>Floor &amp;without a curve:</translation>
+    </message>
+    <message>
+        <source>保存された列の指定では読めません (%1)。見出しから推測した列で読みます。「読み込み...」で指定し直せます。</source>
+        <translation>The columns kept for this log do not read it (%1). It is read with the columns guessed from its header; Import... lets you choose them again.</translation>
+    </message>
+    <message>
         <source>コーナーと直線(&amp;K)</source>
         <translation>Corners and straights (&amp;K)</translation>
     </message>
@@ -1868,11 +1928,7 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     </message>
 </context>
 <context>
-    <name>RideTraceWidget</name>
-    <message>
-        <source>速度の推移</source>
-        <translation>Speed trace</translation>
-    </message>
+    <name>RideTracePainter</name>
     <message>
         <source>走行ログがありません</source>
         <translation>No ride log</translation>
@@ -1884,6 +1940,13 @@ The chain, speedometer and tyre extras stay empty, and this file is not rewritte
     <message>
         <source>記録</source>
         <translation>Logged</translation>
+    </message>
+</context>
+<context>
+    <name>RideTraceWidget</name>
+    <message>
+        <source>速度の推移</source>
+        <translation>Speed trace</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
+#include <iterator>
 #include <variant>
 
 #include "analysis/GearingSheet.h"
@@ -443,3 +444,124 @@ TEST_F(GearingSheetTest, ALongSetupLabelNeverRunsIntoItsFigure) {
 }
 
 } // namespace
+
+namespace {
+
+// A lap of five samples with rpm logged, replayed in the six-gear example (secondary 2.5, SIX)
+// and on a shorter secondary of 3.0 (15/45), both with the rider's floor of 6000 rpm:
+// rpm = km/h × gear ratio × 2 × secondary ÷ 0.11304.
+GearingSheetContent RideSheet() {
+    RideLog log;
+    const double logged[][2] = {{100, 7077}, {120, 8493}, {60, 5308}, {140, 7741}, {100, 7077}};
+    for (std::size_t i = 0; i < std::size(logged); ++i) {
+        RideSample s;
+        s.timeS = double(i);
+        s.distanceM = 30.0 * double(i);
+        s.speedKmh = logged[i][0];
+        s.rpm = logged[i][1];
+        log.samples.push_back(s);
+    }
+    log.hasRpm = true;
+    const std::vector<RideSetup> setups = {{"SIX", SixGearBike(2.5), {}, 6000},
+                                           {"15/45", SixGearBike(3.0), {}, 6000}};
+    GearingSheetContent content = SixGearSheet();
+    content.ride = GearingSheetContent::Ride{
+        AnalyseRide(log, std::nullopt, setups), {"SIX", "15/45"}, "rides/ring.csv"};
+    return content;
+}
+
+// The first line of the PDF's text that holds `cells` one after another.
+bool HasRow(const PdfFacts& pdf, const QStringList& cells) {
+    for (const QString& line : pdf.text.split(QLatin1Char('\n'))) {
+        if (line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+                .join(QLatin1Char(' '))
+                .contains(cells.join(QLatin1Char(' '))))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(GearingSheetTest, OnlyARideWithSamplesAddsTheRidePageAfterTheOthers) {
+    GearingSheetContent empty = RideSheet();
+    empty.ride->result = {};
+    GearingSheetContent curved = RideSheet();
+    curved.performance = TwinInputs();
+    const struct {
+        const char* name;
+        GearingSheetContent content;
+        int pages;
+    } cases[] = {
+        {"no ride", SixGearSheet(), 1},
+        {"a ride without samples", empty, 1},
+        {"a ride", RideSheet(), 2},
+        {"a ride and a torque curve", curved, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GearingSheet(c.content).PageCount(), c.pages) << c.name;
+        const PdfFacts pdf = Written(c.content);
+        EXPECT_EQ(pdf.pages, c.pages) << c.name;
+        EXPECT_EQ(pdf.text.contains(QStringLiteral("rides/ring.csv")),
+                  c.pages > 1 && c.content.ride)
+            << c.name;
+    }
+}
+
+// Worked by hand: at the straight's end at 120 km/h both are in 3rd, the shorter gearing at
+// 120 × 1.6 × 2 × 3 ÷ 0.11304 = 10191 rpm, past its 10000 limit (red); at the corner at
+// 60 km/h the bike turns 5308 rpm as logged, under the rider's 6000 (amber), the shorter
+// gearing 6369.
+TEST_F(GearingSheetTest, TheRidePageTableIsTheTabsWithItsColoursAndLegend) {
+    const GearingSheet sheet(RideSheet());
+    EXPECT_EQ(sheet.RideHeader(),
+              QStringList({QStringLiteral("#"), QStringLiteral("種類"), QStringLiteral("時間 (s)"),
+                           QStringLiteral("距離 (m)"), QStringLiteral("速度 (km/h)"),
+                           QStringLiteral("ギア\nSIX"), QStringLiteral("回転数\nSIX"),
+                           QStringLiteral("ギア\n15/45"), QStringLiteral("回転数\n15/45")}));
+    using Mark = GearingSheet::CellMark;
+    const struct {
+        std::vector<const char*> texts;
+        std::vector<Mark> setupMarks; // gear and rpm of each setup
+    } expected[] = {
+        {{"1", "ストレートエンド", "1.00", "30", "120.0", "3", "8493", "3", "10191"},
+         {Mark::None, Mark::None, Mark::OverRev, Mark::OverRev}},
+        {{"2", "コーナー", "2.00", "60", "60.0", "2", "5308", "2", "6369"},
+         {Mark::BelowPull, Mark::BelowPull, Mark::None, Mark::None}},
+        {{"3", "ストレートエンド", "3.00", "90", "140.0", "4", "7741", "4", "9289"},
+         {Mark::None, Mark::None, Mark::None, Mark::None}},
+    };
+    const auto rows = sheet.RideRows();
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        ASSERT_EQ(rows[r].size(), expected[r].texts.size()) << r;
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            EXPECT_EQ(rows[r][c].text, QString::fromUtf8(expected[r].texts[c])) << r << " " << c;
+            EXPECT_EQ(rows[r][c].mark, c < 5 ? Mark::None : expected[r].setupMarks[c - 5])
+                << r << " " << c;
+        }
+    }
+    const PdfFacts pdf = Written(RideSheet());
+    for (const auto& row : expected) {
+        QStringList cells;
+        for (const char* text : row.texts)
+            cells << QString::fromUtf8(text);
+        EXPECT_TRUE(HasRow(pdf, cells)) << cells.join(u' ').toStdString() << " is not in\n"
+                                        << pdf.text.toStdString();
+    }
+    ExpectText(pdf, {QStringLiteral("走行ログ: SIX"), QStringLiteral("rides/ring.csv (ログ全体)"),
+                     QStringLiteral("赤: レブリミットを超えます"),
+                     QStringLiteral("設定した下限 6000 rpm"), QStringLiteral("距離 (m)")});
+}
+
+TEST_F(GearingSheetTest, TheRidePageSpeaksEnglishWithTheSameNumbers) {
+    EnglishTexts english;
+    const PdfFacts pdf = Written(RideSheet());
+    EXPECT_TRUE(HasRow(pdf, {QStringLiteral("2"), QStringLiteral("corner"), QStringLiteral("2.00"),
+                             QStringLiteral("60"), QStringLiteral("60.0"), QStringLiteral("2"),
+                             QStringLiteral("5308")}))
+        << pdf.text.toStdString();
+    ExpectText(pdf, {QStringLiteral("Ride log: SIX"), QStringLiteral("whole log"),
+                     QStringLiteral("6000 rpm")});
+    EXPECT_FALSE(pdf.text.contains(QStringLiteral("走行"))) << pdf.text.toStdString();
+}

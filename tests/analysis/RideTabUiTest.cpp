@@ -18,6 +18,7 @@
 
 #include "analysis/ColumnMappingDialog.h"
 #include "analysis/GearAnalysisWindow.h"
+#include "analysis/KeptSpinBox.h"
 #include "analysis/LapTimeRankPanel.h"
 #include "analysis/RideLapTimePanel.h"
 #include "analysis/RideTab.h"
@@ -26,6 +27,8 @@
 #include "document/CVexmorDoc.h"
 #include "ride/RideLogReader.h"
 #include "support/AnalysisWindowFixture.h"
+#include "support/ExampleVehicles.h"
+#include "support/PdfTools.h"
 
 namespace {
 
@@ -175,6 +178,91 @@ TEST_F(RideTabTest, TheColumnDialogPreviewsTheLogAsTheRiderChangesIt) {
     EXPECT_EQ(mapping.speedUnit, LogSpeedUnit::Mph);
 }
 
+// The columns chosen for a CSV of no known logger are kept beside the log, so the bike reopens
+// with the log read as the rider mapped it, without asking again; importing the same log again
+// starts from them.
+TEST_F(RideTabTest, TheColumnsChosenForAPlainCsvAreKeptAndReadTheLogAgain) {
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(DataPath("plain.csv")),
+                            Path(QStringLiteral("plain.csv"))));
+    const std::string plain = Path(QStringLiteral("plain.csv")).toStdString();
+    std::vector<ColumnMapping> starts;
+    m_window.SetColumnChooser(
+        [&](const std::string&, const std::string&, const ColumnMapping& start) {
+            starts.push_back(start);
+            ColumnMapping answer = start;
+            answer.time = 0;
+            answer.speed = 1;
+            answer.rpm = 2;
+            answer.lap = 3;
+            return std::optional(answer);
+        });
+    ASSERT_TRUE(m_window.ImportRideLog(plain));
+    const std::string kept =
+        "time=1,speed=2:kmh,rpm=3,lap=4,separator=semicolon,decimal=comma,skip=1";
+    EXPECT_EQ(m_window.Extras().rideLog, "plain.csv");
+    EXPECT_EQ(m_window.Extras().rideColumns, kept);
+
+    GearAnalysisWindow reopened(m_ui, Sources(), GearAnalysisSettings());
+    int asked = 0;
+    reopened.SetColumnChooser([&](const std::string&, const std::string&, const ColumnMapping&) {
+        ++asked;
+        return std::optional<ColumnMapping>();
+    });
+    reopened.Follow(m_bike, m_bike);
+    reopened.SetExtras(m_window.Extras());
+    ASSERT_FALSE(reopened.Ride()->Result().samples.empty());
+    EXPECT_EQ(reopened.Ride()->Result().samples[0].speedKmh, 100.5);
+    EXPECT_EQ(reopened.Ride()->Result().samples[0].rpm, 9000);
+    EXPECT_EQ(asked, 0);
+
+    // A logger's own CSV replaces the log and its columns go with the old one.
+    starts.clear();
+    ASSERT_TRUE(m_window.ImportRideLog(plain));
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].rpm, 2u); // the kept columns, where the header names no rpm
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    EXPECT_FALSE(m_window.Extras().rideColumns);
+}
+
+// Columns kept that do not read the log: the page says so, the log is read with the guess (or
+// its problem shown), and the columns stay in the sidecar as they were.
+TEST_F(RideTabTest, KeptColumnsThatDoNotReadTheLogAreSaidAndKept) {
+    QFile guessable(Path(QStringLiteral("guessable.csv")));
+    ASSERT_TRUE(guessable.open(QIODevice::WriteOnly));
+    guessable.write("time,speed,rpm\n0,100,9000\n0.5,101,9050\n1,102,9100\n");
+    guessable.close();
+    const struct {
+        const char* log;
+        const char* columns;
+        bool read; // by the guess
+    } cases[] = {
+        {"guessable.csv", "time=1,speed=x", true},                 // no mapping
+        {"guessable.csv", "time=1,speed=9,separator=comma", true}, // the log has 3 columns
+        {"plain.csv", "time=1,speed=9", false},                    // and the guess cannot read it
+    };
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(DataPath("plain.csv")),
+                            Path(QStringLiteral("plain.csv"))));
+    for (const auto& c : cases) {
+        GearAnalysisWindow reopened(m_ui, Sources(), GearAnalysisSettings());
+        reopened.Follow(m_bike, m_bike);
+        BikeExtras extras;
+        extras.rideLog = c.log;
+        extras.rideColumns = c.columns;
+        reopened.SetExtras(extras);
+        RideTab* tab = reopened.Ride();
+        EXPECT_TRUE(
+            tab->LogLabel()->text().contains(QStringLiteral("保存された列の指定では読めません")))
+            << c.columns;
+        EXPECT_TRUE(tab->LogLabel()->text().contains(QString::fromLatin1(c.columns)));
+        EXPECT_EQ(!tab->Result().samples.empty(), c.read) << c.columns;
+        if (c.read)
+            EXPECT_EQ(tab->Result().samples[0].speedKmh, 100);
+        EXPECT_EQ(tab->Apply({}).rideColumns, c.columns);
+        EXPECT_EQ(tab->Apply({}).rideLog, c.log);
+    }
+    EXPECT_TRUE(m_ui.messages.empty());
+}
+
 // The bike file and its rides move together when the sidecar names the log from the bike's
 // folder; a log elsewhere keeps its full path.
 TEST_F(RideTabTest, TheLogIsKeptInTheSidecarFromTheBikesFolder) {
@@ -241,6 +329,76 @@ TEST_F(RideTabTest, AStraightsEndPastTheRevLimitIsRedAndSaysWhatItNeeds) {
     EXPECT_TRUE(sawRed);
 }
 
+// The six-gear example without a torque curve, through a corner at 60 km/h in 2nd: logged at
+// 60 × 2.0 × 2 × 2.5 ÷ 0.11304 = 5308 rpm. The rider's floor of 6000 rpm is above it, so the
+// corner's rpm is amber; a floor of 5000 is below it. The floor is an edit the sidecar keeps.
+TEST_F(RideTabTest, ARidersFloorMarksACornerBelowItWhenThereIsNoCurve) {
+    const VehicleSpec six = SixGearBike(2.5);
+    m_window.SetExtras({});
+    m_window.Follow(six, six);
+    RideLog log;
+    const double logged[][2] = {{100, 7077}, {120, 8493}, {60, 5308}, {140, 7741}, {100, 7077}};
+    for (std::size_t i = 0; i < std::size(logged); ++i) {
+        RideSample s;
+        s.timeS = double(i);
+        s.distanceM = 30.0 * double(i);
+        s.speedKmh = logged[i][0];
+        s.rpm = logged[i][1];
+        log.samples.push_back(s);
+    }
+    log.hasRpm = true;
+    Tab()->ShowLog(log, "corner.csv", false);
+    ASSERT_EQ(Tab()->Events()->rowCount(), 3);
+    const auto amber = [&] {
+        return Tab()->Events()->item(1, 6)->background().color() == QColor(255, 215, 120);
+    };
+    EXPECT_EQ(Tab()->Events()->item(1, 6)->text(), QStringLiteral("5308"));
+    EXPECT_FALSE(amber());
+    EXPECT_TRUE(Tab()->PullLabel()->text().contains(QStringLiteral("琥珀色なし")));
+
+    QSignalSpy edited(&m_window, &GearAnalysisWindow::ExtrasEdited);
+    Tab()->PullFloorBox()->setValue(6000);
+    EXPECT_TRUE(amber());
+    EXPECT_FALSE(Tab()->Events()->item(0, 6)->background().color() == QColor(255, 215, 120));
+    EXPECT_TRUE(Tab()->PullLabel()->text().contains(QStringLiteral("設定した下限 6000 rpm")));
+    ASSERT_GE(edited.count(), 1);
+    EXPECT_EQ(edited.back().at(0).value<BikeExtras>().pullFloorRpm, 6000);
+    Tab()->PullFloorBox()->setValue(5000);
+    EXPECT_FALSE(amber());
+
+    // Reopened, the kept floor marks the corner again; with a torque curve the curve rules.
+    BikeExtras extras;
+    extras.pullFloorRpm = 6000;
+    m_window.SetExtras(extras);
+    EXPECT_EQ(Tab()->PullFloorBox()->value(), 6000);
+    EXPECT_TRUE(amber());
+    CVexmorDoc ring;
+    ASSERT_FALSE(ring.OnOpenDocument(DataPath("ring-lap.vxm")).has_value());
+    extras.performance = ring.Extras().performance;
+    m_window.SetExtras(extras);
+    m_window.Follow(six, six);
+    EXPECT_TRUE(Tab()->PullLabel()->text().contains(QStringLiteral("トルクカーブ")));
+}
+
+// The application follows the form first and hands the window the sidecar's extras after, as
+// the fixture does: the bike's torque curve still gives the pull, 85 % of its 68 N·m peak
+// (57.8 N·m) reached between 2000 rpm (50) and 3000 rpm (58) at 2000 + 7.8 ÷ 8 × 1000 = 2975 rpm.
+// A curve edited later is followed too.
+TEST_F(RideTabTest, TheBikesOwnCurveGivesThePullWhateverTheOrderItCameIn) {
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ASSERT_FALSE(Tab()->Result().stats.empty());
+    EXPECT_EQ(Tab()->Result().stats[0].pullRule, PullRule::TorqueCurve);
+    ASSERT_TRUE(Tab()->Result().stats[0].pullRpm);
+    EXPECT_NEAR(*Tab()->Result().stats[0].pullRpm, 2975, 1e-9);
+    EXPECT_TRUE(Tab()->PullLabel()->text().contains(QStringLiteral("2975 rpm")));
+
+    BikeExtras extras = m_window.Extras();
+    extras.performance.reset();
+    extras.pullFloorRpm = 6000;
+    m_window.SetExtras(extras);
+    EXPECT_EQ(Tab()->Result().stats[0].pullRule, PullRule::RiderFloor);
+}
+
 // Each compared setup keeps the rider's gear and turns at its own rpm: a final drive 10 %
 // shorter turns 10 % faster at the same speed.
 TEST_F(RideTabTest, EverySetupShownIsReplayedInTheRidersGear) {
@@ -288,6 +446,21 @@ TEST_F(RideTabTest, TheTableGoesToCsvAndTheTraceToPng) {
     EXPECT_GE(image.width(), 1000);
     // Exports never replace the open bike.
     EXPECT_FALSE(m_window.SaveRideCsvTo(m_savedPath));
+}
+
+// The sheet gets the ride's page for the lap the tab shows, after the acceleration page the
+// ring's torque curve brings.
+TEST_F(RideTabTest, TheSheetCarriesTheRideAsTheTabShowsIt) {
+    const std::string pdf = Path(QStringLiteral("sheet.pdf")).toStdString();
+    ASSERT_TRUE(m_window.SavePdfTo(pdf));
+    EXPECT_EQ(ReadPdf(QString::fromStdString(pdf)).pages, 2);
+    ASSERT_TRUE(m_window.ImportRideLog(LogPath()));
+    ChooseLap(2);
+    ASSERT_TRUE(m_window.SavePdfTo(pdf));
+    const PdfFacts facts = ReadPdf(QString::fromStdString(pdf));
+    EXPECT_EQ(facts.pages, 3);
+    EXPECT_TRUE(facts.text.contains(QStringLiteral("ring-lap.csv (ラップ 2)")))
+        << facts.text.toStdString();
 }
 
 // Whatever the number of samples, the trace draws one column a pixel and keeps each column's

@@ -102,6 +102,29 @@ TEST_F(RideCommand, ReadsAPlainCsvThroughItsColumns) {
     EXPECT_EQ(lines[1], "1,ストレートエンド,1.00,31,120.0,3,8493,0");
 }
 
+// The columns may name the log's layout too, as the Ride tab keeps a rider's mapping: a units
+// row skipped, the separator and decimal mark given rather than guessed.
+TEST_F(RideCommand, PlainCsvColumnsMayNameTheLayout) {
+    const std::string plain = m_folder / "units.csv";
+    WriteText(plain, "a;b;c\ns;km/h;rpm\n0;100,0;7077\n1;120,0;8493\n2;60,0;5308\n3;140,0;7741\n");
+    const std::string columns = "time=1,speed=2:kmh,rpm=3,separator=semicolon,decimal=comma";
+    const ToolRun read =
+        RunTool({"--ride", plain, m_bike, "--columns", columns + ",skip=2", "--csv"});
+    ASSERT_EQ(read.status, 0) << read.err;
+    const auto lines = OutputLines(read.out);
+    ASSERT_EQ(lines.size(), 3u) << read.out;
+    EXPECT_EQ(lines[1], "1,ストレートエンド,1.00,31,120.0,3,8493,0");
+    // One line more skipped loses the first sample, and with it the rise before 120 km/h.
+    const ToolRun later =
+        RunTool({"--ride", plain, m_bike, "--columns", columns + ",skip=3", "--csv"});
+    ASSERT_EQ(later.status, 0) << later.err;
+    EXPECT_NE(later.out, read.out);
+    EXPECT_EQ(
+        RunTool({"--ride", plain, m_bike, "--columns", columns + ",skip=2,separator=tab", "--csv"})
+            .status,
+        1);
+}
+
 TEST_F(RideCommand, FailsWithStatusOneWhenTheLogOrTheFileCannotBeUsed) {
     const std::string fifo = m_folder / "fifo.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

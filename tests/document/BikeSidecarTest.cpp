@@ -33,6 +33,8 @@ BikeExtras FullExtras() {
     extras.speedometer = SpeedometerExtras{SpeedSensor::RearWheel, {{100, 93.5}, {60, 56.25}}};
     extras.tyreRolloutMm = 1950;
     extras.rideLog = "logs/ring lap.csv";
+    extras.pullFloorRpm = 6500;
+    extras.rideColumns = "time=1,speed=3:kmh,separator=comma,decimal=point,skip=1";
     return extras;
 }
 
@@ -43,7 +45,8 @@ TEST(BikeSidecar, ReadsEveryKnownKeyWithItsUnit) {
         "chain": {"size": "520", "pitch_mm": 15.875, "links": 112,
                   "adjuster_back_mm": 20, "adjuster_forward_mm": 10},
         "speedometer": {"sensor": "rear_wheel", "calibration": [[100, 93.5], [60, 56.25]]},
-        "tyre": {"rollout_mm": 1950}, "ride": {"log": "logs/ring lap.csv"}})");
+        "tyre": {"rollout_mm": 1950}, "ride": {"log": "logs/ring lap.csv", "pull_floor_rpm": 6500,
+                 "columns": "time=1,speed=3:kmh,separator=comma,decimal=point,skip=1"}})");
     EXPECT_EQ(sidecar.Extras(), FullExtras());
 }
 
@@ -111,6 +114,44 @@ TEST(BikeSidecar, UnknownNumbersNoDoubleHoldsKeepTheirTextThroughARewrite) {
     EXPECT_EQ(again.Root(), sidecar.Root());
     EXPECT_EQ(again.Text(), text);
     EXPECT_EQ(again.Extras().chain->links, 114);
+}
+
+// The pull floor only colours the Ride tab's corners: a value it cannot use is no floor, never
+// a refused file, and it stays as the rider wrote it until the rider sets a floor.
+TEST(BikeSidecar, APullFloorItCannotUseIsNoFloorAndStaysAsWritten) {
+    for (const char* bad : {R"("6000")", "0", "-500", "null", "true", "[6000]", "{}"}) {
+        const std::string value = bad;
+        BikeSidecar sidecar =
+            Parsed(R"({"ride": {"log": "a.csv", "pull_floor_rpm": )" + value + "}}");
+        EXPECT_FALSE(sidecar.Extras().pullFloorRpm) << value;
+        BikeExtras extras = sidecar.Extras();
+        extras.rideLog = "b.csv";
+        sidecar.SetExtras(extras);
+        EXPECT_EQ(sidecar.Root().at("ride").at("pull_floor_rpm"), nlohmann::json::parse(value));
+        extras.pullFloorRpm = 5800;
+        sidecar.SetExtras(extras);
+        EXPECT_EQ(Parsed(sidecar.Text()).Extras().pullFloorRpm, 5800) << value;
+    }
+    // A floor taken away goes from the file.
+    BikeSidecar sidecar = Parsed(R"({"ride": {"pull_floor_rpm": 5800}})");
+    sidecar.SetExtras({});
+    EXPECT_EQ(sidecar.Root(), nlohmann::json::parse(R"({"vexmor": 1})"));
+}
+
+// The log's columns are understood where the log is read; a value that is no text is no
+// mapping here and stays as written, and mappings the rider sets replace it.
+TEST(BikeSidecar, LogColumnsThatAreNoTextAreNoMappingAndStayAsWritten) {
+    BikeSidecar sidecar = Parsed(R"({"ride": {"log": "a.csv", "columns": [1, 3]}})");
+    EXPECT_FALSE(sidecar.Extras().rideColumns);
+    BikeExtras extras = sidecar.Extras();
+    sidecar.SetExtras(extras);
+    EXPECT_EQ(sidecar.Root().at("ride").at("columns"), nlohmann::json::parse("[1, 3]"));
+    extras.rideColumns = "time=1,speed=2";
+    sidecar.SetExtras(extras);
+    EXPECT_EQ(Parsed(sidecar.Text()).Extras().rideColumns, "time=1,speed=2");
+    extras.rideColumns.reset();
+    sidecar.SetExtras(extras);
+    EXPECT_FALSE(sidecar.Root().at("ride").contains("columns"));
 }
 
 TEST(BikeSidecar, ASectionWithNothingElseGoesWithItsLastKnownKey) {

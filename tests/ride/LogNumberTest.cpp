@@ -154,4 +154,43 @@ TEST(ColumnMapping, ReadsTheRidersColumnsCountedFromOne) {
         EXPECT_TRUE(std::holds_alternative<std::string>(ParseColumnsText(bad))) << bad;
 }
 
+// The sidecar keeps a rider's mapping as text: whatever the dialog can hold reads back the same,
+// the log's layout with it; a text naming no layout leaves it to the log.
+TEST(ColumnMapping, ItsTextReadsBackAsTheSameMapping) {
+    ColumnMapping semicolons;
+    semicolons.separator = ';';
+    semicolons.decimalComma = true;
+    semicolons.skipLines = 3;
+    semicolons.time = 0;
+    semicolons.speed = 1;
+    semicolons.speedUnit = LogSpeedUnit::Knots;
+    semicolons.rpm = 2;
+    semicolons.lap = 3;
+    ColumnMapping tabs;
+    tabs.separator = '\t';
+    tabs.skipLines = 0;
+    tabs.time = 4;
+    tabs.speed = 0;
+    tabs.speedUnit = LogSpeedUnit::Ms;
+    tabs.distance = 9;
+    const struct {
+        ColumnMapping mapping;
+        const char* text;
+    } cases[] = {
+        {semicolons, "time=1,speed=2:knots,rpm=3,lap=4,separator=semicolon,decimal=comma,skip=3"},
+        {tabs, "time=5,speed=1:ms,distance=10,separator=tab,decimal=point,skip=0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColumnsText(c.mapping), c.text);
+        const auto parsed = ParseColumnsText(c.text);
+        ASSERT_TRUE(std::holds_alternative<ColumnMapping>(parsed)) << std::get<std::string>(parsed);
+        EXPECT_EQ(ColumnsText(std::get<ColumnMapping>(parsed)), c.text);
+        EXPECT_TRUE(ColumnsTextNamesLayout(c.text));
+    }
+    EXPECT_FALSE(ColumnsTextNamesLayout("time=1,speed=2,skip=2"));
+    for (const char* bad : {"time=1,speed=2,separator=pipe", "time=1,speed=2,decimal=dot",
+                            "time=1,speed=2,skip=-1", "time=1,speed=2,skip=", "skip=1"})
+        EXPECT_TRUE(std::holds_alternative<std::string>(ParseColumnsText(bad))) << bad;
+}
+
 } // namespace

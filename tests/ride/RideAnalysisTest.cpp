@@ -108,6 +108,19 @@ TEST(RideAnalysis, MarksACornerBelowThePull) {
     EXPECT_TRUE(result.events[1].setups[0].belowPull);
     EXPECT_FALSE(result.events[1].setups[1].belowPull);
     EXPECT_FALSE(result.events[0].setups[0].belowPull); // a straight's end never is
+    EXPECT_EQ(result.stats[0].pullRule, PullRule::RiderFloor);
+    EXPECT_EQ(AnalyseRide(Ride(kLogged), 1, kSetups).stats[0].pullRule, PullRule::None);
+    // A torque curve gives the pull even beside a floor: 85 % of its 100 N·m peak is reached
+    // at 2000 + (85 - 50) ÷ (90 - 50) × 4000 = 5500 rpm, above the corner's 5308 and the
+    // floor's 5000, which alone would mark nothing.
+    setups[0].pullFloorRpm = 5000;
+    setups[0].extras.performance.emplace();
+    setups[0].extras.performance->torque =
+        *TorqueCurve::FromPoints({{2000, 50}, {6000, 90}, {9000, 100}, {11000, 80}});
+    const RideResult curved = AnalyseRide(Ride(kLogged), 1, setups);
+    EXPECT_EQ(curved.stats[0].pullRule, PullRule::TorqueCurve);
+    EXPECT_DOUBLE_EQ(*curved.stats[0].pullRpm, 5500);
+    EXPECT_TRUE(curved.events[1].setups[0].belowPull);
 }
 
 // 100 km/h in 3rd (overall 8) at 6938.3 rpm: 100 000 000 mm an hour ÷ 60 ÷ (6938.3 ÷ 8)
