@@ -13,6 +13,7 @@
 #include "core/PerformanceModel.h"
 #include "support/EnglishTexts.h"
 #include "support/ExamplePerformance.h"
+#include "support/ExampleRides.h"
 #include "support/ExampleVehicles.h"
 #include "support/PdfTools.h"
 #include "support/UiTestFixture.h"
@@ -447,21 +448,11 @@ TEST_F(GearingSheetTest, ALongSetupLabelNeverRunsIntoItsFigure) {
 
 namespace {
 
-// A lap of five samples with rpm logged, replayed in the six-gear example (secondary 2.5, SIX)
+// The five-sample lap replayed in the six-gear example (secondary 2.5, SIX)
 // and on a shorter secondary of 3.0 (15/45), both with the rider's floor of 6000 rpm:
 // rpm = km/h × gear ratio × 2 × secondary ÷ 0.11304.
 GearingSheetContent RideSheet() {
-    RideLog log;
-    const double logged[][2] = {{100, 7077}, {120, 8493}, {60, 5308}, {140, 7741}, {100, 7077}};
-    for (std::size_t i = 0; i < std::size(logged); ++i) {
-        RideSample s;
-        s.timeS = double(i);
-        s.distanceM = 30.0 * double(i);
-        s.speedKmh = logged[i][0];
-        s.rpm = logged[i][1];
-        log.samples.push_back(s);
-    }
-    log.hasRpm = true;
+    const RideLog log = FiveSampleLap();
     const std::vector<RideSetup> setups = {{"SIX", SixGearBike(2.5), {}, 6000},
                                            {"15/45", SixGearBike(3.0), {}, 6000}};
     GearingSheetContent content = SixGearSheet();

@@ -27,6 +27,7 @@
 #include "document/CVexmorDoc.h"
 #include "ride/RideLogReader.h"
 #include "support/AnalysisWindowFixture.h"
+#include "support/ExampleRides.h"
 #include "support/ExampleVehicles.h"
 #include "support/PdfTools.h"
 
@@ -336,17 +337,7 @@ TEST_F(RideTabTest, ARidersFloorMarksACornerBelowItWhenThereIsNoCurve) {
     const VehicleSpec six = SixGearBike(2.5);
     m_window.SetExtras({});
     m_window.Follow(six, six);
-    RideLog log;
-    const double logged[][2] = {{100, 7077}, {120, 8493}, {60, 5308}, {140, 7741}, {100, 7077}};
-    for (std::size_t i = 0; i < std::size(logged); ++i) {
-        RideSample s;
-        s.timeS = double(i);
-        s.distanceM = 30.0 * double(i);
-        s.speedKmh = logged[i][0];
-        s.rpm = logged[i][1];
-        log.samples.push_back(s);
-    }
-    log.hasRpm = true;
+    const RideLog log = FiveSampleLap();
     Tab()->ShowLog(log, "corner.csv", false);
     ASSERT_EQ(Tab()->Events()->rowCount(), 3);
     const auto amber = [&] {
