@@ -37,7 +37,8 @@ GearingSheetContent GearAnalysisWindow::SheetContent() const {
     // The ride as the Ride tab shows it: its lap, its setups.
     if (m_ride && !m_ride->Result().samples.empty())
         content.ride = GearingSheetContent::Ride{m_ride->Result(), m_ride->Labels(),
-                                                 m_ride->LoadedPath().value_or(std::string())};
+                                                 m_ride->LoadedPath().value_or(std::string()),
+                                                 m_ride->LapTimes()};
     return content;
 }
 

@@ -21,6 +21,7 @@
 #include "core/PerformanceInputs.h"
 #include "core/SpeedUnit.h"
 #include "ride/RideAnalysis.h"
+#include "ride/RideLapTimes.h"
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -58,6 +59,7 @@ struct GearingSheetContent {
         RideResult result;
         std::vector<std::string> labels; // the setups', in the result's order
         std::string log;                 // the log as the sidecar names it
+        RideLapTimes lapTimes;           // the lap ridden by every setup; none without a curve
     };
     std::optional<Ride> ride;
 };

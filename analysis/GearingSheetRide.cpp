@@ -7,6 +7,7 @@
 #include "analysis/GearingSheet.h"
 #include "analysis/RideTracePainter.h"
 #include "core/VisibleText.h"
+#include "ride/LapTimeWording.h"
 #include "ride/RideEventTable.h"
 
 // The sheet's ride page: the Ride tab's trace and its corners-and-straights table for the lap
@@ -110,7 +111,7 @@ void GearingSheet::PaintRidePage(QPainter& painter, QRectF area) const {
     PaintRideTable(painter, below(y));
 }
 
-// "Ride log", then the log and the lap, and how the gears were worked out.
+// "Ride log", then the log and the lap, how the gears were worked out and the lap times.
 double GearingSheet::PaintRideTitle(QPainter& painter, QRectF area) const {
     const RideResult& result = m_content.ride->result;
     const QFont title = Font(18, true);
@@ -126,6 +127,13 @@ double GearingSheet::PaintRideTitle(QPainter& painter, QRectF area) const {
         const QString rule = tr("ギアの決め方: %1").arg(Utf8(GearRuleText(stats.rule)));
         if (!lines.contains(rule))
             lines << rule;
+    }
+    // The lap times as the tab gives them: a setup a line, the fastest, how far to trust them.
+    const RideLapTimes& times = m_content.ride->lapTimes;
+    if (times.problem.empty() && !times.setups.empty()) {
+        for (const SetupLapTime& setup : times.setups)
+            lines << Utf8(SetupLapTimeLine(setup));
+        lines << Utf8(FastestHereText(times)) << Utf8(ModelTrustText(times));
     }
     painter.setFont(small);
     painter.setPen(kMuted);

@@ -457,7 +457,7 @@ GearingSheetContent RideSheet() {
                                            {"15/45", SixGearBike(3.0), {}, 6000}};
     GearingSheetContent content = SixGearSheet();
     content.ride = GearingSheetContent::Ride{
-        AnalyseRide(log, std::nullopt, setups), {"SIX", "15/45"}, "rides/ring.csv"};
+        AnalyseRide(log, std::nullopt, setups), {"SIX", "15/45"}, "rides/ring.csv", {}};
     return content;
 }
 

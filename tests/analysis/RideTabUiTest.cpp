@@ -25,6 +25,7 @@
 #include "analysis/RideTraceWidget.h"
 #include "analysis/SprocketsTab.h"
 #include "document/CVexmorDoc.h"
+#include "ride/LapTimeWording.h"
 #include "ride/RideLogReader.h"
 #include "support/AnalysisWindowFixture.h"
 #include "support/ExampleRides.h"
@@ -452,6 +453,12 @@ TEST_F(RideTabTest, TheSheetCarriesTheRideAsTheTabShowsIt) {
     EXPECT_EQ(facts.pages, 3);
     EXPECT_TRUE(facts.text.contains(QStringLiteral("ring-lap.csv (ラップ 2)")))
         << facts.text.toStdString();
+    // The lap times as the tab gives them.
+    const RideLapTimes& times = Tab()->LapTimes();
+    ASSERT_TRUE(times.problem.empty());
+    EXPECT_TRUE(
+        facts.text.contains(QString::fromStdString(StopwatchTime(times.setups[0].lap->lapTimeS))));
+    EXPECT_TRUE(facts.text.contains(QStringLiteral("ここで最速")));
 }
 
 // Whatever the number of samples, the trace draws one column a pixel and keeps each column's
