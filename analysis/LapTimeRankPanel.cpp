@@ -1,7 +1,8 @@
 #include "analysis/LapTimeRankPanel.h"
 
+#include "analysis/ReadOnlyTable.h"
+
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,12 +30,6 @@ bool SameBike(const RideSetup& a, const RideSetup& b) {
     return a.extras.performance == b.extras.performance;
 }
 
-QTableWidgetItem* Cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignVCenter | Qt::AlignRight);
-    return item;
-}
-
 } // namespace
 
 LapTimeRankPanel::LapTimeRankPanel(QWidget* parent) : QWidget(parent) {
@@ -58,18 +53,13 @@ LapTimeRankPanel::LapTimeRankPanel(QWidget* parent) : QWidget(parent) {
     m_note->setObjectName(QStringLiteral("RankNote"));
     m_note->setWordWrap(true);
     layout->addWidget(m_note);
-    m_table = new QTableWidget(this);
-    m_table->setObjectName(QStringLiteral("RankTable"));
+    m_table = ReadOnlyTable(QStringLiteral("RankTable"), this);
     m_table->setAccessibleName(tr("周回タイム順のスプロケット"));
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setColumnCount(4);
     m_table->setHorizontalHeaderLabels(
         {tr("順位"), tr("フロント / リア"), tr("周回タイム"), tr("今の組み合わせとの差 (s)")});
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_table, 1);
     connect(m_rank, &QPushButton::clicked, this, &LapTimeRankPanel::Start);
     connect(m_stop, &QPushButton::clicked, this, &LapTimeRankPanel::Stop);
@@ -185,13 +175,13 @@ void LapTimeRankPanel::ShowResults() {
         const bool isCurrent =
             m_current && pair.front == m_current->front && pair.rear == m_current->rear;
         const QString name = QStringLiteral("%1 / %2").arg(pair.front).arg(pair.rear);
-        m_table->setItem(r, 0, Cell(QString::number(r + 1)));
-        m_table->setItem(r, 1, Cell(isCurrent ? tr("%1 (今)").arg(name) : name));
-        m_table->setItem(r, 2, Cell(QString::fromStdString(StopwatchTime(pair.lapTimeS))));
-        m_table->setItem(
-            r, 3,
-            Cell(currentS ? QString::fromStdString(SignedDifference(pair.lapTimeS - *currentS, 2))
-                          : QStringLiteral("-")));
+        m_table->setItem(r, 0, TextCell(QString::number(r + 1)));
+        m_table->setItem(r, 1, TextCell(isCurrent ? tr("%1 (今)").arg(name) : name));
+        m_table->setItem(r, 2, TextCell(QString::fromStdString(StopwatchTime(pair.lapTimeS))));
+        m_table->setItem(r, 3,
+                         TextCell(currentS ? QString::fromStdString(
+                                                 SignedDifference(pair.lapTimeS - *currentS, 2))
+                                           : QStringLiteral("-")));
         if (isCurrent) {
             for (int c = 0; c < m_table->columnCount(); ++c) {
                 QFont font = m_table->item(r, c)->font();

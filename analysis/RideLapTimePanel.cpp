@@ -1,8 +1,8 @@
 #include "analysis/RideLapTimePanel.h"
 
-#include <QHeaderView>
+#include "analysis/ReadOnlyTable.h"
+
 #include <QLabel>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,12 +23,6 @@ const QColor kLimiter(255, 170, 170);
 const QColor kGains(190, 235, 190);
 const QColor kFastest(225, 245, 225);
 
-QTableWidgetItem* Cell(const QString& text, bool right = true) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
-    return item;
-}
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -41,13 +35,8 @@ RideLapTimePanel::RideLapTimePanel(QWidget* parent) : QWidget(parent) {
     m_summary->setObjectName(QStringLiteral("RideLapTimeSummary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_laps = new QTableWidget(this);
-    m_laps->setObjectName(QStringLiteral("RideLapTimes"));
+    m_laps = ReadOnlyTable(QStringLiteral("RideLapTimes"), this);
     m_laps->setAccessibleName(tr("シミュレーションした周回タイム"));
-    m_laps->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_laps->verticalHeader()->hide();
-    m_laps->verticalHeader()->setDefaultSectionSize(m_laps->fontMetrics().height() + 6);
-    m_laps->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_laps);
     auto* legend = new QLabel(
         tr("ログの周回を、路面の曲がり具合とライダーのグリップ・ブレーキはそのままに、各設定の"
@@ -98,21 +87,21 @@ void RideLapTimePanel::ShowTable(const RideLapTimes& times, SpeedUnit unit) {
     const double currentS = times.setups.front().lap->lapTimeS;
     for (int r = 0; r < int(times.setups.size()); ++r) {
         const SetupLapTime& setup = times.setups[std::size_t(r)];
-        QTableWidgetItem* label = Cell(Text(setup.label), false);
+        QTableWidgetItem* label = TextCell(Text(setup.label), false);
         if (std::size_t(r) == fastest && setup.lap)
             label->setBackground(kFastest);
         m_laps->setItem(r, 0, label);
         if (!setup.lap) {
-            m_laps->setItem(r, 1, Cell(Text(setup.reason), false));
+            m_laps->setItem(r, 1, TextCell(Text(setup.reason), false));
             continue;
         }
-        m_laps->setItem(r, 1, Cell(Text(StopwatchTime(setup.lap->lapTimeS))));
-        m_laps->setItem(r, 2, Cell(Text(SignedDifference(setup.deltaS, 2))));
-        m_laps->setItem(r, 3, Cell(Text(SignedDifference(setup.deltaS / currentS * 100.0, 2))));
+        m_laps->setItem(r, 1, TextCell(Text(StopwatchTime(setup.lap->lapTimeS))));
+        m_laps->setItem(r, 2, TextCell(Text(SignedDifference(setup.deltaS, 2))));
+        m_laps->setItem(r, 3, TextCell(Text(SignedDifference(setup.deltaS / currentS * 100.0, 2))));
         for (std::size_t k = 0; k < setup.lap->straights.size() && k < straights.size(); ++k) {
             const LapStraight& straight = setup.lap->straights[k];
             const double delta = setup.straightDeltaS[k];
-            QTableWidgetItem* item = Cell(
+            QTableWidgetItem* item = TextCell(
                 tr("%1 s, %2 %3")
                     .arg(Text(SignedDifference(delta, 2)),
                          Text(FormatFixed(KmhToUnit(straight.topSpeedMs * kKmhPerMs, unit), 0)),
@@ -129,15 +118,6 @@ void RideLapTimePanel::ShowTable(const RideLapTimes& times, SpeedUnit unit) {
         }
     }
     m_laps->resizeRowsToContents();
-    FitHeight();
-}
-
-// A row a setup: the table is as high as its rows, so the events' table below gets the rest.
-void RideLapTimePanel::FitHeight() {
-    int height = m_laps->horizontalHeader()->sizeHint().height() + 2 * m_laps->frameWidth() + 2;
-    for (int r = 0; r < m_laps->rowCount(); ++r)
-        height += m_laps->rowHeight(r);
     // Room for the scroll bar a lap of many straights brings.
-    height += m_laps->horizontalScrollBar()->sizeHint().height();
-    m_laps->setFixedHeight(height);
+    FitHeightToRows(m_laps, true);
 }

@@ -30,7 +30,6 @@ public:
 
 private:
     void ShowTable(const RideLapTimes& times, SpeedUnit unit);
-    void FitHeight();
 
     QLabel* m_summary = nullptr;
     QTableWidget* m_laps = nullptr;

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -14,6 +13,7 @@
 #include <cmath>
 
 #include "analysis/KeptSpinBox.h"
+#include "analysis/ReadOnlyTable.h"
 #include "analysis/RideLapTimePanel.h"
 #include "analysis/RideTraceWidget.h"
 #include "analysis/ShiftChartPainter.h"
@@ -37,31 +37,6 @@ const QColor kBelowPull(255, 215, 120);
 QString Fixed(double value, int decimals) {
     return std::isfinite(value) ? QString::fromStdString(FormatFixed(value, decimals))
                                 : QStringLiteral("-");
-}
-
-QTableWidget* ReadOnlyTable(const QString& name) {
-    auto* table = new QTableWidget;
-    table->setObjectName(name);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    // Rows a line of text high: a lap has a score of events and several setups.
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return table;
-}
-
-// A table of a row a setup takes the height of its rows, so the events' table gets the rest.
-void FitHeight(QTableWidget* table) {
-    int height = table->horizontalHeader()->height() + 2 * table->frameWidth() + 2;
-    for (int r = 0; r < table->rowCount(); ++r)
-        height += table->rowHeight(r);
-    table->setFixedHeight(height);
-}
-
-QTableWidgetItem* Cell(const QString& text, bool right = true) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
-    return item;
 }
 
 QString DropsText(const RideDrops& d) {
@@ -334,8 +309,8 @@ void RideTab::ShowEvents() {
         const RideEventRow& event = m_result.events[std::size_t(r)];
         for (int i = 0; i < int(shownColumns.size()); ++i) {
             const int c = shownColumns[std::size_t(i)];
-            QTableWidgetItem* item =
-                Cell(QString::fromStdString(table.Rows()[std::size_t(r)][std::size_t(c)]), c != 1);
+            QTableWidgetItem* item = TextCell(
+                QString::fromStdString(table.Rows()[std::size_t(r)][std::size_t(c)]), c != 1);
             if (c >= kFixedColumns) {
                 const SetupMoment& m =
                     event.setups[std::size_t((c - kFixedColumns) / kSetupColumns)];
@@ -367,19 +342,20 @@ void RideTab::ShowStats() {
         for (const auto& [gear, seconds] : stats.timeInGearS) {
             gears << tr("%1: %2 s").arg(QString::fromStdString(GearName(gear)), Fixed(seconds, 1));
         }
-        m_stats->setItem(s, 0, Cell(QString::fromStdString(m_labels[std::size_t(s)]), false));
+        m_stats->setItem(s, 0, TextCell(QString::fromStdString(m_labels[std::size_t(s)]), false));
         m_stats->setItem(
             s, 1,
-            Cell(gears.isEmpty() ? QStringLiteral("-") : gears.join(QStringLiteral(", ")), false));
-        m_stats->setItem(s, 2, Cell(Fixed(stats.maxRpm, 0)));
-        QTableWidgetItem* over = Cell(Fixed(stats.overRevS, 1));
+            TextCell(gears.isEmpty() ? QStringLiteral("-") : gears.join(QStringLiteral(", ")),
+                     false));
+        m_stats->setItem(s, 2, TextCell(Fixed(stats.maxRpm, 0)));
+        QTableWidgetItem* over = TextCell(Fixed(stats.overRevS, 1));
         if (stats.overRevS > 0)
             over->setBackground(kOverRev);
         m_stats->setItem(s, 3, over);
-        m_stats->setItem(s, 4, Cell(QString::fromStdString(GearRuleText(stats.rule)), false));
+        m_stats->setItem(s, 4, TextCell(QString::fromStdString(GearRuleText(stats.rule)), false));
     }
     m_stats->resizeRowsToContents();
-    FitHeight(m_stats);
+    FitHeightToRows(m_stats);
 }
 
 // One row a setup, one column a 500-rpm bin, from the lowest bin any setup uses to the
@@ -409,17 +385,18 @@ void RideTab::ShowHistogram() {
     m_histogram->setRowCount(int(m_result.stats.size()));
     for (int s = 0; s < int(m_result.stats.size()); ++s) {
         const auto& share = m_result.stats[std::size_t(s)].rpmShare;
-        m_histogram->setItem(s, 0, Cell(QString::fromStdString(m_labels[std::size_t(s)]), false));
+        m_histogram->setItem(s, 0,
+                             TextCell(QString::fromStdString(m_labels[std::size_t(s)]), false));
         for (std::size_t b = first; b <= last; ++b) {
             const double value = b < share.size() ? share[b] : 0.0;
-            QTableWidgetItem* item = Cell(Fixed(value * 100.0, 0) + QStringLiteral(" %"));
+            QTableWidgetItem* item = TextCell(Fixed(value * 100.0, 0) + QStringLiteral(" %"));
             const int shade = 255 - int(std::round(std::min(1.0, value * 4) * 150));
             item->setBackground(QColor(shade, shade, 255));
             m_histogram->setItem(s, int(b - first) + 1, item);
         }
     }
     m_histogram->resizeRowsToContents();
-    FitHeight(m_histogram);
+    FitHeightToRows(m_histogram);
 }
 
 void RideTab::ShowRollout() {
